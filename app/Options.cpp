@@ -1,0 +1,102 @@
+#include "app/Options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace fw {
+
+const char* usageText() {
+    return "usage: frostwick [options]\n"
+           "  --headless          no window, no sound device; frames of exactly 1/60 s, as fast as possible\n"
+           "  --script FILE       feed input from FILE; the run ends after its last command\n"
+           "  --seconds S         without a script: run S seconds of game time, then exit\n"
+           "                      (with a script: S more seconds after its last command)\n"
+           "  --trace FILE        write events as JSON Lines (\"-\" = standard output)\n"
+           "  --shots DIR         folder for `shot` and `dump` (default: the current folder)\n"
+           "  --data-dir DIR      writable directory (settings, \"SantaPhoto.png\"); default: XDG data dir\n"
+           "  --assets DIR        asset root (default: the bundled assets)\n"
+           "  --seed N            seed of the game's random numbers (default: the clock)\n"
+           "  --host sim|record   host stand-in (window default: sim; headless default: record)\n"
+           "  --fullscreen        start in full screen (F11 toggles)\n"
+           "  --window WxH        window size in pixels (default 1024x768)\n"
+           "  --mute              no sound\n"
+           "  --help, --version\n"
+           "\n"
+           "Script commands, one a line ('#' starts a comment; coordinates in design units 1024 x 768,\n"
+           "origin bottom left); every command but wait runs in a frame of its own:\n"
+           "  wait S | tap X Y | down X Y | move X Y | up X Y | cancel X Y | drag X1 Y1 X2 Y2 N\n"
+           "  key back | key N | reward | type TEXT | erase N | enter | background | foreground\n"
+           "  shot NAME.png | dump NAME.json\n";
+}
+
+namespace {
+bool toDouble(const char* s, double& out) {
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(s, &end);
+    return errno == 0 && end != s && *end == '\0' && std::isfinite(out);
+}
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--mute") o.mute = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--script") { auto v = value("a file"); if (!v) return std::nullopt; o.script = v; }
+        else if (a == "--trace") { auto v = value("a file or -"); if (!v) return std::nullopt; o.trace = v; }
+        else if (a == "--shots") { auto v = value("a folder"); if (!v) return std::nullopt; o.shots = v; }
+        else if (a == "--data-dir") { auto v = value("a folder"); if (!v) return std::nullopt; o.dataDir = v; }
+        else if (a == "--assets") { auto v = value("a folder"); if (!v) return std::nullopt; o.assets = v; }
+        else if (a == "--seconds") {
+            auto v = value("a number of seconds");
+            double s;
+            if (!v) return std::nullopt;
+            if (!toDouble(v, s) || s < 0) { error = "--seconds needs a number of seconds, not '" + std::string(v) + "'"; return std::nullopt; }
+            o.seconds = s;
+        } else if (a == "--seed") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            errno = 0;
+            unsigned long long n = std::strtoull(v, &end, 10);
+            if (errno || end == v || *end || v[0] == '-') { error = "--seed needs a whole number, not '" + std::string(v) + "'"; return std::nullopt; }
+            o.seed = n;
+        } else if (a == "--host") {
+            auto v = value("sim or record");
+            if (!v) return std::nullopt;
+            o.host = v;
+            if (o.host != "sim" && o.host != "record") { error = "--host must be sim or record"; return std::nullopt; }
+        } else if (a == "--window") {
+            auto v = value("a size WxH");
+            if (!v) return std::nullopt;
+            int w = 0, h = 0;
+            char x = 0, extra = 0;
+            if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 || w > 16384 || h > 16384) {
+                error = "--window needs a size such as 1024x768, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            o.windowWidth = w;
+            o.windowHeight = h;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace fw

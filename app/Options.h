@@ -1,0 +1,30 @@
+#pragma once
+// The command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace fw {
+
+struct Options {
+    bool headless = false;
+    std::string script;
+    std::optional<double> seconds;
+    std::string trace;
+    std::string shots;
+    std::string dataDir;
+    std::string assets;
+    std::optional<uint64_t> seed;
+    std::string host;  // "sim", "record" or empty (the mode's default)
+    bool fullscreen = false;
+    int windowWidth = 1024, windowHeight = 768;
+    bool mute = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv; on a bad argument returns nothing and sets `error`.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* usageText();
+
+}  // namespace fw

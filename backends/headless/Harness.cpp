@@ -1,0 +1,196 @@
+#include "backends/headless/Harness.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Sprite.h"
+#include "hosts/recording/RecordingHost.h"
+
+#ifndef FROSTWICK_ASSET_DIR
+#define FROSTWICK_ASSET_DIR "assets"
+#endif
+
+namespace fw {
+
+namespace fs = std::filesystem;
+
+std::string Harness::bundledAssets() {
+    if (const char* env = std::getenv("FROSTWICK_ASSETS")) return env;
+    return FROSTWICK_ASSET_DIR;
+}
+
+Harness::Harness() : Harness(Options{}) {}
+
+Harness::Harness(Options options) {
+    Director::reset();
+    Director* d = Director::getInstance();
+    setLogToStderr(options.logToStderr);
+    d->files().setAssetRoot(options.assets.empty() ? bundledAssets() : options.assets);
+    dataDir_ = options.dataDir;
+    if (dataDir_.empty()) {
+        std::string tmpl = (fs::temp_directory_path() / "frostwick-XXXXXX").string();
+        std::vector<char> buf(tmpl.begin(), tmpl.end());
+        buf.push_back('\0');
+        if (char* made = ::mkdtemp(buf.data())) {
+            dataDir_ = made;
+            ownsDataDir_ = true;
+        }
+    }
+    d->files().setWritablePath(dataDir_);
+    d->settings().open(d->files().getWritablePath() + "settings.txt");
+    d->random().seed(options.seed);
+    setHost(std::make_unique<RecordingHost>());
+}
+
+Harness::~Harness() {
+    Director::reset();
+    app_.reset();
+    host_.reset();
+    if (ownsDataDir_) {
+        std::error_code ec;
+        fs::remove_all(dataDir_, ec);
+    }
+}
+
+Director& Harness::director() { return *Director::getInstance(); }
+
+void Harness::setHost(std::unique_ptr<Host> host) {
+    host_ = std::move(host);
+    director().host().setHost(host_.get());
+}
+
+void Harness::setAudioBackend(std::unique_ptr<AudioBackend> backend) { director().audio().setBackend(std::move(backend)); }
+
+bool Harness::launch(std::unique_ptr<Application> app) {
+    app_ = std::move(app);
+    return app_ && app_->applicationDidFinishLaunching();
+}
+
+int Harness::framesFor(double seconds) { return static_cast<int>(std::ceil(seconds * 60.0 - 1e-6)); }
+
+void Harness::step(int frames) {
+    for (int i = 0; i < frames && !director().hasEnded(); ++i) director().mainLoop(kFrame);
+}
+
+void Harness::wait(double seconds) { step(framesFor(seconds)); }
+
+void Harness::down(Vec2 p, int id) {
+    director().eventDispatcher().queueTouch(TouchPhase::Began, id, p);
+    step();
+}
+void Harness::move(Vec2 p, int id) {
+    director().eventDispatcher().queueTouch(TouchPhase::Moved, id, p);
+    step();
+}
+void Harness::up(Vec2 p, int id) {
+    director().eventDispatcher().queueTouch(TouchPhase::Ended, id, p);
+    step();
+}
+void Harness::cancel(Vec2 p, int id) {
+    director().eventDispatcher().queueTouch(TouchPhase::Cancelled, id, p);
+    step();
+}
+
+void Harness::tap(Vec2 p) {
+    down(p);
+    up(p);
+}
+
+void Harness::drag(Vec2 from, Vec2 to, int moves) {
+    down(from);
+    for (int i = 1; i <= moves; ++i) {
+        float k = static_cast<float>(i) / static_cast<float>(moves);
+        move({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
+    }
+    up(to);
+}
+
+void Harness::key(int code) {
+    director().eventDispatcher().queueKey(code);
+    step();
+}
+
+void Harness::reward() {
+    host_->reportRewardWatched();
+    step();
+}
+
+void Harness::background() {
+    if (app_) app_->applicationDidEnterBackground();
+    step();
+}
+
+void Harness::foreground() {
+    if (app_) app_->applicationWillEnterForeground();
+    step();
+}
+
+namespace {
+void walk(Node* n, const std::function<bool(Node*)>& visit) {
+    if (!n) return;
+    if (visit(n)) return;
+    for (Node* c : n->getChildren()) walk(c, visit);
+}
+}  // namespace
+
+std::vector<Node*> Harness::findAllByTexture(const std::string& texture) const {
+    std::vector<Node*> found;
+    walk(Director::getInstance()->getRunningScene(), [&](Node* n) {
+        if (auto* s = dynamic_cast<Sprite*>(n); s && s->getTextureName() == texture) found.push_back(n);
+        return false;
+    });
+    return found;
+}
+
+Node* Harness::findByTexture(const std::string& texture) const {
+    auto all = findAllByTexture(texture);
+    return all.empty() ? nullptr : all.front();
+}
+
+Node* Harness::findByTag(int tag) const {
+    Node* found = nullptr;
+    walk(Director::getInstance()->getRunningScene(), [&](Node* n) {
+        if (!found && n->getTag() == tag) found = n;
+        return found != nullptr;
+    });
+    return found;
+}
+
+Node* Harness::findByClass(const std::string& className) const {
+    Node* found = nullptr;
+    walk(Director::getInstance()->getRunningScene(), [&](Node* n) {
+        if (!found && n->className() == className && std::string(n->typeName()) != "Scene") found = n;
+        return found != nullptr;
+    });
+    return found;
+}
+
+std::string Harness::runningSceneName() const {
+    Scene* s = Director::getInstance()->getRunningScene();
+    return s ? s->className() : std::string();
+}
+
+const std::vector<TraceEvent>& Harness::events() const { return Director::getInstance()->trace().events(); }
+
+std::vector<TraceEvent> Harness::eventsOf(const std::string& ev) const {
+    std::vector<TraceEvent> out;
+    for (const auto& e : events())
+        if (e.ev == ev) out.push_back(e);
+    return out;
+}
+
+std::vector<TraceEvent> Harness::eventsWith(const std::string& ev, const std::string& key,
+                                            const std::string& value) const {
+    std::vector<TraceEvent> out;
+    for (const auto& e : events())
+        if (e.ev == ev && e.get(key) == value) out.push_back(e);
+    return out;
+}
+
+void Harness::clearTrace() { Director::getInstance()->trace().clearMemory(); }
+
+}  // namespace fw

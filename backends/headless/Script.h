@@ -1,0 +1,32 @@
+#pragma once
+// Scripts: one command a line, '#' starts a comment, coordinates in design units.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Types.h"
+
+namespace fw {
+
+struct ScriptCommand {
+    enum class Kind { Wait, Tap, Down, Move, Up, Cancel, Drag, Key, Reward, Type, Erase, Enter, Background, Foreground, Shot, Dump };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    double seconds = 0;  // wait
+    Vec2 a, b;           // points
+    int count = 0;       // drag moves, erase count, key code
+    std::string text;    // type text, shot/dump file name
+};
+
+struct ScriptError {
+    int line;
+    std::string message;
+};
+
+struct Script {
+    std::vector<ScriptCommand> commands;
+    // Parses a whole script; the first bad line is reported and nothing is returned.
+    static std::optional<Script> parse(const std::string& text, ScriptError& error);
+};
+
+}  // namespace fw

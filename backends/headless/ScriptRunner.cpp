@@ -1,0 +1,78 @@
+#include "backends/headless/ScriptRunner.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/debug/NodeDump.h"
+#include "engine/input/TextInput.h"
+#include "engine/storage/FileUtils.h"
+
+namespace fw {
+
+std::string ScriptRunner::outPath(const std::string& name) const {
+    std::filesystem::path dir = shotsDir_.empty() ? std::filesystem::path(".") : std::filesystem::path(shotsDir_);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return (dir / name).string();
+}
+
+bool ScriptRunner::run(const Script& script) {
+    bool ok = true;
+    for (const auto& c : script.commands) {
+        if (harness_.director().hasEnded()) break;
+        ok = runCommand(c) && ok;
+    }
+    return ok;
+}
+
+bool ScriptRunner::runCommand(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    auto& text = TextInput::instance();
+    switch (c.kind) {
+        case Kind::Wait: harness_.wait(c.seconds); break;
+        case Kind::Tap: harness_.tap(c.a); break;
+        case Kind::Down: harness_.down(c.a); break;
+        case Kind::Move: harness_.move(c.a); break;
+        case Kind::Up: harness_.up(c.a); break;
+        case Kind::Cancel: harness_.cancel(c.a); break;
+        case Kind::Drag: harness_.drag(c.a, c.b, c.count); break;
+        case Kind::Key: harness_.key(c.count); break;
+        case Kind::Reward: harness_.reward(); break;
+        case Kind::Background: harness_.background(); break;
+        case Kind::Foreground: harness_.foreground(); break;
+        case Kind::Type:
+            text.type(c.text);
+            harness_.step();
+            break;
+        case Kind::Erase:
+            text.erase(c.count);
+            harness_.step();
+            break;
+        case Kind::Enter:
+            text.enter();
+            harness_.step();
+            break;
+        case Kind::Shot: {
+            std::string path = outPath(c.text);
+            if (!shotWriter_ || !shotWriter_(path)) {
+                log("line %d: cannot write shot %s", c.line, path.c_str());
+                return false;
+            }
+            break;
+        }
+        case Kind::Dump: {
+            std::string path = outPath(c.text);
+            if (!FileUtils::writeFileAtomically(path, dumpNodeTree(harness_.director().getRunningScene()))) {
+                log("line %d: cannot write dump %s", c.line, path.c_str());
+                return false;
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+}  // namespace fw

@@ -1,0 +1,85 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+
+namespace fw {
+
+namespace {
+Trace& trace() { return Director::getInstance()->trace(); }
+
+// Full path of a sound, or empty (with one log line and a missingAsset event) when missing.
+std::string resolveSound(const std::string& file) {
+    std::string path = Director::getInstance()->files().fullPathForFilename(file);
+    if (path.empty()) {
+        log("missing sound %s", file.c_str());
+        trace().emit("missingAsset", {{"file", file}});
+    }
+    return path;
+}
+}  // namespace
+
+void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
+}
+
+void Audio::playBackgroundMusic(const std::string& file, bool loop) {
+    trace().emit("music", {{"file", file}, {"loop", loop}});
+    std::string path = resolveSound(file);
+    if (!path.empty()) backend_->playMusic(path, loop);
+}
+
+void Audio::stopBackgroundMusic() {
+    trace().emit("musicStop");
+    backend_->stopMusic();
+}
+
+void Audio::pauseBackgroundMusic() {
+    trace().emit("musicPause");
+    backend_->pauseMusic();
+}
+
+void Audio::resumeBackgroundMusic() {
+    trace().emit("musicResume");
+    backend_->resumeMusic();
+}
+
+void Audio::setBackgroundMusicVolume(float volume) {
+    musicVolume_ = volume;
+    trace().emit("musicVolume", {{"volume", volume}});
+    backend_->setMusicVolume(volume);
+}
+
+unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+    unsigned id = nextId_++;
+    std::vector<TraceField> fields{{"file", file}, {"loop", loop}, {"id", id}};
+    if (pitch != 1.f) fields.emplace_back("pitch", pitch);
+    if (pan != 0.f) fields.emplace_back("pan", pan);
+    if (gain != 1.f) fields.emplace_back("gain", gain);
+    trace().emit("effect", std::move(fields));
+    std::string path = resolveSound(file);
+    if (!path.empty()) backend_->playEffect(id, path, loop, pitch, pan, gain);
+    return id;
+}
+
+void Audio::stopEffect(unsigned id) {
+    trace().emit("effectStop", {{"id", id}});
+    backend_->stopEffect(id);
+}
+
+void Audio::pauseAllEffects() {
+    trace().emit("effectsPause");
+    backend_->pauseAllEffects();
+}
+
+void Audio::resumeAllEffects() {
+    trace().emit("effectsResume");
+    backend_->resumeAllEffects();
+}
+
+void Audio::stopAllEffects() {
+    trace().emit("effectsStopAll");
+    backend_->stopAllEffects();
+}
+
+}  // namespace fw

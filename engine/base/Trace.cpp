@@ -1,0 +1,93 @@
+#include "engine/base/Trace.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace fw {
+
+std::string jsonEscape(const std::string& s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out;
+}
+
+namespace {
+std::string formatNumber(double v) {
+    if (!std::isfinite(v)) return "null";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.9g", v);
+    return buf;
+}
+
+std::string fieldText(const TraceField::Val& v, bool quoted) {
+    if (std::holds_alternative<std::nullptr_t>(v)) return "null";
+    if (auto b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+    if (auto i = std::get_if<long long>(&v)) return std::to_string(*i);
+    if (auto d = std::get_if<double>(&v)) return formatNumber(*d);
+    const auto& s = std::get<std::string>(v);
+    return quoted ? "\"" + jsonEscape(s) + "\"" : s;
+}
+}  // namespace
+
+std::string TraceEvent::get(const std::string& key) const {
+    for (const auto& f : fields)
+        if (f.key == key) return fieldText(f.value, false);
+    return {};
+}
+
+bool TraceEvent::has(const std::string& key) const {
+    for (const auto& f : fields)
+        if (f.key == key) return true;
+    return false;
+}
+
+std::string TraceEvent::toJson() const {
+    char head[96];
+    std::snprintf(head, sizeof head, "{\"t\":%.3f,\"f\":%llu,\"ev\":\"", t, static_cast<unsigned long long>(f));
+    std::string out = head + jsonEscape(ev) + "\"";
+    for (const auto& field : fields) out += ",\"" + jsonEscape(field.key) + "\":" + fieldText(field.value, true);
+    out += "}";
+    return out;
+}
+
+void Trace::setClock(std::function<double()> time, std::function<uint64_t()> frame) {
+    time_ = std::move(time);
+    frame_ = std::move(frame);
+}
+
+void Trace::emit(const std::string& ev, std::initializer_list<TraceField> fields) {
+    emit(ev, std::vector<TraceField>(fields));
+}
+
+void Trace::emit(const std::string& ev, std::vector<TraceField> fields) {
+    TraceEvent e;
+    e.t = time_ ? time_() : 0;
+    e.f = frame_ ? frame_() : 0;
+    e.ev = ev;
+    e.fields = std::move(fields);
+    if (out_) {
+        *out_ << e.toJson() << '\n';
+        out_->flush();
+    }
+    if (keep_) events_.push_back(std::move(e));
+}
+
+}  // namespace fw

@@ -1,0 +1,59 @@
+#pragma once
+// The event trace: one JSON object a line with the game time `t`, the frame `f` and `ev`.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace fw {
+
+struct TraceField {
+    using Val = std::variant<std::nullptr_t, bool, long long, double, std::string>;
+    std::string key;
+    Val value;
+    TraceField(std::string k, bool v) : key(std::move(k)), value(v) {}
+    TraceField(std::string k, int v) : key(std::move(k)), value(static_cast<long long>(v)) {}
+    TraceField(std::string k, unsigned v) : key(std::move(k)), value(static_cast<long long>(v)) {}
+    TraceField(std::string k, long long v) : key(std::move(k)), value(v) {}
+    TraceField(std::string k, double v) : key(std::move(k)), value(v) {}
+    TraceField(std::string k, float v) : key(std::move(k)), value(static_cast<double>(v)) {}
+    TraceField(std::string k, const char* v) : key(std::move(k)), value(std::string(v)) {}
+    TraceField(std::string k, std::string v) : key(std::move(k)), value(std::move(v)) {}
+};
+
+struct TraceEvent {
+    double t = 0;
+    uint64_t f = 0;
+    std::string ev;
+    std::vector<TraceField> fields;
+    // The field's value as text ("" when absent); numbers as printed in the trace.
+    std::string get(const std::string& key) const;
+    bool has(const std::string& key) const;
+    std::string toJson() const;
+};
+
+class Trace {
+public:
+    // Where lines go (null: nowhere); events are also kept in memory for tests.
+    void setStream(std::ostream* out) { out_ = out; }
+    void setKeepInMemory(bool keep) { keep_ = keep; }
+    void setClock(std::function<double()> time, std::function<uint64_t()> frame);
+    void emit(const std::string& ev, std::initializer_list<TraceField> fields = {});
+    void emit(const std::string& ev, std::vector<TraceField> fields);
+    const std::vector<TraceEvent>& events() const { return events_; }
+    void clearMemory() { events_.clear(); }
+
+private:
+    std::ostream* out_ = nullptr;
+    bool keep_ = true;
+    std::function<double()> time_;
+    std::function<uint64_t()> frame_;
+    std::vector<TraceEvent> events_;
+};
+
+std::string jsonEscape(const std::string& s);
+
+}  // namespace fw

@@ -1,0 +1,191 @@
+#include "engine/core/Director.h"
+
+#include <algorithm>
+
+#include "engine/core/ReleasePool.h"
+#include "engine/core/Scene.h"
+#include "engine/render/DrawList.h"
+
+namespace fw {
+
+namespace {
+Director* g_director = nullptr;
+bool g_alive = false;
+}  // namespace
+
+Director* Director::getInstance() {
+    if (!g_director) {
+        g_director = new Director();
+        g_alive = true;
+    }
+    return g_director;
+}
+
+bool Director::alive() { return g_alive; }
+
+void Director::reset() {
+    delete g_director;
+    g_director = nullptr;
+}
+
+Director::Director() {
+    trace_.setClock([this] { return time_; }, [this] { return frame_; });
+}
+
+Director::~Director() {
+    // Scenes go first, while the services their nodes unregister from still exist.
+    if (pending_) pending_->release();
+    pending_ = nullptr;
+    if (fadeOut_) dropScene(fadeOut_);
+    fadeOut_ = nullptr;
+    if (running_) dropScene(running_);
+    running_ = nullptr;
+    ReleasePool::drain();
+    g_alive = false;
+}
+
+Size Director::getWinSize() const {
+    return view_ ? view_->designResolutionSize() : Size{1024, 768};
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (running_) {
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    running_ = scene;
+    enterScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) { replaceSceneWithFade(scene, 0.f); }
+
+void Director::replaceSceneWithFade(Scene* scene, float seconds) {
+    if (!scene) return;
+    scene->retain();
+    if (pending_) pending_->release();
+    pending_ = scene;
+    pendingFade_ = seconds;
+}
+
+uint8_t Director::fadeCoverOpacity() const {
+    if (!fadeOut_ || fadeDuration_ <= 0) return 0;
+    double half = fadeDuration_ / 2;
+    double k = fadeElapsed_ < half ? fadeElapsed_ / half : 1.0 - (fadeElapsed_ - half) / half;
+    return static_cast<uint8_t>(std::clamp(k, 0.0, 1.0) * 255.0 + 0.5);
+}
+
+void Director::enterScene(Scene* scene) {
+    scene->onEnter();
+    trace_.emit("scene", {{"name", scene->className()}});
+}
+
+void Director::dropScene(Scene* scene) {
+    if (!scene) return;
+    scene->onExit();
+    scene->cleanup();
+    scene->release();
+}
+
+void Director::finishFade() {
+    Scene* old = fadeOut_;
+    fadeOut_ = nullptr;
+    fadeDuration_ = fadeElapsed_ = 0;
+    dropScene(old);
+}
+
+void Director::applyPendingScene() {
+    if (!pending_) return;
+    Scene* next = pending_;
+    pending_ = nullptr;
+    if (fadeOut_) finishFade();
+    Scene* old = running_;
+    running_ = next;
+    if (pendingFade_ > 0 && old) {
+        fadeOut_ = old;
+        fadeDuration_ = pendingFade_;
+        fadeElapsed_ = 0;
+    } else {
+        dropScene(old);
+    }
+    enterScene(next);
+}
+
+void Director::postToMainThread(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(postMutex_);
+    posted_.push_back(std::move(fn));
+}
+
+void Director::runMainThreadPosts() {
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard<std::mutex> lock(postMutex_);
+        work.swap(posted_);
+    }
+    for (auto& fn : work) fn();
+}
+
+void Director::mainLoop(double dt) {
+    runMainThreadPosts();
+    if (ended_) return;
+    if (!animating_) {
+        // The app is in the background: nothing runs and input is not seen.
+        dispatcher_.deliver(nullptr, false);
+        return;
+    }
+    ++frame_;
+    time_ += dt;
+    if (Host* h = host_.host()) h->tick(dt);
+    dispatcher_.deliver(running_, !isInTransition());
+    scheduler_.update(dt, time_, frame_);
+    actions_.update(dt, frame_);
+    if (fadeOut_) {
+        fadeElapsed_ += dt;
+        if (fadeElapsed_ >= fadeDuration_ - kTimeEpsilon) finishFade();
+    }
+    applyPendingScene();
+    if (drawer_) {
+        DrawList list;
+        collectFrame(list);
+        drawer_(list);
+    }
+    std::vector<std::function<void()>> after;
+    after.swap(afterFrame_);
+    for (auto& fn : after) fn();
+    ReleasePool::drain();
+}
+
+void Director::collectFrame(DrawList& list) const {
+    bool firstHalf = fadeOut_ && fadeElapsed_ < fadeDuration_ / 2;
+    const Scene* shown = firstHalf ? fadeOut_ : running_;
+    collectDrawList(shown, list);
+    if (uint8_t cover = fadeCoverOpacity()) {
+        Size win = getWinSize();
+        DrawQuad q;
+        q.corners[0] = {0, 0};
+        q.corners[1] = {win.width, 0};
+        q.corners[2] = {0, win.height};
+        q.corners[3] = {win.width, win.height};
+        q.texture = nullptr;  // a solid colour
+        q.color = {0, 0, 0, cover};
+        list.add(q);
+    }
+}
+
+void Director::end() {
+    if (ended_) return;
+    ended_ = true;
+    trace_.emit("quit");
+}
+
+void Director::stopAnimation() { animating_ = false; }
+
+void Director::startAnimation() { animating_ = true; }
+
+void Director::openURL(const std::string& url) {
+    trace_.emit("url", {{"url", url}});
+    if (urlOpener_) urlOpener_(url);
+}
+
+}  // namespace fw

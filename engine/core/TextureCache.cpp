@@ -1,0 +1,105 @@
+#include "engine/core/TextureCache.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/render/Image.h"
+
+namespace fw {
+
+std::shared_ptr<const Image> Image::placeholder(int w, int h) {
+    auto img = std::make_shared<Image>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool on = ((x / 8) + (y / 8)) % 2 == 0;
+            uint8_t* p = img->pixel(x, y);
+            p[0] = on ? 255 : 40;
+            p[1] = 0;
+            p[2] = on ? 255 : 40;
+            p[3] = 255;
+        }
+    return img;
+}
+
+const Image& Texture::pixels() const {
+    if (!image && !decodeTried) {
+        decodeTried = true;
+        ImageCodec* codec = Director::getInstance()->textureCache().codec();
+        if (codec && !path.empty()) {
+            auto decoded = codec->decode(path);
+            if (decoded && decoded->width > 0 && decoded->height > 0) {
+                image = decoded;
+            } else {
+                log("cannot decode picture %s", name.c_str());
+                Director::getInstance()->trace().emit("missingAsset", {{"file", name}});
+            }
+        }
+        if (!image) image = Image::placeholder(width > 0 ? width : TextureCache::kPlaceholderSize,
+                                               height > 0 ? height : TextureCache::kPlaceholderSize);
+    }
+    return *image;
+}
+
+bool TextureCache::readPngSize(const std::string& path, int& width, int& height) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[24];
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    for (int i = 0; i < 8; ++i)
+        if (h[i] != sig[i]) return false;
+    if (h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R') return false;
+    auto be32 = [&](int o) {
+        return static_cast<int>((unsigned(h[o]) << 24) | (unsigned(h[o + 1]) << 16) | (unsigned(h[o + 2]) << 8) |
+                                unsigned(h[o + 3]));
+    };
+    width = be32(16);
+    height = be32(20);
+    return width > 0 && height > 0;
+}
+
+TexturePtr TextureCache::get(const std::string& name) {
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second;
+    auto tex = std::make_shared<Texture>();
+    tex->name = name;
+    Director* d = Director::getInstance();
+    tex->path = d->files().fullPathForFilename(name);
+    if (tex->path.empty() || !readPngSize(tex->path, tex->width, tex->height)) {
+        tex->missing = true;
+        tex->path.clear();
+        tex->width = tex->height = kPlaceholderSize;
+        if (!reportedMissing_[name]) {
+            reportedMissing_[name] = true;
+            log("missing picture %s", name.c_str());
+            d->trace().emit("missingAsset", {{"file", name}});
+        }
+    }
+    textures_[name] = tex;
+    return tex;
+}
+
+TexturePtr TextureCache::addImage(const std::string& name, std::shared_ptr<const Image> image) {
+    auto tex = std::make_shared<Texture>();
+    tex->name = name;
+    tex->width = image ? image->width : 0;
+    tex->height = image ? image->height : 0;
+    tex->image = std::move(image);
+    tex->decodeTried = true;
+    textures_[name] = tex;
+    return tex;
+}
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.use_count() == 1)
+            it = textures_.erase(it);
+        else
+            ++it;
+    }
+}
+
+}  // namespace fw

@@ -1,0 +1,26 @@
+#pragma once
+// Persistent key–value settings in a file of the writable directory. Writes are atomic; a
+// missing or corrupt file reads as defaults and is logged.
+#include <map>
+#include <string>
+
+namespace fw {
+
+class Settings {
+public:
+    // Reads the store from `path` (missing → empty, corrupt → empty + a log line).
+    void open(const std::string& path);
+    const std::string& path() const { return path_; }
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    void setBoolForKey(const std::string& key, bool value);
+    // Writes the store to disk; returns false (and logs) when it could not be written.
+    bool flush();
+    // Re-reads the file, for a host that wrote it from outside.
+    void reload() { open(path_); }
+
+private:
+    std::string path_;
+    std::map<std::string, bool> values_;
+};
+
+}  // namespace fw
