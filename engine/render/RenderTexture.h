@@ -1,0 +1,36 @@
+#pragma once
+// Render to texture: draws a node's subtree, as it is at that moment, into an RGBA target,
+// and saves it as a PNG with alpha into the writable directory after the frame.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace fw {
+
+class Node;
+struct Image;
+
+class RenderTexture : public std::enable_shared_from_this<RenderTexture> {
+public:
+    static std::shared_ptr<RenderTexture> create(int width, int height);
+    int width() const;
+    int height() const;
+    // Clears the target to transparent.
+    void clear();
+    // Draws `node` and its subtree now, with the node's world transform, over what is there.
+    void draw(const Node* node);
+    const Image& image() const;
+    // Writes `fileName` into the writable directory after this frame (through a temporary
+    // file renamed over the old one) and then, on the main thread, calls `done` with the
+    // full path — only when the file was written. A failed write logs and calls nothing.
+    // The target stays alive until then. Traced as `photo {file, w, h}`.
+    void saveToFile(const std::string& fileName, std::function<void(const std::string& fullPath)> done);
+
+    explicit RenderTexture(int width, int height);
+    ~RenderTexture();
+
+private:
+    std::shared_ptr<Image> image_;
+};
+
+}  // namespace fw

@@ -1,0 +1,81 @@
+#pragma once
+// The frame every activity scene shares: scale factors, the particle layer and settings
+// panel on top, touch and back-key listeners, input on/off, the opening voice-over, the
+// photo of the scene and the rewarded-video unlock of an item.
+//
+// An activity derives from ActivityView, builds its content in buildContent(), and handles
+// touches in onTouchBegan/Moved/Ended (a cancelled touch arrives as ended):
+//
+//   class ShopView : public ActivityView {
+//   public:
+//       static fw::Scene* createScene() { return ActivityView::createSceneOf<ShopView>(); }
+//       static ShopView* create() { return fw::createNode<ShopView>(); }
+//       std::string className() const override { return "ShopView"; }
+//   protected:
+//       bool buildContent() override;  // after the frame's listeners, scales, layers
+//       void onTouchBegan(fw::Vec2 p) override;  // p: first touch in the layer's coordinates
+//   };
+#include <string>
+#include <vector>
+
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/input/EventDispatcher.h"
+#include "game/shell/Particle.h"
+#include "game/shell/SettingsPanel.h"
+
+class ActivityView : public fw::Layer {
+public:
+    // A new scene holding one new layer of class T (null layer → empty scene).
+    template <typename T>
+    static fw::Scene* createSceneOf() {
+        fw::Scene* scene = fw::Scene::create();
+        if (T* layer = fw::createNode<T>()) scene->addChild(layer);
+        return scene;
+    }
+
+    // Runs the common building steps around buildContent(); false when building failed.
+    bool init() override;
+
+    // Enable / disable the engine's whole event dispatch (outlives the scene).
+    void TouchOn();
+    void TouchOff();
+    // Plays the activity's opening voice-over once (entrySoundFile(); nothing when empty).
+    virtual void EntrySound();
+    // Saves "SantaPhoto.png" of the layer without the settings panel (and photoHiddenNodes()).
+    virtual void capturePhotoToSave();
+    void SaveImageAndroidJNI(bool value);
+    // TouchOn, ask the host for a rewarded video, start the every-frame unlock check.
+    void showVideoAd();
+    // The every-frame update: the rewarded-video unlock check (see unlockRecordedItem).
+    void update(float dt) override;
+
+    float scaleX = 1, scaleY = 1, scaleMean = 1;
+    Particle* particleLayer = nullptr;
+    setting_penal* settingsPanel = nullptr;
+
+protected:
+    // The activity's own content (its Part's construction); false aborts building.
+    virtual bool buildContent() = 0;
+    // Whether the scene gets a particle layer (all but the tree cut scene).
+    virtual bool hasParticleLayer() const { return true; }
+    // Voice-over file for EntrySound(); empty: none.
+    virtual std::string entrySoundFile() const { return {}; }
+    // Nodes besides the settings panel that the photo must not show.
+    virtual std::vector<fw::Node*> photoHiddenNodes() { return {}; }
+    // Activities with video-locked items: the every-frame update runs the unlock check.
+    // Others keep an every-frame update that does nothing.
+    virtual bool hasVideoLocks() const { return false; }
+    // Called once when a rewarded video was watched: unlock the recorded item. Default:
+    // nothing (activities without video locks).
+    virtual void unlockRecordedItem() {}
+    // Touch handlers; p is the first touch converted to the layer's coordinates. The frame
+    // writes the "Vec2(POSX*%2.0f,POSY*%2.0f)" log line before onTouchEnded runs.
+    virtual void onTouchBegan(fw::Vec2 /*p*/) {}
+    virtual void onTouchMoved(fw::Vec2 /*p*/) {}
+    virtual void onTouchEnded(fw::Vec2 /*p*/) {}
+    // The back key: stop effects, unschedule everything, whichLevel 13, fade to loading.
+    virtual void onBackKey();
+
+    fw::Vec2 firstTouch(const fw::Touches& touches) const;
+};

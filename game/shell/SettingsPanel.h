@@ -1,0 +1,34 @@
+#pragma once
+// The settings panel every activity carries: a fold-out menu (Home, Level map, More apps)
+// under a toggle in the top-left corner and a camera in the top-right corner.
+#include "engine/core/Layer.h"
+#include "engine/core/Sprite.h"
+
+class setting_penal : public fw::Layer {
+public:
+    static setting_penal* create();
+    bool init() override;
+    std::string className() const override { return "setting_penal"; }
+
+    void Setting_btn_effect_Open();
+    void Setting_btn_effect_Close();
+    void level_btn_effect();
+    void Touch_true();
+    void Home_page();
+    void Level_page();
+    void more_app();
+
+    float scaleX = 1, scaleY = 1, scaleMean = 1;
+    float buttonScale = 1.0f;
+    fw::Sprite* toggleButton = nullptr;
+    fw::Sprite* homeButton = nullptr;
+    fw::Sprite* levelButton = nullptr;
+    fw::Sprite* moreAppsButton = nullptr;
+    fw::Sprite* cameraButton = nullptr;
+    bool panelOpen = false;
+    bool inputLocked = true;
+
+private:
+    void onTouchBegan(fw::Vec2 p);
+    void takePhotoOfRunningActivity();
+};
