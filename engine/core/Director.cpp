@@ -136,6 +136,7 @@ void Director::mainLoop(double dt) {
     }
     ++frame_;
     time_ += dt;
+    scheduler_.beginFrame(time_, frame_);
     if (Host* h = host_.host()) h->tick(dt);
     dispatcher_.deliver(running_, !isInTransition());
     scheduler_.update(dt, time_, frame_);

@@ -20,6 +20,12 @@ public:
     bool isUpdateScheduled(const Node* owner) const;
     void unscheduleAll(Node* owner);
 
+    // Starts a frame: calls scheduled from now on (input handlers included) count from this
+    // frame's time.
+    void beginFrame(double now, uint64_t frame) {
+        now_ = now;
+        frame_ = frame;
+    }
     // Runs the calls that are due at game time `now` (in order of due time, then of
     // scheduling), then every-frame updates registered before this frame.
     void update(double dt, double now, uint64_t frame);
