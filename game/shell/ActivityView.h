@@ -78,4 +78,8 @@ protected:
     virtual void onBackKey();
 
     fw::Vec2 firstTouch(const fw::Touches& touches) const;
+
+private:
+    bool addTopLayers();
+    void installTouchListener();
 };

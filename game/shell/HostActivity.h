@@ -20,5 +20,8 @@ void hostCacheInterstitial();
 void openStorePage();
 // Reads the reward flag; when true, writes it false, flushes the settings and returns true.
 bool consumeRewardFlag();
+// The two halves of consumeRewardFlag(), for screens that unlock before clearing the flag.
+bool isRewardFlagSet();
+void clearRewardFlag();
 
 }  // namespace game

@@ -16,4 +16,7 @@ public:
 
     float scaleX = 1, scaleY = 1, scaleMean = 1;
     fw::Vec2 particlePos;
+
+private:
+    void addBurst(const char* definition, const char* sound);
 };

@@ -1,0 +1,46 @@
+#include "game/shell/GameApplication.h"
+
+#include <memory>
+
+#include "engine/core/Director.h"
+#include "engine/core/View.h"
+
+#if __has_include("game/screens/LoadingScreen.h")
+#include "game/screens/LoadingScreen.h"
+#define FROSTWICK_HAVE_LOADING_SCREEN 1
+#endif
+
+fw::SurfaceAttributes GameApplication::surfaceAttributes() {
+    fw::SurfaceAttributes attributes;
+    attributes.red = attributes.green = attributes.blue = attributes.alpha = 8;
+    attributes.depth = 24;
+    attributes.stencil = 8;
+    return attributes;
+}
+
+bool GameApplication::applicationDidFinishLaunching() {
+    fw::Director* director = fw::Director::getInstance();
+    // A host that made its own view keeps it.
+    if (!director->getOpenGLView()) director->setOpenGLView(std::make_unique<fw::View>("Glimmerfox"));
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60.0);
+    director->getOpenGLView()->setDesignResolutionSize(1024, 768, fw::ResolutionPolicy::ExactFit);
+#ifdef FROSTWICK_HAVE_LOADING_SCREEN
+    director->runWithScene(LoadingScreen::createScene());
+#endif
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    fw::Director* director = fw::Director::getInstance();
+    director->stopAnimation();
+    director->audio().pauseBackgroundMusic();
+    director->audio().pauseAllEffects();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    fw::Director* director = fw::Director::getInstance();
+    director->startAnimation();
+    director->audio().resumeBackgroundMusic();
+    director->audio().resumeAllEffects();
+}

@@ -1,0 +1,233 @@
+#include "game/shell/SettingsPanel.h"
+
+#include <cstdio>
+#include <iterator>
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "game/shell/ActivityView.h"
+#include "game/shell/GameState.h"
+#include "game/shell/HostActivity.h"
+#include "game/shell/ScreenScale.h"
+
+#if __has_include("game/screens/MainScreen.h")
+#include "game/screens/MainScreen.h"
+#define FROSTWICK_HAVE_MAIN_SCREEN 1
+#endif
+#if __has_include("game/screens/LevelScreen.h")
+#include "game/screens/LevelScreen.h"
+#define FROSTWICK_HAVE_LEVEL_SCREEN 1
+#endif
+
+namespace {
+
+constexpr fw::Vec2 kMenuCorner{60, 720};
+constexpr fw::Vec2 kCameraPosition{969, 720};
+constexpr float kMenuSpacing = 90;
+constexpr float kMoveSeconds = 0.5f;
+constexpr float kPressSeconds = 0.3f;
+constexpr float kPressShrink = 0.05f;
+constexpr float kStartLockSeconds = 1.5f;
+constexpr float kPressLockSeconds = 0.8f;
+constexpr int kPressable = 10;
+constexpr int kNotPressable = 100;
+
+// Which activity class runs for each screen code; the camera photographs only that one.
+struct ActivityOfLevel {
+    float level;
+    const char* className;
+};
+constexpr ActivityOfLevel kActivityOfLevel[] = {
+    {1.f, "ShopView"},       {1.2f, "CookieView"},      {2.f, "HomeCleanView"}, {3.f, "SnowmanView"},
+    {4.f, "GiftCollectView"}, {5.f, "TreeFallView"},    {5.2f, "DecorView"},    {6.f, "GiftView"},
+    {7.f, "CrystalBallView"}, {8.f, "StoryView"},       {9.f, "SocksView"},     {10.f, "InvitationView"},
+};
+
+const char* activityClassFor(float level) {
+    for (const auto& entry : kActivityOfLevel)
+        if (entry.level == level) return entry.className;
+    return nullptr;
+}
+
+void playButtonSound() { fw::Director::getInstance()->audio().playEffect("button.mp3", false, 1.f, 0.f, 1.f); }
+
+bool hits(const fw::Node* button, fw::Vec2 p) { return button->getBoundingBox().containsPoint(p); }
+
+}  // namespace
+
+setting_penal* setting_penal::create() { return fw::createNode<setting_penal>(); }
+
+bool setting_penal::init() {
+    game::ScreenScale s = game::screenScale();
+    scaleX = s.x;
+    scaleY = s.y;
+    scaleMean = s.mean;
+    restartMusic();
+    buttonScale = 1.0f;
+    buildButtons();
+
+    inputLocked = true;
+    scheduleOnce([this] { Touch_true(); }, kStartLockSeconds, "Touch_true");
+
+    fw::TouchListener touch;
+    touch.onBegan = [this](const fw::Touches& t) {
+        if (!t.empty()) onTouchBegan(convertToNodeSpace(t[0]->getLocation()));
+    };
+    touch.onMoved = [](const fw::Touches&) {};
+    touch.onEnded = [](const fw::Touches&) {};
+    touch.onCancelled = touch.onEnded;
+    fw::Director::getInstance()->eventDispatcher().addTouchListener(this, touch);
+    return true;
+}
+
+void setting_penal::restartMusic() {
+    fw::Audio& audio = fw::Director::getInstance()->audio();
+    audio.stopBackgroundMusic();
+    audio.setBackgroundMusicVolume(0.3f);
+    audio.playBackgroundMusic("bg_music.mp3", true);
+}
+
+void setting_penal::buildButtons() {
+    fw::Sprite** menu[] = {&toggleButton, &homeButton, &levelButton, &moreAppsButton};
+    for (int i = 1; i <= 4; ++i) {
+        char file[32];
+        std::snprintf(file, sizeof file, "Setting_%d.png", i);
+        fw::Sprite* button = fw::Sprite::create(file);
+        button->setPosition(kMenuCorner.x * scaleX, kMenuCorner.y * scaleY);
+        button->setScale(scaleX * buttonScale, scaleY * buttonScale);
+        // The toggle lies on top and covers the other three while the menu is closed.
+        addChild(button, 5 - i, kNotPressable);
+        *menu[i - 1] = button;
+    }
+    toggleButton->setTag(kPressable);
+
+    cameraButton = fw::Sprite::create("Setting_Camera.png");
+    cameraButton->setPosition(kCameraPosition.x * scaleX, kCameraPosition.y * scaleY);
+    cameraButton->setScale(scaleX, scaleY);
+    addChild(cameraButton, 100);
+}
+
+std::vector<fw::Sprite*> setting_penal::foldOutButtons() const { return {homeButton, levelButton, moreAppsButton}; }
+
+void setting_penal::Setting_btn_effect_Open() {
+    auto buttons = foldOutButtons();
+    for (size_t k = 0; k < buttons.size(); ++k) {
+        float x = kMenuCorner.x + kMenuSpacing * static_cast<float>(k + 1);
+        buttons[k]->runAction(fw::act::moveTo(kMoveSeconds, {x * scaleX, kMenuCorner.y * scaleY}));
+        buttons[k]->setTag(kPressable);
+    }
+}
+
+void setting_penal::Setting_btn_effect_Close() {
+    for (fw::Sprite* button : foldOutButtons()) {
+        button->runAction(fw::act::moveTo(kMoveSeconds, {kMenuCorner.x * scaleX, kMenuCorner.y * scaleY}));
+        button->setTag(kNotPressable);
+    }
+}
+
+void setting_penal::level_btn_effect() {
+    levelButton->runAction(fw::act::repeatForever(pulse(scaleMean, scaleMean)));
+}
+
+void setting_penal::Touch_true() { inputLocked = false; }
+
+void setting_penal::leaveActivity() {
+    fw::Director::getInstance()->audio().stopAllEffects();
+    stopAllActions();
+    unscheduleAllCallbacks();
+}
+
+void setting_penal::Home_page() {
+    leaveActivity();
+#ifdef FROSTWICK_HAVE_MAIN_SCREEN
+    fw::Director::getInstance()->replaceScene(MainScreen::createScene());
+#endif
+}
+
+void setting_penal::Level_page() {
+    leaveActivity();
+#ifdef FROSTWICK_HAVE_LEVEL_SCREEN
+    fw::Director::getInstance()->replaceScene(LevelScreen::createScene());
+#endif
+}
+
+void setting_penal::more_app() { game::openStorePage(); }
+
+fw::ActionPtr setting_penal::pulse(float factorX, float factorY) const {
+    return fw::act::sequence(
+        fw::act::scaleTo(kPressSeconds, factorX * (buttonScale - kPressShrink), factorY * (buttonScale - kPressShrink)),
+        fw::act::scaleTo(kPressSeconds, factorX * buttonScale, factorY * buttonScale));
+}
+
+void setting_penal::lockAfterPress() {
+    inputLocked = true;
+    scheduleOnce([this] { Touch_true(); }, kPressLockSeconds, "Touch_true");
+}
+
+bool setting_penal::pressable(const fw::Sprite* button, fw::Vec2 p) const {
+    return hits(button, p) && !inputLocked && button->getTag() == kPressable;
+}
+
+void setting_penal::onTouchBegan(fw::Vec2 p) {
+    if (hits(cameraButton, p) && !inputLocked) pressCamera();
+    // The menu is tested whatever the camera did; a camera press has locked it by now.
+    if (pressable(toggleButton, p))
+        pressToggle();
+    else if (pressable(homeButton, p))
+        pressHome();
+    else if (pressable(levelButton, p))
+        pressLevel();
+    else if (pressable(moreAppsButton, p))
+        pressMoreApps();
+}
+
+void setting_penal::pressCamera() {
+    playButtonSound();
+    lockAfterPress();
+    cameraButton->runAction(pulse(scaleMean, scaleMean));
+    takePhotoOfRunningActivity();
+}
+
+void setting_penal::pressToggle() {
+    playButtonSound();
+    bool opening = !panelOpen;
+    panelOpen = opening;
+    lockAfterPress();
+    if (opening)
+        scheduleOnce([this] { Setting_btn_effect_Open(); }, 0.f, "Setting_btn_effect_Open");
+    else
+        scheduleOnce([this] { Setting_btn_effect_Close(); }, 0.f, "Setting_btn_effect_Close");
+    toggleButton->runAction(fw::act::spawn(pulse(scaleX, scaleY), fw::act::rotateTo(kPressSeconds, opening ? 720.f : -720.f)));
+}
+
+void setting_penal::pressHome() {
+    playButtonSound();
+    // No lock: the scene is gone 0.2 s later anyway.
+    scheduleOnce([this] { Home_page(); }, 0.2f, "Home_page");
+    homeButton->runAction(pulse(scaleX, scaleY));
+}
+
+void setting_penal::pressLevel() {
+    playButtonSound();
+    lockAfterPress();
+    // Ends the pulse the finished activity started.
+    levelButton->stopAllActions();
+    levelButton->setScale(scaleMean * buttonScale);
+    scheduleOnce([this] { Level_page(); }, 0.4f, "Level_page");
+    levelButton->runAction(pulse(scaleX, scaleY));
+}
+
+void setting_penal::pressMoreApps() {
+    playButtonSound();
+    lockAfterPress();
+    scheduleOnce([this] { more_app(); }, 0.4f, "more_app");
+    moreAppsButton->runAction(pulse(scaleMean, scaleMean));
+}
+
+void setting_penal::takePhotoOfRunningActivity() {
+    const char* expected = activityClassFor(whichLevel);
+    fw::Node* holder = getParent();
+    if (!expected || !holder || holder->className() != expected) return;
+    if (auto* activity = dynamic_cast<ActivityView*>(holder)) activity->capturePhotoToSave();
+}
