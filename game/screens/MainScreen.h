@@ -1,0 +1,49 @@
+#pragma once
+// The title screen: snow, the character group dropping in, the rolling Play button, more apps
+// and a video button. Play leads to the level map; the back key quits.
+#include <array>
+#include <string>
+
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Sprite.h"
+
+class MainScreen : public fw::Layer {
+public:
+    static fw::Scene* createScene();
+    static MainScreen* create();
+    bool init() override;
+    std::string className() const override { return "MainScreen"; }
+
+    // The looping animations once the intro is over.
+    void idleEffect();
+    void redirectToLevels();
+    void MoreApp();
+    void showVideoAd();
+    void TouchOn();
+    void TouchOff();
+    // A video watched from here unlocks nothing, so the update has nothing to do.
+    void update(float dt) override;
+
+    float scaleX = 1, scaleY = 1, scaleMean = 1;
+    fw::Sprite* mainBackground = nullptr;
+    fw::Sprite* charSprite = nullptr;
+    fw::Sprite* charFace = nullptr;
+    std::array<fw::Sprite*, 4> eyeSprites{};
+    std::array<fw::Sprite*, 2> playButtons{};
+    fw::Sprite* titleSprite = nullptr;
+    fw::Sprite* moreAppsButton = nullptr;
+    fw::Sprite* videoButton = nullptr;
+
+private:
+    void startMusic();
+    void addCharacters();
+    void addPlayButtons();
+    void addTitle();
+    void addCornerButtons();
+    void installListeners();
+    void pressBounce(fw::Sprite* button);
+    void onTouchBegan(fw::Vec2 p);
+    void onTouchEnded(fw::Vec2 p);
+    void onKeyReleased(int keyCode);
+};
