@@ -1,0 +1,142 @@
+#include "hosts/desktop/DesktopHost.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/render/DrawList.h"
+
+namespace fw {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kActivityClass = "com/tinselworks/Frostwick/AppActivity";
+constexpr const char* kRewardFlag = "AllowApplovin";
+constexpr const char* kPhotoFile = "SantaPhoto.png";
+// Compares overlay time against its length without float drift from summed frame steps.
+constexpr double kTimeTolerance = 1e-6;
+
+std::tm localNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+DrawQuad solidQuad(float x0, float y0, float x1, float y1, Color4B color) {
+    DrawQuad q;
+    q.corners[0] = {x0, y0};
+    q.corners[1] = {x1, y0};
+    q.corners[2] = {x0, y1};
+    q.corners[3] = {x1, y1};
+    q.texture = nullptr;
+    q.color = color;
+    return q;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost() : DesktopHost(localNow) {}
+
+DesktopHost::DesktopHost(Clock clock) : clock_(std::move(clock)) {}
+
+bool DesktopHost::callStaticVoid(const std::string& className, const std::string& method,
+                                 const std::string& signature, std::optional<bool> arg) {
+    if (className != kActivityClass) return false;
+    if (method == "ApplovinInterstitial" && signature == "()V") {
+        // A video already playing goes on; nothing interrupts it.
+        if (!videoActive()) startOverlay(Overlay::Video, kVideoSeconds);
+        return true;
+    }
+    if (method == "showInterstitial" && signature == "()V") {
+        if (!overlayActive()) startOverlay(Overlay::Interstitial, kInterstitialSeconds);
+        return true;
+    }
+    if (method == "cache_Interstitial" && signature == "()V") return true;
+    if (method == "SaveImageAndroidJNI" && signature == "(Z)V") {
+        if (arg.value_or(false)) savePhoto();
+        return true;
+    }
+    return false;
+}
+
+void DesktopHost::startOverlay(Overlay kind, double seconds) {
+    overlay_ = kind;
+    elapsed_ = 0;
+    duration_ = seconds;
+}
+
+void DesktopHost::tick(double dt) {
+    if (!overlayActive()) return;
+    elapsed_ += dt;
+    if (elapsed_ < duration_ - kTimeTolerance) return;
+    if (overlay_ == Overlay::Video)
+        finishVideo();
+    else
+        overlay_ = Overlay::None;
+}
+
+void DesktopHost::reportRewardWatched() { finishVideo(); }
+
+void DesktopHost::finishVideo() {
+    overlay_ = Overlay::None;
+    Settings& settings = Director::getInstance()->settings();
+    settings.setBoolForKey(kRewardFlag, true);
+    settings.flush();
+}
+
+void DesktopHost::appendOverlay(DrawList& list) const {
+    if (!overlayActive()) return;
+    Size win = Director::getInstance()->getWinSize();
+    list.add(solidQuad(0, 0, win.width, win.height, {10, 14, 30, 235}));
+    // A bar across the lower third: the track, then the part already played.
+    float left = win.width * 0.2f, right = win.width * 0.8f;
+    float bottom = win.height * 0.3f, top = bottom + 16.f;
+    float done = duration_ > 0 ? static_cast<float>(std::min(elapsed_ / duration_, 1.0)) : 1.f;
+    list.add(solidQuad(left, bottom, right, top, {70, 80, 110, 255}));
+    Color4B fill = overlay_ == Overlay::Video ? Color4B{240, 200, 60, 255} : Color4B{200, 220, 255, 255};
+    list.add(solidQuad(left, bottom, left + (right - left) * done, top, fill));
+}
+
+std::string DesktopHost::picturesFolder() {
+    if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg == '/') return xdg;
+    if (const char* home = std::getenv("HOME"); home && *home == '/') return std::string(home) + "/Pictures";
+    return {};
+}
+
+std::string DesktopHost::copyPhoto(const std::string& photo, const std::string& pictures, const std::tm& when) {
+    if (pictures.empty()) return {};
+    std::error_code ec;
+    fs::path folder = fs::path(pictures) / "Frostwick";
+    fs::create_directories(folder, ec);
+    if (ec) return {};
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "Frostwick-%04d%02d%02d-%02d%02d%02d", when.tm_year + 1900, when.tm_mon + 1,
+                  when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
+    for (int n = 1; n < 10000; ++n) {
+        std::string name = std::string(stamp) + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
+        fs::path target = folder / name;
+        if (fs::exists(target, ec)) continue;
+        // copy_options::none refuses an existing target, so a copy never replaces one.
+        if (fs::copy_file(photo, target, fs::copy_options::none, ec)) return target.string();
+        if (!fs::exists(target)) return {};  // the source is missing or unreadable
+    }
+    return {};
+}
+
+void DesktopHost::savePhoto() const {
+    std::string photo = Director::getInstance()->files().getWritablePath() + kPhotoFile;
+    std::string copied = copyPhoto(photo, picturesFolder(), clock_());
+    if (copied.empty())
+        log("The photo could not be copied into the pictures folder");
+    else
+        log("Photo saved as %s", copied.c_str());
+}
+
+}  // namespace fw

@@ -1,0 +1,57 @@
+#pragma once
+// The offline stand-in for the phone app in a desktop player. A rewarded video is a short
+// overlay with a progress bar, after which the reward flag is set; an interstitial is a
+// shorter overlay; a saved photo is copied into the user's pictures folder.
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/host/Host.h"
+
+namespace fw {
+
+class DrawList;
+
+class DesktopHost : public Host {
+public:
+    static constexpr double kVideoSeconds = 3.0;
+    static constexpr double kInterstitialSeconds = 1.5;
+
+    // Local time now; tests pass a fixed clock.
+    using Clock = std::function<std::tm()>;
+    DesktopHost();
+    explicit DesktopHost(Clock clock);
+
+    bool callStaticVoid(const std::string& className, const std::string& method, const std::string& signature,
+                        std::optional<bool> arg) override;
+    // Runs the overlay clock; a finished video sets "AllowApplovin" and flushes.
+    void tick(double dt) override;
+    // The script's `reward`: the video counts as watched now.
+    void reportRewardWatched() override;
+
+    // The window draws this over the frame and ignores touches while it shows.
+    void appendOverlay(DrawList& list) const;
+    bool overlayActive() const { return overlay_ != Overlay::None; }
+    bool videoActive() const { return overlay_ == Overlay::Video; }
+
+    // $XDG_PICTURES_DIR when set to an absolute path, else ~/Pictures; empty when neither
+    // can be found.
+    static std::string picturesFolder();
+    // Copies `photo` into <pictures>/Frostwick/ as Frostwick-YYYYMMDD-HHMMSS.png, with -2, -3 …
+    // when that name is taken; never overwrites. The new file's path, or empty on failure.
+    static std::string copyPhoto(const std::string& photo, const std::string& pictures, const std::tm& when);
+
+private:
+    enum class Overlay { None, Video, Interstitial };
+    void startOverlay(Overlay kind, double seconds);
+    void finishVideo();
+    void savePhoto() const;
+
+    Clock clock_;
+    Overlay overlay_ = Overlay::None;
+    double elapsed_ = 0;
+    double duration_ = 0;
+};
+
+}  // namespace fw
