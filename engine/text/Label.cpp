@@ -1,0 +1,101 @@
+#include "engine/text/Label.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/text/Font.h"
+
+namespace fw {
+
+Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
+                            TextHAlignment hAlign, TextVAlignment vAlign) {
+    Label* label = createNode<Label>();
+    label->text_ = text;
+    label->fontFile_ = fontFile;
+    label->fontSize_ = fontSize;
+    label->dimensions_ = dimensions;
+    label->hAlign_ = hAlign;
+    label->vAlign_ = vAlign;
+    label->relayout();
+    return label;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    relayout();
+}
+
+void Label::setFont(const std::string& fontFile, float fontSize) {
+    fontFile_ = fontFile;
+    fontSize_ = fontSize;
+    relayout();
+}
+
+void Label::setDimensions(float width, float height) {
+    dimensions_ = {std::max(0.f, width), std::max(0.f, height)};
+    relayout();
+}
+
+void Label::setMaxLineWidth(float width) {
+    maxLineWidth_ = std::max(0.f, width);
+    relayout();
+}
+
+void Label::setAlignment(TextHAlignment hAlign, TextVAlignment vAlign) {
+    hAlign_ = hAlign;
+    vAlign_ = vAlign;
+    relayout();
+}
+
+void Label::setHorizontalAlignment(TextHAlignment hAlign) { setAlignment(hAlign, vAlign_); }
+
+void Label::setVerticalAlignment(TextVAlignment vAlign) { setAlignment(hAlign_, vAlign); }
+
+float Label::wrapWidth() const { return maxLineWidth_ > 0 ? maxLineWidth_ : dimensions_.width; }
+
+// Lines are aligned within the wrap width, or within the widest line when nothing wraps.
+float Label::imageWidth() const {
+    float wrap = wrapWidth();
+    return wrap > 0 ? wrap : block_.width;
+}
+
+void Label::relayout() {
+    Font font = Font::get(fontFile_, fontSize_);
+    block_ = layoutText(text_, font, wrapWidth());
+    std::shared_ptr<Image> image = renderBlock(block_, font, imageWidth(), hAlign_);
+    texture_.reset();
+    if (image) {
+        auto texture = std::make_shared<Texture>();
+        texture->name = "label";
+        texture->width = image->width;
+        texture->height = image->height;
+        texture->image = std::move(image);
+        texture->decodeTried = true;
+        texture_ = std::move(texture);
+    }
+    setContentSize({dimensions_.width > 0 ? dimensions_.width : block_.width,
+                    dimensions_.height > 0 ? dimensions_.height : block_.height});
+}
+
+void Label::draw(DrawList& list, const Affine& toWorld) const {
+    if (!texture_) return;
+    Size box = getContentSize();
+    auto w = static_cast<float>(texture_->width), h = static_cast<float>(texture_->height);
+    float x = alignOffset(box.width, w, hAlign_);
+    float y = 0;  // bottom
+    if (vAlign_ == TextVAlignment::Top) y = box.height - h;
+    if (vAlign_ == TextVAlignment::Center) y = (box.height - h) * 0.5f;
+    DrawQuad q;
+    q.corners[0] = toWorld.apply({x, y});
+    q.corners[1] = toWorld.apply({x + w, y});
+    q.corners[2] = toWorld.apply({x, y + h});
+    q.corners[3] = toWorld.apply({x + w, y + h});
+    q.texture = texture_.get();
+    Color3B c = getColor();
+    q.color = {c.r, c.g, c.b, getOpacity()};
+    list.add(q);
+}
+
+}  // namespace fw

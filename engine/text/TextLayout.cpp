@@ -1,0 +1,109 @@
+#include "engine/text/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Image.h"
+#include "engine/text/Font.h"
+
+namespace fw {
+
+namespace {
+
+// Larger pictures are cut; no label of the game comes near, and typed text must not be
+// able to ask for unbounded memory.
+constexpr int kMaxImageSide = 4096;
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == separator)
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+void wrapParagraph(const std::string& paragraph, float wrapWidth, const LineWidth& width,
+                   std::vector<std::string>& out) {
+    if (wrapWidth <= 0 || width(paragraph) <= wrapWidth) {
+        out.push_back(paragraph);
+        return;
+    }
+    std::string line;
+    bool lineStarted = false;
+    for (const std::string& word : split(paragraph, ' ')) {
+        std::string candidate = lineStarted ? line + ' ' + word : word;
+        if (!lineStarted || width(candidate) <= wrapWidth) {
+            line = std::move(candidate);
+            lineStarted = true;
+        } else {
+            out.push_back(std::move(line));
+            line = word;
+        }
+    }
+    out.push_back(std::move(line));
+}
+
+// Source-over of a premultiplied picture onto another at (x, y), clipped to the target.
+void blit(Image& target, const Image& source, int x0, int y0) {
+    for (int y = 0; y < source.height; ++y) {
+        int ty = y0 + y;
+        if (ty < 0 || ty >= target.height) continue;
+        for (int x = 0; x < source.width; ++x) {
+            int tx = x0 + x;
+            if (tx < 0 || tx >= target.width) continue;
+            const uint8_t* s = source.pixel(x, y);
+            uint8_t* t = target.pixel(tx, ty);
+            for (int k = 0; k < 4; ++k) t[k] = static_cast<uint8_t>(s[k] + t[k] * (255 - s[3]) / 255);
+        }
+    }
+}
+
+int pixels(float v) { return std::clamp(static_cast<int>(std::ceil(v)), 0, kMaxImageSide); }
+
+}  // namespace
+
+std::vector<std::string> wrapLines(const std::string& text, float wrapWidth, const LineWidth& width) {
+    std::string clean = text;
+    std::erase(clean, '\r');
+    std::vector<std::string> lines;
+    for (const std::string& paragraph : split(clean, '\n')) wrapParagraph(paragraph, wrapWidth, width, lines);
+    return lines;
+}
+
+TextBlock layoutText(const std::string& text, const Font& font, float wrapWidth) {
+    TextBlock block;
+    if (text.empty()) return block;
+    block.lines = wrapLines(text, wrapWidth, [&font](const std::string& s) { return font.width(s); });
+    block.lineHeight = static_cast<float>(font.lineHeight());
+    for (const std::string& line : block.lines) block.width = std::max(block.width, font.width(line));
+    block.height = block.lineHeight * static_cast<float>(block.lines.size());
+    return block;
+}
+
+float alignOffset(float outer, float inner, TextHAlignment align) {
+    switch (align) {
+        case TextHAlignment::Center: return (outer - inner) * 0.5f;
+        case TextHAlignment::Right: return outer - inner;
+        default: return 0;
+    }
+}
+
+std::shared_ptr<Image> renderBlock(const TextBlock& block, const Font& font, float imageWidth, TextHAlignment align) {
+    if (!font.canDraw() || block.lines.empty()) return nullptr;
+    int w = pixels(imageWidth), h = pixels(block.height);
+    if (w == 0 || h == 0) return nullptr;
+    auto image = std::make_shared<Image>(w, h);
+    for (size_t i = 0; i < block.lines.size(); ++i) {
+        std::shared_ptr<Image> line = font.renderLine(block.lines[i]);
+        if (!line) continue;
+        float offset = alignOffset(imageWidth, static_cast<float>(line->width), align);
+        int x = static_cast<int>(std::lround(std::max(0.f, offset)));
+        blit(*image, *line, x, static_cast<int>(std::lround(block.lineHeight * static_cast<float>(i))));
+    }
+    return image;
+}
+
+}  // namespace fw
