@@ -7,6 +7,7 @@
 #include "game/screens/MainScreen.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
+#include "game/shell/ScreenScale.h"
 
 #if __has_include("game/activities/kitchen/ShopView.h")
 #include "game/activities/kitchen/ShopView.h"
@@ -79,9 +80,10 @@ LoadingScreen* LoadingScreen::create() { return fw::createNode<LoadingScreen>();
 bool LoadingScreen::init() {
     fw::Director* director = fw::Director::getInstance();
     winSize = director->getWinSize();
-    scaleX = winSize.width / 1024.f;
-    scaleY = winSize.height / 768.f;
-    scaleMean = (scaleX + scaleY) / 2.f;
+    const game::ScreenScale scale = game::screenScale();
+    scaleX = scale.x;
+    scaleY = scale.y;
+    scaleMean = scale.mean;
     fw::KeyListener keys;
     keys.onReleased = [this](int code) { onKeyReleased(code); };
     director->eventDispatcher().addKeyListener(this, keys);

@@ -7,6 +7,7 @@
 #include "game/screens/LoadingScreen.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
+#include "game/shell/ScreenScale.h"
 
 namespace {
 
@@ -38,10 +39,10 @@ bool MainScreen::init() {
     fw::KeyListener keys;
     keys.onReleased = [this](int code) { onKeyReleased(code); };
     director()->eventDispatcher().addKeyListener(this, keys);
-    fw::Size win = director()->getWinSize();
-    scaleX = win.width / 1024.f;
-    scaleY = win.height / 768.f;
-    scaleMean = (scaleX + scaleY) / 2.f;
+    const game::ScreenScale scale = game::screenScale();
+    scaleX = scale.x;
+    scaleY = scale.y;
+    scaleMean = scale.mean;
 
     startMusic();
 

@@ -1,0 +1,245 @@
+// The level map: intro scroll, dragging, taps on levels, video unlocks and leaving.
+#include <cmath>
+
+#include "game/screens/LevelScreen.h"
+#include "tests/game/screens/ScreenTestSupport.h"
+
+namespace screens_test {
+namespace {
+
+class LevelScreenTest : public ScreenTest {
+protected:
+    // A map built as on a later visit, scrolled to `x`, reached through the loading scene.
+    LevelScreen* startAt(float x) {
+        isLevelLoaded = true;
+        lvlPosX = x;
+        whichLevel = 13;
+        LevelScreen* map = start<LevelScreen>(LevelScreen::createScene());
+        h.step();
+        h.clearTrace();
+        return map;
+    }
+    // Where a map node's centre is on screen now.
+    fw::Vec2 onScreen(const fw::Node* n) { return screenCentreOf(n); }
+};
+
+TEST_F(LevelScreenTest, FirstVisitSlidesFromTheRightHalfAfterHalfASecondAndIgnoresDrags) {
+    whichLevel = 13;
+    LevelScreen* map = start<LevelScreen>(LevelScreen::createScene());
+    EXPECT_TRUE(isLevelLoaded);
+    EXPECT_EQ(map->mapLayer->getPositionX(), -1024.f);
+    h.wait(0.5);
+    EXPECT_EQ(map->mapLayer->getPositionX(), -1024.f);
+    h.step();
+    float previous = map->mapLayer->getPositionX();
+    EXPECT_GT(previous, -1024.f);
+    // A drag in the middle of the slide neither moves the map nor stops the slide.
+    h.down({300, 300});
+    for (int i = 0; i < 10; ++i) {
+        h.move({300.f - 20.f * static_cast<float>(i + 1), 300});
+        EXPECT_GT(map->mapLayer->getPositionX(), previous);
+        EXPECT_EQ(map->mapLayer->getPositionY(), 0.f);
+        previous = map->mapLayer->getPositionX();
+    }
+    h.up({100, 300});
+    EXPECT_EQ(lvlPosX, map->mapLayer->getPositionX());
+    h.wait(2.5);
+    EXPECT_EQ(map->mapLayer->getPositionX(), 0.f);
+}
+
+TEST_F(LevelScreenTest, LaterVisitRestoresTheScrollPositionOfTheLastTouch) {
+    LevelScreen* map = startAt(0);
+    EXPECT_EQ(map->mapLayer->getNumberOfRunningActions(), 0);
+    h.drag({700, 300}, {400, 300}, 10);
+    EXPECT_EQ(map->mapLayer->getPositionX(), -300.f);
+    EXPECT_EQ(lvlPosX, -300.f);
+
+    h.director().replaceScene(LevelScreen::createScene());
+    h.step();
+    map = screen<LevelScreen>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->mapLayer->getPositionX(), -300.f);
+    EXPECT_EQ(map->mapLayer->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(LevelScreenTest, DragStopsAtBothEndsOfTheMap) {
+    LevelScreen* map = startAt(0);
+    h.drag({300, 300}, {600, 300}, 10);
+    EXPECT_EQ(map->mapLayer->getPositionX(), 0.f);
+    // The bound is tested with the whole movement since the touch began added to the
+    // current offset, so a long drag stops short of the right end.
+    h.drag({1000, 300}, {0, 300}, 50);
+    float x = map->mapLayer->getPositionX();
+    EXPECT_LT(x, -400.f);
+    EXPECT_GE(x, -1024.f);
+    EXPECT_GT(x, -1000.f);
+}
+
+struct TapCase {
+    float travel;
+    bool selects;
+};
+class LevelTapThresholdTest : public LevelScreenTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(LevelTapThresholdTest, ShortMovementIsATap) {
+    LevelScreen* map = startAt(0);
+    fw::Vec2 badge = onScreen(map->levelNumbers[1]);
+    const float half = GetParam().travel / 2;
+    h.down({badge.x, badge.y - half});
+    h.up({badge.x, badge.y + half});
+    EXPECT_EQ(whichLevel, GetParam().selects ? 1.f : 13.f);
+    // The badge may lie over a picture of the same level, which then opens it a second time.
+    EXPECT_EQ(effects("success_particle_1.mp3").empty(), !GetParam().selects);
+    EXPECT_EQ(logs("whichLevel 1.000000").size(), GetParam().selects ? 1u : 0u);
+}
+INSTANTIATE_TEST_SUITE_P(Travel, LevelTapThresholdTest,
+                         ::testing::Values(TapCase{0, true}, TapCase{34, true}, TapCase{35, false}, TapCase{80, false}));
+
+TEST_F(LevelScreenTest, TouchEndLogsTheMapPointAndSavesTheScroll) {
+    startAt(-500);
+    h.tap({100, 50});
+    EXPECT_EQ(logs("Vec2(POSX*600,POSY*50)").size(), 1u);
+    EXPECT_EQ(lvlPosX, -500.f);
+}
+
+TEST_F(LevelScreenTest, StartsWithLevelsFourToTenDarkAndOneToThreeOpen) {
+    LevelScreen* map = startAt(0);
+    for (int level = 1; level <= LevelScreen::kLevels; ++level)
+        EXPECT_EQ(map->darkNumbers[level]->isVisible(), level >= 4) << "level " << level;
+    for (int g = 1; g <= 3; ++g) EXPECT_TRUE(map->darkPictures[g].empty());
+    for (int g = 4; g <= LevelScreen::kGroups; ++g) {
+        ASSERT_EQ(map->darkPictures[g].size(), map->levelPictures[g].size());
+        fw::Sprite* dark = map->darkPictures[g][0];
+        fw::Sprite* colour = map->levelPictures[g][0];
+        EXPECT_EQ(dark->getOpacity(), 150);
+        EXPECT_EQ(dark->getColor(), fw::Color3B::black());
+        EXPECT_EQ(dark->getTextureName(), colour->getTextureName());
+        EXPECT_EQ(dark->getAnchorPoint(), colour->getAnchorPoint());
+    }
+    EXPECT_EQ(map->videoIcons[0]->getParent(), map->darkPictures[4][0]);
+    EXPECT_EQ(map->videoIcons[8]->getParent(), map->darkPictures[12][0]);
+    EXPECT_EQ(map->videoIcons[8]->getRotation(), -40.f);
+}
+
+TEST_F(LevelScreenTest, DarkBadgeAsksForAVideoAndTheRewardOpensTheLevel) {
+    LevelScreen* map = startAt(0);
+    fw::Vec2 badge = onScreen(map->levelNumbers[4]);
+    h.tap(badge);
+    EXPECT_FALSE(hostCalls("ApplovinInterstitial").empty());
+    EXPECT_EQ(LevelNo, 4);
+    EXPECT_TRUE(effects("success_particle_1.mp3").empty());
+    h.wait(1);
+    EXPECT_EQ(h.runningSceneName(), "LevelScreen");
+    EXPECT_TRUE(map->darkNumbers[4]->isVisible());
+
+    h.clearTrace();
+    h.reward();
+    h.step();
+    auto settings = h.eventsWith("setting", "key", "AllowApplovin");
+    ASSERT_EQ(settings.size(), 2u);  // the host's true, then the map's false
+    EXPECT_EQ(settings[1].get("value"), "false");
+    EXPECT_FALSE(h.eventsOf("flush").empty());
+    EXPECT_FALSE(h.director().settings().getBoolForKey("AllowApplovin"));
+    EXPECT_TRUE(isAdSeen[4]);
+    EXPECT_FALSE(map->darkNumbers[4]->isVisible());
+    for (fw::Sprite* dark : map->darkPictures[4]) {
+        EXPECT_FALSE(dark->isVisible());
+        EXPECT_EQ(dark->getNumberOfRunningActions(), 0);
+    }
+    // The coloured parts keep sliding.
+    for (size_t k = 2; k < 6; ++k) EXPECT_EQ(map->levelPictures[4][k]->getNumberOfRunningActions(), 1);
+    EXPECT_TRUE(map->darkNumbers[5]->isVisible());
+
+    h.clearTrace();
+    h.tap(badge);
+    EXPECT_EQ(whichLevel, 4.f);
+    EXPECT_FALSE(effects("success_particle_1.mp3").empty());
+    EXPECT_TRUE(hostCalls("ApplovinInterstitial").empty());
+    h.wait(0.6);
+    EXPECT_EQ(h.runningSceneName(), "LoadingScreen");
+}
+
+TEST_F(LevelScreenTest, UnlockingLevelFiveLeavesLevelSixDark) {
+    LevelScreen* map = startAt(-500);
+    h.tap(onScreen(map->levelNumbers[5]));
+    ASSERT_FALSE(hostCalls("ApplovinInterstitial").empty());
+    h.reward();
+    h.step();
+    EXPECT_FALSE(map->darkNumbers[5]->isVisible());
+    for (int g : {5, 6})
+        for (fw::Sprite* dark : map->darkPictures[g]) EXPECT_FALSE(dark->isVisible()) << "group " << g;
+    EXPECT_TRUE(map->darkNumbers[6]->isVisible());
+    EXPECT_TRUE(map->darkPictures[7][0]->isVisible());
+    for (fw::Sprite* dark : map->darkPictures[8]) EXPECT_TRUE(dark->isVisible());
+    EXPECT_FALSE(isAdSeen[6]);
+}
+
+TEST_F(LevelScreenTest, LevelsUnlockedEarlierOpenAtOnce) {
+    isAdSeen[7] = true;
+    LevelScreen* map = startAt(0);
+    EXPECT_FALSE(map->darkNumbers[7]->isVisible());
+    EXPECT_FALSE(map->darkPictures[9][0]->isVisible());
+    EXPECT_EQ(map->darkPictures[9][0]->getNumberOfRunningActions(), 0);
+    EXPECT_TRUE(map->darkNumbers[8]->isVisible());
+}
+
+TEST_F(LevelScreenTest, StaleRewardFlagUnlocksTheLevelTheMapWasBuiltFrom) {
+    h.director().settings().setBoolForKey("AllowApplovin", true);
+    isLevelLoaded = true;
+    whichLevel = 9;  // back from level 9 by the settings panel's Level button
+    LevelScreen* map = start<LevelScreen>(LevelScreen::createScene());
+    h.step();
+    EXPECT_TRUE(isAdSeen[9]);
+    EXPECT_FALSE(map->darkNumbers[9]->isVisible());
+    EXPECT_FALSE(h.director().settings().getBoolForKey("AllowApplovin"));
+}
+
+TEST_F(LevelScreenTest, HomeTappedTwiceLeavesOnce) {
+    LevelScreen* map = startAt(0);
+    h.tap(centreOf(map->homeButton));
+    h.tap(centreOf(map->homeButton));
+    EXPECT_EQ(effects("button.mp3").size(), 1u);
+    h.wait(1.5);
+    EXPECT_EQ(scenes("LoadingScreen").size(), 1u);
+    EXPECT_EQ(whichLevel, 0.f);
+    // Home does not switch input off.
+    EXPECT_TRUE(h.director().eventDispatcher().isEnabled());
+}
+
+TEST_F(LevelScreenTest, MoreAppsOpensTheStorePageAndIsBusyForASecond) {
+    LevelScreen* map = startAt(0);
+    h.tap(centreOf(map->moreAppsButton));
+    h.tap(centreOf(map->moreAppsButton));
+    EXPECT_EQ(h.eventsOf("url").size(), 1u);
+    h.wait(1.1);
+    h.tap(centreOf(map->moreAppsButton));
+    EXPECT_EQ(h.eventsOf("url").size(), 2u);
+}
+
+TEST_F(LevelScreenTest, OpenedLevelSwitchesInputOffAndTheLoadingSceneStaysDeaf) {
+    LevelScreen* map = startAt(0);
+    h.tap(onScreen(map->levelNumbers[1]));
+    EXPECT_EQ(whichLevel, 1.f);
+    h.wait(0.5);
+    auto input = h.eventsOf("input");
+    ASSERT_FALSE(input.empty());
+    EXPECT_EQ(input.back().get("enabled"), "false");
+    EXPECT_EQ(h.runningSceneName(), "LoadingScreen");
+    h.wait(1);
+    h.back();
+    EXPECT_TRUE(h.eventsOf("effectsStopAll").empty());
+}
+
+TEST_F(LevelScreenTest, BackKeyLeadsToTheTitleThroughLoading) {
+    startAt(0);
+    h.back();
+    EXPECT_EQ(whichLevel, 0.f);
+    EXPECT_EQ(h.eventsOf("effectsStopAll").size(), 1u);
+    EXPECT_EQ(h.runningSceneName(), "LoadingScreen");
+    EXPECT_TRUE(h.director().isInTransition());
+    h.wait(6.5);
+    EXPECT_EQ(h.runningSceneName(), "MainScreen");
+}
+
+}  // namespace
+}  // namespace screens_test

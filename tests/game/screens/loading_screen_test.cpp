@@ -1,0 +1,149 @@
+// The loading scene: jingle, ads, dots, back key and where it routes.
+#include <cstdio>
+
+#include "game/screens/LevelScreen.h"
+#include "game/screens/LoadingScreen.h"
+#include "game/screens/MainScreen.h"
+#include "tests/game/screens/ScreenTestSupport.h"
+
+namespace screens_test {
+namespace {
+
+using LoadingScreenTest = ScreenTest;
+
+TEST_F(LoadingScreenTest, JinglePlaysOnlyOnTheFirstLoadingSceneOfALaunch) {
+    start<LoadingScreen>(LoadingScreen::createScene());
+    h.step();
+    EXPECT_TRUE(isGameLoaded);
+    ASSERT_EQ(effects("pebblon_loading.mp3").size(), 1u);
+    EXPECT_EQ(effects("pebblon_loading.mp3")[0].get("loop"), "false");
+
+    h.director().replaceScene(LoadingScreen::createScene());
+    h.wait(1);
+    EXPECT_EQ(scenes("LoadingScreen").size(), 2u);
+    EXPECT_EQ(effects("pebblon_loading.mp3").size(), 1u);
+}
+
+struct AdCase {
+    float level;
+    bool interstitial;  // shown on the way to the map; else only preloaded
+};
+class LoadingAdsTest : public ScreenTest, public ::testing::WithParamInterface<AdCase> {};
+
+TEST_P(LoadingAdsTest, InterstitialOnTheWayToTheMapElsePreload) {
+    whichLevel = GetParam().level;
+    start<LoadingScreen>(LoadingScreen::createScene());
+    h.wait(1);
+    ASSERT_EQ(scenes("LoadingScreen").size(), 1u);
+    const uint64_t shown = scenes("LoadingScreen")[0].f;
+    auto show = hostCalls("showInterstitial");
+    auto cache = hostCalls("cache_Interstitial");
+    if (GetParam().interstitial) {
+        ASSERT_EQ(show.size(), 1u);
+        EXPECT_EQ(show[0].f, shown + 18);
+        EXPECT_TRUE(cache.empty());
+    } else {
+        ASSERT_EQ(cache.size(), 1u);
+        EXPECT_EQ(cache[0].f, shown);
+        EXPECT_TRUE(show.empty());
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Codes, LoadingAdsTest,
+                         ::testing::Values(AdCase{13, true}, AdCase{0, false}, AdCase{4, false}, AdCase{1.2f, false},
+                                           AdCase{13.0001f, false}));
+
+TEST_F(LoadingScreenTest, BackKeyOnlySilencesEffectsAndRoutingStillHappensAtSixSeconds) {
+    start<LoadingScreen>(LoadingScreen::createScene());
+    h.wait(1);
+    h.back();
+    EXPECT_EQ(h.eventsOf("effectsStopAll").size(), 1u);
+    EXPECT_EQ(h.runningSceneName(), "LoadingScreen");
+    EXPECT_TRUE(h.eventsOf("quit").empty());
+
+    h.wait(6);
+    auto title = scenes("MainScreen");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0].f, 360u);
+    EXPECT_EQ(logs("whichLevel 0.000000").size(), 1u);
+}
+
+TEST_F(LoadingScreenTest, DotsAppearOnePerSecondAndVanishTogether) {
+    LoadingScreen* loading = start<LoadingScreen>(LoadingScreen::createScene());
+    auto visibleDots = [&] {
+        int n = 0;
+        for (fw::Sprite* dot : loading->loadingDots) n += dot->getScaleX() > 0.f ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(visibleDots(), 0);
+    struct Sample {
+        double at;
+        int visible;
+    };
+    // Sampled a few frames after each step of the 4.1 s cycle; the second cycle repeats it.
+    const Sample samples[] = {{0.9, 0}, {1.2, 1}, {2.2, 2}, {3.2, 3}, {4.15, 0}, {5.0, 0}, {5.3, 1}, {7.3, 3}, {8.3, 0}};
+    double now = 0;
+    for (const Sample& s : samples) {
+        h.wait(s.at - now);
+        now = s.at;
+        EXPECT_EQ(visibleDots(), s.visible) << "at " << s.at << " s";
+    }
+}
+
+TEST_F(LoadingScreenTest, PicturesFollowTheLandscapeLayout) {
+    LoadingScreen* loading = start<LoadingScreen>(LoadingScreen::createScene());
+    EXPECT_EQ(loading->loadingBackground->getTextureName(), "loading_LandScape_background.png");
+    EXPECT_EQ(loading->loadingBackground->getPosition(), fw::Vec2(512, 384));
+    EXPECT_EQ(loading->loadingTitle->getLocalZOrder(), 2);
+    EXPECT_EQ(loading->loadingText->getPosition(), fw::Vec2(436, 339));
+    EXPECT_EQ(loading->loadingDots[2]->getPosition(), fw::Vec2(659, 326));
+    // The title rises from below the screen and is still under way when the scene routes.
+    EXPECT_EQ(loading->loadingTitle->getPosition(), fw::Vec2(512, -200));
+    h.wait(5.9);
+    fw::Vec2 late = loading->loadingTitle->getPosition();
+    EXPECT_EQ(late.x, 512.f);
+    EXPECT_GT(late.y, 1000.f);
+    EXPECT_LT(late.y, 1300.f);
+}
+
+class LoadingRoutingTest : public ScreenTest, public ::testing::WithParamInterface<std::pair<float, const char*>> {};
+
+TEST_P(LoadingRoutingTest, RoutesByExactScreenCodeAfterSixSeconds) {
+    whichLevel = GetParam().first;
+    start<LoadingScreen>(LoadingScreen::createScene());
+    h.wait(6.0 - fw::Harness::kFrame);
+    EXPECT_EQ(h.runningSceneName(), "LoadingScreen");
+    h.step();
+    EXPECT_EQ(h.runningSceneName(), GetParam().second);
+    EXPECT_TRUE(h.director().isInTransition());
+}
+INSTANTIATE_TEST_SUITE_P(Screens, LoadingRoutingTest,
+                         ::testing::Values(std::make_pair(0.f, "MainScreen"), std::make_pair(13.f, "LevelScreen")));
+
+class LoadingStaysTest : public ScreenTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(LoadingStaysTest, UnlistedScreenCodeKeepsTheLoadingScene) {
+    whichLevel = GetParam();
+    start<LoadingScreen>(LoadingScreen::createScene());
+    h.wait(9);
+    EXPECT_EQ(h.runningSceneName(), "LoadingScreen");
+    EXPECT_EQ(h.eventsOf("scene").size(), 1u);
+    char line[64];
+    std::snprintf(line, sizeof line, "whichLevel %f", static_cast<double>(GetParam()));
+    EXPECT_EQ(logs(line).size(), 1u);
+}
+INSTANTIATE_TEST_SUITE_P(Codes, LoadingStaysTest, ::testing::Values(1.2f, 5.2f, 11.f, 12.f, 0.5f));
+
+TEST_F(LoadingScreenTest, NeverTurnsInputOnSoTheBackKeyStaysDeafWhenTheMapSwitchedItOff) {
+    h.director().eventDispatcher().setEnabled(false);
+    h.clearTrace();
+    start<LoadingScreen>(LoadingScreen::createScene());
+    h.wait(1);
+    h.back();
+    h.tap({512, 384});
+    EXPECT_FALSE(h.director().eventDispatcher().isEnabled());
+    EXPECT_TRUE(h.eventsOf("input").empty());
+    EXPECT_TRUE(h.eventsOf("effectsStopAll").empty());
+}
+
+}  // namespace
+}  // namespace screens_test

@@ -1,0 +1,139 @@
+// Whole plays through the real game from launch, as far as the navigation screens reach:
+// the loading scene, the title, the level map with a level unlocked by a rewarded video.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/headless/Harness.h"
+#include "game/shell/GameApplication.h"
+#include "game/shell/GameState.h"
+
+namespace {
+
+// Design points a player taps.
+const fw::Vec2 kPlay{908, 200};
+const fw::Vec2 kBadge1{132, 431};
+const fw::Vec2 kBadge4{987, 462};  // with the map scrolled to its left half
+
+class RoadTest : public ::testing::Test {
+protected:
+    RoadTest() {
+        game::resetGameState();
+        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
+    }
+
+    std::vector<std::string> sceneNames() const {
+        std::vector<std::string> names;
+        for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
+        return names;
+    }
+    size_t calls(const std::string& method) const { return h.eventsWith("host", "method", method).size(); }
+    const fw::TraceEvent* lastScene() const {
+        const auto& ev = h.events();
+        for (auto it = ev.rbegin(); it != ev.rend(); ++it)
+            if (it->ev == "scene") return &*it;
+        return nullptr;
+    }
+    // From launch to the map: loading, title, Play, loading with the interstitial.
+    void playToTheMap() {
+        EXPECT_EQ(h.runningSceneName(), "LoadingScreen");
+        EXPECT_EQ(h.eventsWith("effect", "file", "pebblon_loading.mp3").size(), 1u);
+        EXPECT_EQ(calls("cache_Interstitial"), 1u);
+        h.wait(6);
+        EXPECT_EQ(h.runningSceneName(), "MainScreen");
+        h.wait(3);
+        h.tap(kPlay);
+        EXPECT_EQ(whichLevel, 13.f);
+        h.wait(0.5);
+        ASSERT_EQ(h.runningSceneName(), "LoadingScreen");
+        const uint64_t loadingShown = lastScene()->f;
+        h.wait(1);
+        auto shows = h.eventsWith("host", "method", "showInterstitial");
+        ASSERT_EQ(shows.size(), 1u);
+        EXPECT_EQ(shows[0].f, loadingShown + 18);
+        EXPECT_EQ(calls("cache_Interstitial"), 1u);
+        h.wait(5.5);
+        EXPECT_EQ(h.runningSceneName(), "LevelScreen");
+        // The first visit slides the map to its left half.
+        h.wait(3);
+    }
+
+    fw::Harness h;
+};
+
+TEST_F(RoadTest, TypicalPlayUnlocksLevelFourByVideoAndEntersIt) {
+    playToTheMap();
+    h.tap(kBadge4);
+    EXPECT_GE(calls("ApplovinInterstitial"), 1u);
+    h.wait(1);
+    EXPECT_EQ(h.runningSceneName(), "LevelScreen");
+
+    h.reward();
+    h.step();
+    EXPECT_TRUE(isAdSeen[4]);
+    EXPECT_FALSE(h.director().settings().getBoolForKey("AllowApplovin"));
+
+    const size_t videos = calls("ApplovinInterstitial");
+    h.tap(kBadge4);
+    EXPECT_EQ(calls("ApplovinInterstitial"), videos);
+    EXPECT_EQ(whichLevel, 4.f);
+    EXPECT_FALSE(h.eventsWith("effect", "file", "success_particle_1.mp3").empty());
+    h.wait(0.5);
+    EXPECT_EQ(h.runningSceneName(), "LoadingScreen");
+    EXPECT_FALSE(h.director().eventDispatcher().isEnabled());
+    EXPECT_EQ(calls("cache_Interstitial"), 2u);
+    EXPECT_EQ(calls("showInterstitial"), 1u);
+}
+
+TEST_F(RoadTest, BackKeysLeadFromTheMapToTheTitleAndTheTitleEndsTheRun) {
+    playToTheMap();
+    h.tap(kBadge4);
+    h.reward();
+    h.step();
+    h.back();
+    EXPECT_EQ(whichLevel, 0.f);
+    h.wait(6.5);
+    EXPECT_EQ(h.runningSceneName(), "MainScreen");
+    // No jingle on later loading scenes, and no interstitial on the way to the title.
+    EXPECT_EQ(h.eventsWith("effect", "file", "pebblon_loading.mp3").size(), 1u);
+    EXPECT_EQ(calls("showInterstitial"), 1u);
+
+    // Back on the map the unlocked level stays open and the map keeps its place.
+    h.wait(3);
+    h.tap(kPlay);
+    h.wait(7);
+    ASSERT_EQ(h.runningSceneName(), "LevelScreen");
+    const size_t videos = calls("ApplovinInterstitial");
+    h.back();
+    h.wait(6.5);
+    ASSERT_EQ(h.runningSceneName(), "MainScreen");
+    EXPECT_EQ(calls("ApplovinInterstitial"), videos);
+
+    h.back();
+    EXPECT_EQ(h.eventsOf("quit").size(), 1u);
+    EXPECT_TRUE(h.director().hasEnded());
+    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
+                                                       "LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
+                                                       "LoadingScreen", "MainScreen"}));
+}
+
+#if __has_include("game/activities/kitchen/ShopView.h")
+TEST_F(RoadTest, LevelOneIsOpenFromTheStartAndLeadsToShopping) {
+    playToTheMap();
+    h.tap(kBadge1);
+    EXPECT_EQ(calls("ApplovinInterstitial"), 0u);
+    EXPECT_EQ(whichLevel, 1.f);
+    h.wait(7);
+    EXPECT_EQ(h.runningSceneName(), "ShopView");
+    // The activity turns input back on, and its back key leads to the map again.
+    EXPECT_TRUE(h.director().eventDispatcher().isEnabled());
+    h.back();
+    EXPECT_EQ(whichLevel, 13.f);
+    h.wait(7);
+    EXPECT_EQ(h.runningSceneName(), "LevelScreen");
+}
+#endif
+
+}  // namespace
