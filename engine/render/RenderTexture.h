@@ -26,10 +26,20 @@ public:
     // The target stays alive until then. Traced as `photo {file, w, h}`.
     void saveToFile(const std::string& fileName, std::function<void(const std::string& fullPath)> done);
 
+    // How saves finish. In the background (the window): the PNG is encoded on a worker
+    // thread and the completion runs at the start of the first frame after it is done.
+    // Otherwise (headless runs and tests, the default): still encoded on a worker, but the
+    // next frame waits for it at its start, so the completion lands on a known frame.
+    static void setSaveInBackground(bool on);
+    // Waits for every save under way (before the process or a test ends).
+    static void waitForSaves();
+
     explicit RenderTexture(int width, int height);
     ~RenderTexture();
 
 private:
+    void startSave(const std::string& fileName, std::function<void(const std::string&)> done);
+
     std::shared_ptr<Image> image_;
 };
 

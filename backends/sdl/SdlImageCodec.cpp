@@ -1,0 +1,143 @@
+#include "backends/sdl/SdlImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/Director.h"
+
+namespace fw {
+
+SdlImageCodec::SdlImageCodec() {
+    // Loaded once up front: SDL_image would otherwise load its PNG support lazily, on
+    // whichever thread reads the first picture.
+    IMG_Init(IMG_INIT_PNG);
+}
+
+SdlImageCodec::~SdlImageCodec() = default;
+
+namespace {
+
+// A PNG whose chunks do not run whole up to IEND is refused before decoding: libpng would
+// otherwise checksum a lying chunk length's worth of nothing.
+bool pngChunksWhole(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    unsigned char h[8];
+    bool png = std::fread(h, 1, 8, f) == 8 && h[0] == 0x89 && h[1] == 'P' && h[2] == 'N' && h[3] == 'G';
+    long long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    bool whole = false;
+    for (long long pos = 8; png && pos + 12 <= size;) {
+        if (std::fseek(f, static_cast<long>(pos), SEEK_SET) != 0 || std::fread(h, 1, 8, f) != 8) break;
+        long long len = (static_cast<long long>(h[0]) << 24) | (h[1] << 16) | (h[2] << 8) | h[3];
+        if (len > size - pos - 12) break;
+        if (std::memcmp(h + 4, "IEND", 4) == 0) {
+            whole = true;
+            break;
+        }
+        pos += 12 + len;
+    }
+    std::fclose(f);
+    return !png || whole;  // other formats are left to SDL_image
+}
+
+}  // namespace
+
+std::shared_ptr<Image> SdlImageCodec::decode(const std::string& path) {
+    if (!pngChunksWhole(path)) return nullptr;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    auto img = std::make_shared<Image>(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const uint8_t* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        uint8_t* dst = img->pixel(0, y);
+        for (int x = 0; x < rgba->w; ++x, src += 4, dst += 4) {
+            unsigned a = src[3];
+            for (int c = 0; c < 3; ++c) {
+                unsigned v = src[c] * a + 128;
+                dst[c] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
+            }
+            dst[3] = static_cast<uint8_t>(a);
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return img;
+}
+
+namespace {
+
+// Premultiplied back to straight alpha, as PNG stores it.
+void unpremultiplyRow(const uint8_t* src, uint8_t* dst, int width) {
+    static const std::vector<uint32_t> reciprocal = [] {
+        std::vector<uint32_t> r(256, 0);
+        for (uint32_t a = 1; a < 256; ++a) r[a] = (255u * 65536u + a / 2) / a;
+        return r;
+    }();
+    for (int x = 0; x < width; ++x, src += 4, dst += 4) {
+        uint32_t a = src[3], k = reciprocal[a];
+        for (int c = 0; c < 3; ++c) {
+            uint32_t v = (src[c] * k + 32768) >> 16;
+            dst[c] = static_cast<uint8_t>(v > 255 ? 255 : v);
+        }
+        dst[3] = static_cast<uint8_t>(a);
+    }
+}
+
+struct PngWriter {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    FILE* file = nullptr;
+    ~PngWriter() {
+        if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
+        if (file) std::fclose(file);
+    }
+};
+
+}  // namespace
+
+bool SdlImageCodec::encodePng(const Image& image, const std::string& path) {
+    if (image.width <= 0 || image.height <= 0) return false;
+    PngWriter w;
+    w.file = std::fopen(path.c_str(), "wb");
+    if (!w.file) return false;
+    w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!w.png) return false;
+    w.info = png_create_info_struct(w.png);
+    if (!w.info) return false;
+    std::vector<uint8_t> row(static_cast<size_t>(image.width) * 4);
+    if (setjmp(png_jmpbuf(w.png))) return false;
+    png_init_io(w.png, w.file);
+    // Fast settings: photos are written while the game runs.
+    png_set_compression_level(w.png, 2);
+    png_set_filter(w.png, 0, PNG_FILTER_SUB | PNG_FILTER_UP);
+    png_set_IHDR(w.png, w.info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(w.png, w.info);
+    for (int y = 0; y < image.height; ++y) {
+        unpremultiplyRow(image.pixel(0, y), row.data(), image.width);
+        png_write_row(w.png, row.data());
+    }
+    png_write_end(w.png, w.info);
+    if (std::fflush(w.file) != 0) return false;
+    int closed = std::fclose(w.file);
+    w.file = nullptr;
+    return closed == 0;
+}
+
+void installSdlImageCodec() {
+    static SdlImageCodec codec;
+    Director::getInstance()->textureCache().setCodec(&codec);
+}
+
+}  // namespace fw

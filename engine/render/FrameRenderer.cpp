@@ -1,0 +1,33 @@
+#include "engine/render/FrameRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "engine/core/Director.h"
+#include "engine/render/Rasterizer.h"
+
+namespace fw {
+
+int FrameRenderer::defaultThreads() {
+    unsigned n = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(n, 1u, 8u));
+}
+
+const Image& FrameRenderer::render() {
+    DrawList list;
+    Director::getInstance()->collectFrame(list);
+    return render(list);
+}
+
+const Image& FrameRenderer::render(const DrawList& list) {
+    Size win = Director::getInstance()->getWinSize();
+    int w = std::max(1, static_cast<int>(std::lround(win.width)));
+    int h = std::max(1, static_cast<int>(std::lround(win.height)));
+    if (frame_.width != w || frame_.height != h) frame_ = Image(w, h);
+    Rasterizer(frame_).clear({0, 0, 0, 255});
+    drawParallel(frame_, list, threads_);
+    return frame_;
+}
+
+}  // namespace fw

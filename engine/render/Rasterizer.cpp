@@ -1,0 +1,378 @@
+#include "engine/render/Rasterizer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/render/PixelOps.h"
+
+namespace fw {
+
+namespace {
+
+using namespace pixel;
+
+// Texture positions are 32.32 fixed point per quad and row, 16.16 per pixel.
+constexpr double kFix32 = 4294967296.0;
+
+struct Pt {
+    double x, y;
+};
+
+// The quad's mapping from target pixels to texels: u = ux * X + uy * Y + u0.
+struct TexMap {
+    double ux, uy, u0, vx, vy, v0;
+};
+
+// The picture, the colour factors and the blend of one quad.
+struct Paint {
+    const Image* image = nullptr;  // null: a solid colour
+    uint32_t solid = 0;            // premultiplied, for solid quads
+    Modulate mod;
+    BlendMode blend = BlendMode::Alpha;
+};
+
+// Clips a convex polygon against one half plane (keeps points where side(p) >= 0).
+template <typename Side>
+int clipAgainst(const Pt* in, int n, Pt* out, Side side) {
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const Pt& a = in[i];
+        const Pt& b = in[(i + 1) % n];
+        double sa = side(a), sb = side(b);
+        if (sa >= 0) out[m++] = a;
+        if ((sa >= 0) != (sb >= 0)) {
+            double t = sa / (sa - sb);
+            out[m++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+        }
+    }
+    return m;
+}
+
+// Clips a convex polygon to the rectangle [0, w] × [y0, y1]; returns the vertex count.
+int clipToTarget(Pt* poly, int n, double w, double y0, double y1) {
+    Pt tmp[16];
+    n = clipAgainst(poly, n, tmp, [](const Pt& p) { return p.x; });
+    n = clipAgainst(tmp, n, poly, [w](const Pt& p) { return w - p.x; });
+    n = clipAgainst(poly, n, tmp, [y0](const Pt& p) { return p.y - y0; });
+    n = clipAgainst(tmp, n, poly, [y1](const Pt& p) { return y1 - p.y; });
+    return n;
+}
+
+// First pixel whose centre is at or right of `x` (pixel i covers centre i + 0.5).
+inline int firstCentre(double x) { return static_cast<int>(std::ceil(x - 0.5)); }
+
+bool solveTexMap(const Pt p[3], const Pt t[3], TexMap& m) {
+    double e1x = p[1].x - p[0].x, e1y = p[1].y - p[0].y;
+    double e2x = p[2].x - p[0].x, e2y = p[2].y - p[0].y;
+    double det = e1x * e2y - e1y * e2x;
+    if (std::fabs(det) < 1e-9) return false;
+    double du1 = t[1].x - t[0].x, du2 = t[2].x - t[0].x;
+    double dv1 = t[1].y - t[0].y, dv2 = t[2].y - t[0].y;
+    m.ux = (e2y * du1 - e1y * du2) / det;
+    m.uy = (e1x * du2 - e2x * du1) / det;
+    m.vx = (e2y * dv1 - e1y * dv2) / det;
+    m.vy = (e1x * dv2 - e2x * dv1) / det;
+    m.u0 = t[0].x - m.ux * p[0].x - m.uy * p[0].y;
+    m.v0 = t[0].y - m.vx * p[0].x - m.vy * p[0].y;
+    return true;
+}
+
+// The texture mapping rounded to fixed point, evaluated at pixel centres.
+struct FixedMap {
+    int64_t ux, uy, u0, vx, vy, v0;  // 32.32
+    bool ok = true;
+    explicit FixedMap(const TexMap& m) {
+        auto fix = [this](double v) -> int64_t {
+            double s = v * kFix32;
+            if (!(std::fabs(s) < 4.0e18)) {
+                ok = false;
+                return 0;
+            }
+            return std::llround(s);
+        };
+        ux = fix(m.ux);
+        uy = fix(m.uy);
+        vx = fix(m.vx);
+        vy = fix(m.vy);
+        // At the centre of pixel (0, 0).
+        u0 = fix(m.u0 + 0.5 * m.ux + 0.5 * m.uy);
+        v0 = fix(m.v0 + 0.5 * m.vx + 0.5 * m.vy);
+    }
+    int32_t u16(int x, int y) const { return static_cast<int32_t>((u0 + ux * x + uy * y) >> 16); }
+    int32_t v16(int x, int y) const { return static_cast<int32_t>((v0 + vx * x + vy * y) >> 16); }
+};
+
+// One row of a quad: pixels [x0, x1) of row y.
+template <BlendMode B>
+void fillSpan(uint8_t* dst, int n, uint32_t color) {
+    for (int i = 0; i < n; ++i) put<B>(dst + 4 * i, color);
+}
+
+void spanSolid(uint8_t* dst, int n, const Paint& p) {
+    if (p.blend == BlendMode::Additive)
+        fillSpan<BlendMode::Additive>(dst, n, p.solid);
+    else if (alphaOf(p.solid) == 255)
+        for (int i = 0; i < n; ++i) std::memcpy(dst + 4 * i, &p.solid, 4);
+    else
+        fillSpan<BlendMode::Alpha>(dst, n, p.solid);
+}
+
+// Texel for texel: the picture at its own size on whole pixels.
+template <BlendMode B, ModKind K>
+void spanCopy(uint8_t* dst, const uint8_t* src, int n, const Modulate& m) {
+    if constexpr (B == BlendMode::Alpha && K == ModKind::None) {
+        blendOverRow(dst, src, n);
+    } else {
+        for (int i = 0; i < n; ++i) put<B>(dst + 4 * i, modulate<K>(load(src + 4 * i), m));
+    }
+}
+
+// Rows of an axis-aligned quad: the texture row is fixed, only u moves.
+template <BlendMode B, ModKind K>
+void spanRow(uint8_t* dst, int n, const uint8_t* row0, const uint8_t* row1, uint32_t fy, int tw, int32_t u,
+             int32_t du, const Modulate& m) {
+    for (int i = 0; i < n; ++i, u += du) {
+        int32_t uu = u - 0x8000;
+        int x0 = uu >> 16;
+        uint32_t fx = (static_cast<uint32_t>(uu) >> 8) & 0xFF;
+        int x1 = x0 + 1;
+        x0 = std::clamp(x0, 0, tw - 1);
+        x1 = std::clamp(x1, 0, tw - 1);
+        uint32_t top = lerp(load(row0 + 4 * x0), load(row0 + 4 * x1), fx);
+        uint32_t bottom = lerp(load(row1 + 4 * x0), load(row1 + 4 * x1), fx);
+        put<B>(dst + 4 * i, modulate<K>(lerp(top, bottom, fy), m));
+    }
+}
+
+// Rows of a rotated or skewed quad: u and v both move along the row.
+template <BlendMode B, ModKind K>
+void spanAny(uint8_t* dst, int n, const Image& img, int32_t u, int32_t v, int32_t du, int32_t dv,
+             const Modulate& m) {
+    const uint8_t* base = img.rgba.data();
+    const size_t stride = static_cast<size_t>(img.width) * 4;
+    const int tw = img.width, th = img.height;
+    for (int i = 0; i < n; ++i, u += du, v += dv) {
+        int32_t uu = u - 0x8000, vv = v - 0x8000;
+        int x0 = uu >> 16, y0 = vv >> 16;
+        uint32_t fx = (static_cast<uint32_t>(uu) >> 8) & 0xFF;
+        uint32_t fy = (static_cast<uint32_t>(vv) >> 8) & 0xFF;
+        int x1 = std::clamp(x0 + 1, 0, tw - 1), y1 = std::clamp(y0 + 1, 0, th - 1);
+        x0 = std::clamp(x0, 0, tw - 1);
+        y0 = std::clamp(y0, 0, th - 1);
+        const uint8_t* r0 = base + stride * y0;
+        const uint8_t* r1 = base + stride * y1;
+        uint32_t top = lerp(load(r0 + 4 * x0), load(r0 + 4 * x1), fx);
+        uint32_t bottom = lerp(load(r1 + 4 * x0), load(r1 + 4 * x1), fx);
+        put<B>(dst + 4 * i, modulate<K>(lerp(top, bottom, fy), m));
+    }
+}
+
+// Draws one row span of a textured quad, picking the cheapest exact sampler.
+template <BlendMode B, ModKind K>
+void texturedSpan(uint8_t* dst, int x0, int n, int y, const Paint& p, const FixedMap& f) {
+    const Image& img = *p.image;
+    int32_t u = f.u16(x0, y), v = f.v16(x0, y);
+    int32_t du = static_cast<int32_t>(f.ux >> 16), dv = static_cast<int32_t>(f.vx >> 16);
+    if (dv == 0 && f.vx == 0) {
+        int32_t vv = v - 0x8000;
+        int ty = vv >> 16;
+        uint32_t fy = (static_cast<uint32_t>(vv) >> 8) & 0xFF;
+        size_t stride = static_cast<size_t>(img.width) * 4;
+        // Whole texels along the row at the picture's own size: no filtering needed.
+        int32_t uu = u - 0x8000;
+        if (f.ux == (int64_t(1) << 32) && fy == 0 && (uu & 0xFF00) == 0 && ty >= 0 && ty < img.height) {
+            int tx = uu >> 16;
+            if (tx >= 0 && tx + n <= img.width) {
+                spanCopy<B, K>(dst, img.rgba.data() + stride * ty + 4 * static_cast<size_t>(tx), n, p.mod);
+                return;
+            }
+        }
+        int y0 = std::clamp(ty, 0, img.height - 1), y1 = std::clamp(ty + 1, 0, img.height - 1);
+        spanRow<B, K>(dst, n, img.rgba.data() + stride * y0, img.rgba.data() + stride * y1, fy, img.width, u, du,
+                      p.mod);
+        return;
+    }
+    spanAny<B, K>(dst, n, img, u, v, du, dv, p.mod);
+}
+
+using SpanFn = void (*)(uint8_t*, int, int, int, const Paint&, const FixedMap&);
+
+template <BlendMode B>
+SpanFn pickSpan(ModKind k) {
+    switch (k) {
+        case ModKind::None: return texturedSpan<B, ModKind::None>;
+        case ModKind::Uniform: return texturedSpan<B, ModKind::Uniform>;
+        case ModKind::Full: break;
+    }
+    return texturedSpan<B, ModKind::Full>;
+}
+
+// Walks a convex polygon (in target pixels, already clipped) row by row.
+void fillPolygon(Image& target, const Pt* poly, int n, int rowBegin, int rowEnd, const Paint& p,
+                 const FixedMap* f) {
+    if (n < 3) return;
+    double ymin = poly[0].y, ymax = poly[0].y;
+    for (int i = 1; i < n; ++i) {
+        ymin = std::min(ymin, poly[i].y);
+        ymax = std::max(ymax, poly[i].y);
+    }
+    int r0 = std::max(firstCentre(ymin), rowBegin);
+    int r1 = std::min(firstCentre(ymax), rowEnd);
+    if (r0 >= r1) return;
+
+    struct Edge {
+        double ya, yb, x, dxdy;
+    };
+    Edge edges[16];
+    int ne = 0;
+    for (int i = 0; i < n; ++i) {
+        Pt a = poly[i], b = poly[(i + 1) % n];
+        if (a.y == b.y) continue;
+        if (a.y > b.y) std::swap(a, b);
+        double dxdy = (b.x - a.x) / (b.y - a.y);
+        edges[ne++] = {a.y, b.y, a.x - a.y * dxdy, dxdy};
+    }
+    SpanFn span = nullptr;
+    if (p.image) span = p.blend == BlendMode::Additive ? pickSpan<BlendMode::Additive>(p.mod.kind)
+                                                        : pickSpan<BlendMode::Alpha>(p.mod.kind);
+    const int w = target.width;
+    for (int r = r0; r < r1; ++r) {
+        double yc = r + 0.5;
+        double xl = 1e300, xr = -1e300;
+        for (int e = 0; e < ne; ++e) {
+            if (yc < edges[e].ya || yc > edges[e].yb) continue;
+            double x = edges[e].x + yc * edges[e].dxdy;
+            xl = std::min(xl, x);
+            xr = std::max(xr, x);
+        }
+        if (xl > xr) continue;
+        int x0 = std::max(firstCentre(xl), 0);
+        int x1 = std::min(firstCentre(xr), w);
+        if (x0 >= x1) continue;
+        uint8_t* dst = target.pixel(x0, r);
+        if (span)
+            span(dst, x0, x1 - x0, r, p, *f);
+        else
+            spanSolid(dst, x1 - x0, p);
+    }
+}
+
+Paint makePaint(const DrawQuad& q) {
+    Paint p;
+    p.blend = q.blend;
+    uint32_t a = q.color.a;
+    if (q.texture) {
+        p.image = &q.texture->pixels();
+        p.mod = Modulate::of(q.color);
+    } else {
+        p.solid = pack(div255(q.color.r * a), div255(q.color.g * a), div255(q.color.b * a), a);
+    }
+    return p;
+}
+
+}  // namespace
+
+void Rasterizer::clear(Color4B c) {
+    uint32_t v = pack(c.r, c.g, c.b, c.a);
+    uint8_t* d = target_.rgba.data();
+    size_t n = static_cast<size_t>(target_.width) * target_.height;
+    for (size_t i = 0; i < n; ++i) std::memcpy(d + 4 * i, &v, 4);
+}
+
+void Rasterizer::prepare(const DrawList& list) {
+    for (const DrawQuad& q : list.quads())
+        if (q.texture) q.texture->pixels();
+}
+
+void Rasterizer::draw(const DrawList& list) { draw(list, 0, target_.height); }
+
+void Rasterizer::draw(const DrawQuad& quad) { drawQuad(quad, 0, target_.height); }
+
+void Rasterizer::draw(const DrawList& list, int rowBegin, int rowEnd) {
+    rowBegin = std::max(rowBegin, 0);
+    rowEnd = std::min(rowEnd, target_.height);
+    if (rowBegin >= rowEnd) return;
+    for (const DrawQuad& q : list.quads()) drawQuad(q, rowBegin, rowEnd);
+}
+
+void Rasterizer::drawQuad(const DrawQuad& q, int rowBegin, int rowEnd) {
+    if (q.color.a == 0) return;
+    const double h = target_.height, w = target_.width;
+    // Target pixels: x as in the world, y down from the top row.
+    Pt p[4];
+    double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+    for (int i = 0; i < 4; ++i) {
+        p[i] = {q.corners[i].x, h - q.corners[i].y};
+        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return;
+        xmin = std::min(xmin, p[i].x);
+        xmax = std::max(xmax, p[i].x);
+        ymin = std::min(ymin, p[i].y);
+        ymax = std::max(ymax, p[i].y);
+    }
+    if (xmax <= 0 || xmin >= w || ymax <= rowBegin || ymin >= rowEnd) return;
+
+    Paint paint = makePaint(q);
+    const Image* img = paint.image;
+    if (img && (img->width <= 0 || img->height <= 0)) return;
+
+    // The quad as two triangles (bl, br, tl) and (tr, tl, br); a parallelogram maps both
+    // the same way and is drawn as one polygon.
+    Pt t[4];
+    for (int i = 0; i < 4; ++i)
+        t[i] = {img ? q.uv[i].x * img->width : 0.0, img ? q.uv[i].y * img->height : 0.0};
+    auto nearlyEqual = [](double a, double b) { return std::fabs(a - b) <= 1e-3; };
+    bool parallelogram = nearlyEqual(p[0].x + p[3].x, p[1].x + p[2].x) &&
+                         nearlyEqual(p[0].y + p[3].y, p[1].y + p[2].y) &&
+                         nearlyEqual(t[0].x + t[3].x, t[1].x + t[2].x) &&
+                         nearlyEqual(t[0].y + t[3].y, t[1].y + t[2].y);
+
+    auto drawPiece = [&](const Pt* corners, int n, const Pt tri[3], const Pt tex[3]) {
+        std::optional<FixedMap> fixed;
+        if (img) {
+            TexMap m;
+            if (!solveTexMap(tri, tex, m)) return;
+            fixed.emplace(m);
+            if (!fixed->ok) return;
+        }
+        Pt poly[16];
+        for (int i = 0; i < n; ++i) poly[i] = corners[i];
+        // Clipped to the whole target, not to the band, so that every band sees the same
+        // edges and a band's rows come out as when drawing the whole target.
+        int m = clipToTarget(poly, n, w, 0, h);
+        fillPolygon(target_, poly, m, rowBegin, rowEnd, paint, fixed ? &*fixed : nullptr);
+    };
+    if (parallelogram) {
+        Pt outline[4] = {p[0], p[1], p[3], p[2]};
+        drawPiece(outline, 4, p, t);
+    } else {
+        Pt a[3] = {p[0], p[1], p[2]}, ta[3] = {t[0], t[1], t[2]};
+        Pt b[3] = {p[3], p[2], p[1]}, tb[3] = {t[3], t[2], t[1]};
+        drawPiece(a, 3, a, ta);
+        drawPiece(b, 3, b, tb);
+    }
+}
+
+void drawParallel(Image& target, const DrawList& list, int threads) {
+    Rasterizer::prepare(list);
+    threads = std::clamp(threads, 1, std::max(1, target.height / 16));
+    if (threads == 1) {
+        Rasterizer(target).draw(list);
+        return;
+    }
+    std::vector<std::thread> workers;
+    workers.reserve(threads - 1);
+    auto band = [&](int i) {
+        int r0 = target.height * i / threads, r1 = target.height * (i + 1) / threads;
+        Rasterizer(target).draw(list, r0, r1);
+    };
+    for (int i = 1; i < threads; ++i) workers.emplace_back(band, i);
+    band(0);
+    for (auto& t : workers) t.join();
+}
+
+}  // namespace fw

@@ -1,0 +1,47 @@
+#pragma once
+// The software rasterizer: draws a frame's quads into a premultiplied RGBA picture.
+//
+// The same draw list gives the same pixels on every machine: each quad's setup runs once in
+// double precision and is rounded to fixed point, and everything per row and per pixel is
+// integer arithmetic. World coordinates (origin bottom left, y up) map one to one onto the
+// target's pixels, with the target's rows running from the top.
+//
+// Quads that are axis-aligned take a path that samples along rows without walking edges;
+// pictures shown at their own size and on whole pixels are blended texel for texel. Rotated
+// and skewed quads are clipped to the target and walked row by row, with the texture
+// position stepped per pixel.
+#include <cstdint>
+
+#include "engine/core/Types.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+
+namespace fw {
+
+class Rasterizer {
+public:
+    // Draws into `target`; the rasterizer keeps a reference, so the target must outlive it.
+    explicit Rasterizer(Image& target) : target_(target) {}
+
+    void clear(Color4B color);
+    void draw(const DrawList& list);
+    void draw(const DrawQuad& quad);
+
+    // Draws only the target's rows [rowBegin, rowEnd). Drawing a list band by band gives
+    // the same pixels as drawing it whole, so bands can be drawn on several threads (the
+    // quads' pictures must have been decoded before, see prepare()).
+    void draw(const DrawList& list, int rowBegin, int rowEnd);
+    // Decodes every picture the list shows (on the calling thread).
+    static void prepare(const DrawList& list);
+
+private:
+    void drawQuad(const DrawQuad& quad, int rowBegin, int rowEnd);
+
+    Image& target_;
+};
+
+// Draws a list into `target` on up to `threads` threads (bands of rows); same pixels as
+// Rasterizer::draw.
+void drawParallel(Image& target, const DrawList& list, int threads);
+
+}  // namespace fw

@@ -1,0 +1,232 @@
+// Pictures in and out: decoding with a placeholder for broken files, photos written as PNG
+// with alpha through a temporary file, and screenshots of the running frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "backends/headless/Script.h"
+#include "backends/headless/ScriptRunner.h"
+#include "backends/sdl/SdlImageCodec.h"
+#include "backends/sdl/SdlRenderShot.h"
+#include "engine/core/Director.h"
+#include "engine/core/Sprite.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
+#include "tests/support/EngineTest.h"
+
+namespace fwtest {
+namespace {
+
+using namespace fw;
+namespace fs = std::filesystem;
+
+// Writes a picture of one straight-alpha colour through the codec.
+void writePicture(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = img.pixel(x, y);
+            p[0] = uint8_t(r * a / 255), p[1] = uint8_t(g * a / 255), p[2] = uint8_t(b * a / 255), p[3] = a;
+        }
+    SdlImageCodec codec;
+    ASSERT_TRUE(codec.encodePng(img, path));
+}
+
+int pngColourType(const std::string& path) {
+    std::string bytes = readTextFile(path);
+    return bytes.size() > 25 ? static_cast<unsigned char>(bytes[25]) : -1;
+}
+
+std::array<int, 4> pixelOf(const Image& img, int x, int yFromTop) {
+    const uint8_t* p = img.pixel(x, yFromTop);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+class PictureTest : public EngineTest {
+protected:
+    PictureTest() { installSdlImageCodec(); }
+    ~PictureTest() override { RenderTexture::waitForSaves(); }
+
+    Sprite* addSprite(const std::string& file, Vec2 at) {
+        Sprite* s = Sprite::create(file);
+        s->setPosition(at);
+        layer->addChild(s);
+        return s;
+    }
+    size_t missingEvents(const std::string& file) { return harness.eventsWith("missingAsset", "file", file).size(); }
+};
+
+TEST_F(PictureTest, CodecKeepsColoursAndAlpha) {
+    writePicture(assets.file("half.png"), 4, 2, 255, 0, 0, 128);
+    EXPECT_EQ(pngColourType(assets.file("half.png")), 6);
+    auto img = SdlImageCodec().decode(assets.file("half.png"));
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width, 4);
+    EXPECT_EQ(img->height, 2);
+    auto p = pixelOf(*img, 3, 1);
+    EXPECT_NEAR(p[0], 128, 1);  // premultiplied
+    EXPECT_EQ(p[1], 0);
+    EXPECT_EQ(p[3], 128);
+}
+
+TEST_F(PictureTest, MissingOrBrokenPicturesShowThePlaceholderAndAreReportedOnce) {
+    writePicture(assets.file("whole.png"), 64, 64, 0, 0, 255, 255);
+    std::string bytes = readTextFile(assets.file("whole.png"));
+    writeTextFile(assets.file("broken.png"), bytes.substr(0, bytes.size() / 2));
+    writeTextFile(assets.file("garbage.png"), bytes.substr(0, 33) + std::string(400, 'x'));
+    for (const char* name : {"broken.png", "garbage.png", "nowhere.png"}) {
+        SCOPED_TRACE(name);
+        layer->removeAllChildren();
+        Sprite* s = addSprite(name, {100, 100});
+        auto rt = RenderTexture::create(200, 200);
+        rt->draw(layer);
+        rt->draw(layer);
+        harness.step();
+        // The checker's first square is magenta.
+        Vec2 corner = s->convertToWorldSpace({1, s->getContentSize().height - 1});
+        auto p = pixelOf(rt->image(), int(corner.x), 200 - 1 - int(corner.y));
+        EXPECT_EQ(p, (std::array<int, 4>{255, 0, 255, 255}));
+        Sprite::create(name);  // asked for again: still one report
+        EXPECT_EQ(missingEvents(name), 1u);
+    }
+    // And a good one is drawn as it is.
+    layer->removeAllChildren();
+    addSprite("whole.png", {100, 100});
+    auto rt = RenderTexture::create(200, 200);
+    rt->draw(layer);
+    EXPECT_EQ(pixelOf(rt->image(), 100, 100), (std::array<int, 4>{0, 0, 255, 255}));
+    EXPECT_EQ(missingEvents("whole.png"), 0u);
+}
+
+TEST_F(PictureTest, HiddenSubtreeIsLeftOutOfThePhoto) {
+    writePicture(assets.file("red.png"), 10, 10, 255, 0, 0, 255);
+    Sprite* shown = addSprite("red.png", {20, 20});
+    Sprite* hidden = addSprite("red.png", {60, 20});
+    Sprite* child = Sprite::create("red.png");
+    hidden->addChild(child);
+    hidden->setVisible(false);
+    auto rt = RenderTexture::create(100, 50);
+    rt->draw(layer);
+    (void)shown;
+    EXPECT_EQ(pixelOf(rt->image(), 20, 30)[3], 255);
+    EXPECT_EQ(pixelOf(rt->image(), 60, 30)[3], 0);
+    EXPECT_EQ(pixelOf(rt->image(), 55, 35)[3], 0);  // where the child would be
+}
+
+TEST_F(PictureTest, PhotoIsWrittenWithAlphaAndCompletesOnTheNextFrame) {
+    writePicture(assets.file("red.png"), 10, 10, 255, 0, 0, 255);
+    addSprite("red.png", {512, 384});
+    std::string donePath;
+    int calls = 0;
+    uint64_t doneFrame = 0;
+    {
+        auto rt = RenderTexture::create(1024, 768);
+        rt->draw(layer);
+        rt->saveToFile("SantaPhoto.png", [&](const std::string& p) {
+            donePath = p;
+            doneFrame = frame();
+            ++calls;
+        });
+    }  // the game lets go of the target at once; the save keeps it
+    uint64_t asked = frame();
+    harness.step();  // the file is written after this frame
+    harness.step();  // and the completion runs at the start of this one
+    std::string full = harness.dataDir() + "/SantaPhoto.png";
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(doneFrame, asked + 1);
+    EXPECT_TRUE(fs::equivalent(donePath, full));
+    EXPECT_EQ(pngColourType(full), 6);
+    int w = 0, h = 0;
+    ASSERT_TRUE(TextureCache::readPngSize(full, w, h));
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    auto img = SdlImageCodec().decode(full);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(pixelOf(*img, 512, 384), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(pixelOf(*img, 10, 10)[3], 0);
+    auto photos = harness.eventsOf("photo");
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_EQ(photos[0].get("file"), "SantaPhoto.png");
+    EXPECT_EQ(photos[0].get("w"), "1024");
+    EXPECT_EQ(photos[0].get("h"), "768");
+    for (const auto& e : fs::directory_iterator(harness.dataDir()))
+        EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// Writes half a file and then fails, as a full disk would.
+class FailingCodec : public SdlImageCodec {
+public:
+    bool encodePng(const Image&, const std::string& path) override {
+        writeTextFile(path, "half a pic");
+        return false;
+    }
+};
+
+TEST_F(PictureTest, FailedWriteCallsNothingAndKeepsThePreviousPhoto) {
+    writePicture(assets.file("red.png"), 10, 10, 255, 0, 0, 255);
+    addSprite("red.png", {50, 50});
+    int calls = 0;
+    auto rt = RenderTexture::create(100, 100);
+    rt->draw(layer);
+    rt->saveToFile("SantaPhoto.png", [&](const std::string&) { ++calls; });
+    harness.step(2);
+    ASSERT_EQ(calls, 1);
+    std::string full = harness.dataDir() + "/SantaPhoto.png";
+    std::string before = readTextFile(full);
+
+    FailingCodec failing;
+    director().textureCache().setCodec(&failing);
+    rt->saveToFile("SantaPhoto.png", [&](const std::string&) { ++calls; });
+    harness.step(3);
+    installSdlImageCodec();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(readTextFile(full), before);
+    EXPECT_EQ(harness.eventsOf("photo").size(), 1u);
+
+    // A writable directory that cannot exist (its parent is a file): root can't write there
+    // either.
+    writeTextFile(assets.file("plainfile"), "x");
+    director().files().setWritablePath(assets.file("plainfile") + "/photos");
+    rt->saveToFile("SantaPhoto.png", [&](const std::string&) { ++calls; });
+    harness.step(3);
+    EXPECT_EQ(calls, 1);
+    bool logged = false;
+    for (const auto& line : logLines()) logged = logged || line.find("cannot write") != std::string::npos;
+    EXPECT_TRUE(logged);
+    for (const auto& e : fs::directory_iterator(harness.dataDir()))
+        EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+TEST_F(PictureTest, ShotWritesTheWholeFrameWithTheFadeCover) {
+    writePicture(assets.file("green.png"), 100, 100, 0, 255, 0, 255);
+    addSprite("green.png", {100, 668});  // near the top-left corner
+    TempDir shots;
+    ScriptRunner runner(harness, shots.path().string());
+    runner.setShotWriter(writeFrameShot);
+    ScriptError err{};
+    auto script = Script::parse("shot plain.png\n", err);
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(runner.run(*script));
+    int w = 0, h = 0;
+    ASSERT_TRUE(TextureCache::readPngSize(shots.file("plain.png"), w, h));
+    EXPECT_EQ(w, 1024);
+    EXPECT_EQ(h, 768);
+    auto img = SdlImageCodec().decode(shots.file("plain.png"));
+    ASSERT_TRUE(img);
+    EXPECT_EQ(pixelOf(*img, 100, 100), (std::array<int, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(pixelOf(*img, 900, 700), (std::array<int, 4>{0, 0, 0, 255}));
+
+    // Half way into the first half of a fade the leaving scene is half covered.
+    director().replaceSceneWithFade(makeScene(), 1.0f);
+    harness.step(16);
+    ASSERT_TRUE(writeFrameShot(shots.file("fade.png")));
+    auto faded = SdlImageCodec().decode(shots.file("fade.png"));
+    ASSERT_TRUE(faded);
+    auto p = pixelOf(*faded, 100, 100);
+    EXPECT_GT(p[1], 60);
+    EXPECT_LT(p[1], 200);
+}
+
+}  // namespace
+}  // namespace fwtest

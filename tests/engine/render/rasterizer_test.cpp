@@ -1,0 +1,226 @@
+// The software rasterizer: blending arithmetic, orientation, clipping, and the promise that
+// drawing in bands gives the same bytes as drawing whole.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <random>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/render/Rasterizer.h"
+
+namespace fwtest {
+namespace {
+
+using namespace fw;
+using Px = std::array<int, 4>;
+
+Px at(const Image& img, int x, int y) {
+    const uint8_t* p = img.pixel(x, y);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void fill(Image& img, Px c) { Rasterizer(img).clear({uint8_t(c[0]), uint8_t(c[1]), uint8_t(c[2]), uint8_t(c[3])}); }
+
+// A texture held in memory, every texel the same premultiplied colour unless painted.
+std::unique_ptr<Texture> texture(int w, int h, Px c) {
+    auto img = std::make_shared<Image>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int i = 0; i < 4; ++i) img->pixel(x, y)[i] = uint8_t(c[i]);
+    auto t = std::make_unique<Texture>();
+    t->width = w;
+    t->height = h;
+    t->image = img;
+    t->decodeTried = true;
+    return t;
+}
+
+DrawQuad rect(float x, float y, float w, float h, const Texture* t, Color4B color = {}) {
+    DrawQuad q;
+    q.corners[0] = {x, y};
+    q.corners[1] = {x + w, y};
+    q.corners[2] = {x, y + h};
+    q.corners[3] = {x + w, y + h};
+    q.texture = t;
+    q.color = color;
+    return q;
+}
+
+// The rectangle turned by `degrees` about its centre.
+DrawQuad rotated(float cx, float cy, float w, float h, float degrees, const Texture* t, Color4B color = {}) {
+    DrawQuad q = rect(cx - w / 2, cy - h / 2, w, h, t, color);
+    float r = degrees * 3.14159265f / 180.f, c = std::cos(r), s = std::sin(r);
+    for (auto& p : q.corners) {
+        float dx = p.x - cx, dy = p.y - cy;
+        p = {cx + dx * c + dy * s, cy - dx * s + dy * c};
+    }
+    return q;
+}
+
+int paintedCount(const Image& img) {
+    int n = 0;
+    for (size_t i = 3; i < img.rgba.size(); i += 4) n += img.rgba[i] != 0;
+    return n;
+}
+
+struct BlendCase {
+    const char* name;
+    Px texel;      // premultiplied; {-1,...}: a solid quad
+    Color4B color;  // tint and opacity of the quad
+    BlendMode blend;
+    Px dst;
+    Px expected;
+};
+
+const BlendCase kBlendCases[] = {
+    {"opaqueReplaces", {255, 0, 0, 255}, {255, 255, 255, 255}, BlendMode::Alpha, {0, 0, 255, 255}, {255, 0, 0, 255}},
+    {"halfAlphaOver", {128, 0, 0, 128}, {255, 255, 255, 255}, BlendMode::Alpha, {0, 0, 255, 255}, {128, 0, 127, 255}},
+    {"opacityHalves", {255, 255, 255, 255}, {255, 255, 255, 128}, BlendMode::Alpha, {0, 0, 0, 255}, {128, 128, 128, 255}},
+    {"tintMultiplies", {255, 255, 255, 255}, {255, 0, 0, 255}, BlendMode::Alpha, {0, 0, 0, 255}, {255, 0, 0, 255}},
+    {"tintAndOpacityOnClear", {255, 255, 255, 255}, {0, 255, 0, 128}, BlendMode::Alpha, {0, 0, 0, 0}, {0, 128, 0, 128}},
+    {"tintOfGreyTexel", {100, 100, 100, 255}, {128, 255, 0, 255}, BlendMode::Alpha, {0, 0, 0, 255}, {50, 100, 0, 255}},
+    {"transparentLeavesDst", {0, 0, 0, 0}, {255, 255, 255, 255}, BlendMode::Alpha, {10, 20, 30, 40}, {10, 20, 30, 40}},
+    {"additiveSaturates", {200, 100, 0, 200}, {255, 255, 255, 255}, BlendMode::Additive, {100, 100, 100, 255}, {255, 200, 100, 255}},
+    {"additiveWithOpacity", {200, 100, 0, 200}, {255, 255, 255, 128}, BlendMode::Additive, {0, 0, 0, 0}, {100, 50, 0, 100}},
+    {"solidCover", {-1, 0, 0, 0}, {0, 0, 0, 128}, BlendMode::Alpha, {255, 255, 255, 255}, {127, 127, 127, 255}},
+    {"solidColourPremultiplied", {-1, 0, 0, 0}, {255, 0, 0, 128}, BlendMode::Alpha, {0, 0, 0, 0}, {128, 0, 0, 128}},
+};
+
+class Blending : public ::testing::TestWithParam<BlendCase> {};
+
+TEST_P(Blending, GivesExactBytes) {
+    const BlendCase& c = GetParam();
+    Image target(6, 6);
+    fill(target, c.dst);
+    auto tex = texture(3, 3, c.texel[0] < 0 ? Px{0, 0, 0, 0} : c.texel);
+    // Scaled up and turned, so that the filtered paths run too: a uniform picture must
+    // come out the same everywhere.
+    DrawQuad quads[] = {rect(0, 0, 6, 6, c.texel[0] < 0 ? nullptr : tex.get(), c.color),
+                        rotated(3, 3, 20, 20, 33.f, c.texel[0] < 0 ? nullptr : tex.get(), c.color)};
+    for (const DrawQuad& q : quads) {
+        fill(target, c.dst);
+        DrawQuad qq = q;
+        qq.blend = c.blend;
+        Rasterizer(target).draw(qq);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) ASSERT_EQ(at(target, x, y), c.expected) << c.name << " at " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Blending, ::testing::ValuesIn(kBlendCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Rasterizer, WorldBottomLeftIsTheLastRowAndPicturesKeepTheirRows) {
+    Image target(4, 4);
+    auto tex = texture(2, 2, {0, 0, 255, 255});
+    auto img = std::const_pointer_cast<Image>(tex->image);
+    for (int x = 0; x < 2; ++x) {
+        uint8_t* top = img->pixel(x, 0);
+        top[0] = 255, top[1] = 0, top[2] = 0, top[3] = 255;  // top row red, bottom row blue
+    }
+    DrawQuad q = rect(0, 0, 2, 2, tex.get());
+    Rasterizer(target).draw(q);
+    EXPECT_EQ(at(target, 0, 2), (Px{255, 0, 0, 255}));
+    EXPECT_EQ(at(target, 1, 3), (Px{0, 0, 255, 255}));
+    EXPECT_EQ(at(target, 2, 3), (Px{0, 0, 0, 0}));
+    EXPECT_EQ(at(target, 0, 1), (Px{0, 0, 0, 0}));
+
+    // Flipped vertically through the texture coordinates.
+    Image flipped(4, 4);
+    std::swap(q.uv[0], q.uv[2]);
+    std::swap(q.uv[1], q.uv[3]);
+    Rasterizer(flipped).draw(q);
+    EXPECT_EQ(at(flipped, 0, 2), (Px{0, 0, 255, 255}));
+    EXPECT_EQ(at(flipped, 0, 3), (Px{255, 0, 0, 255}));
+}
+
+TEST(Rasterizer, CoversPixelsWhoseCentresAreInside) {
+    auto tex = texture(4, 4, {255, 255, 255, 255});
+    struct Case {
+        DrawQuad q;
+        int painted;
+    };
+    const Case cases[] = {
+        {rect(10, 10, 40, 20, tex.get()), 800},
+        {rect(10.5f, 10.5f, 40, 20, tex.get()), 800},
+        {rotated(50, 50, 40, 20, 90.f, tex.get()), 800},
+        {rotated(50, 50, 40, 20, -90.f, nullptr, {1, 2, 3, 255}), 800},
+        // Half on, half off the left edge; a quarter at the bottom-right corner.
+        {rect(-20, 30, 40, 10, tex.get()), 200},
+        {rect(80, -20, 40, 40, tex.get()), 400},
+    };
+    for (const Case& c : cases) {
+        Image target(100, 100);
+        Rasterizer(target).draw(c.q);
+        EXPECT_EQ(paintedCount(target), c.painted);
+    }
+    // A turned square keeps its area within the rim's pixels.
+    Image target(100, 100);
+    Rasterizer(target).draw(rotated(50, 50, 40, 40, 45.f, tex.get()));
+    EXPECT_NEAR(paintedCount(target), 1600, 60);
+}
+
+TEST(Rasterizer, QuadsLeavingTheTargetOrDegenerateDrawWhatIsInsideAndNoMore) {
+    auto tex = texture(16, 16, {0, 255, 0, 255});
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    Image target(64, 48);
+    Rasterizer r(target);
+    DrawQuad far = rect(1.2345679e10f, 1.2345679e10f, 100, 100, tex.get());
+    DrawQuad huge = rect(-1e9f, -1e9f, 2e9f, 2e9f, tex.get());
+    DrawQuad bad = rect(nan, 0, 10, 10, tex.get());
+    DrawQuad infinite = rect(0, 0, inf, 10, tex.get());
+    DrawQuad flat = rect(5, 5, 30, 0, tex.get());
+    for (const DrawQuad& q : {far, bad, infinite, flat}) r.draw(q);
+    EXPECT_EQ(paintedCount(target), 0);
+    r.draw(huge);
+    EXPECT_EQ(paintedCount(target), 64 * 48);
+    r.clear({0, 0, 0, 0});
+    // Turned and mostly off every edge: what lies inside is drawn.
+    r.draw(rotated(0, 0, 300, 40, 30.f, tex.get()));
+    r.draw(rotated(64, 48, 30, 30, 10.f, tex.get(), {255, 0, 0, 200}));
+    EXPECT_EQ(at(target, 0, 47), (Px{0, 255, 0, 255}));
+    EXPECT_GT(at(target, 63, 0)[3], 0);
+    EXPECT_GT(paintedCount(target), 0);
+    EXPECT_LT(paintedCount(target), 64 * 48);
+}
+
+TEST(Rasterizer, BandsAndThreadsGiveTheSameBytesAsOnePass) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> pos(-100, 400), size(1, 150), angle(-180, 180);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::vector<std::unique_ptr<Texture>> textures;
+    for (int i = 0; i < 4; ++i) {
+        auto t = texture(7 + 9 * i, 5 + 11 * i, {0, 0, 0, 0});
+        auto img = std::const_pointer_cast<Image>(t->image);
+        for (size_t k = 0; k < img->rgba.size(); k += 4) {
+            int a = byte(rng);
+            for (int c = 0; c < 3; ++c) img->rgba[k + c] = uint8_t(byte(rng) * a / 255);
+            img->rgba[k + 3] = uint8_t(a);
+        }
+        textures.push_back(std::move(t));
+    }
+    DrawList list;
+    for (int i = 0; i < 80; ++i) {
+        Color4B c{uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng))};
+        const Texture* t = i % 9 == 0 ? nullptr : textures[i % 4].get();
+        DrawQuad q = i % 3 ? rotated(pos(rng), pos(rng), size(rng), size(rng), angle(rng), t, c)
+                           : rect(std::round(pos(rng)), std::round(pos(rng)), size(rng), size(rng), t, c);
+        if (i % 5 == 0) q.blend = BlendMode::Additive;
+        list.add(q);
+    }
+    Image whole(300, 200);
+    Rasterizer(whole).draw(list);
+    ASSERT_GT(paintedCount(whole), 1000);
+    for (int threads : {2, 5, 13}) {
+        Image banded(300, 200);
+        drawParallel(banded, list, threads);
+        EXPECT_EQ(banded.rgba, whole.rgba) << threads << " threads";
+    }
+}
+
+}  // namespace
+}  // namespace fwtest
