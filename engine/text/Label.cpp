@@ -62,10 +62,15 @@ float Label::imageWidth() const {
 }
 
 void Label::relayout() {
-    Font font = Font::get(fontFile_, fontSize_);
-    block_ = layoutText(text_, font, wrapWidth());
-    std::shared_ptr<Image> image = renderBlock(block_, font, imageWidth(), hAlign_);
     texture_.reset();
+    block_ = {};
+    // An empty label needs no font, so one made before its font is chosen reports nothing.
+    std::shared_ptr<Image> image;
+    if (!text_.empty()) {
+        Font font = Font::get(fontFile_, fontSize_);
+        block_ = layoutText(text_, font, wrapWidth());
+        image = renderBlock(block_, font, imageWidth(), hAlign_);
+    }
     if (image) {
         auto texture = std::make_shared<Texture>();
         texture->name = "label";

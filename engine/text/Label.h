@@ -42,8 +42,8 @@ public:
     // The lines as laid out, and their size.
     const std::vector<std::string>& getLines() const { return block_.lines; }
     Size getTextSize() const { return {block_.width, block_.height}; }
-    // False when the font cannot be used (the label then shows nothing).
-    bool canDraw() const { return texture_ != nullptr; }
+    // False when nothing is drawn: no text, or a font that cannot be used.
+    bool isShowingText() const { return texture_ != nullptr; }
 
     std::string describeText() const override { return text_; }
     void draw(DrawList& list, const Affine& toWorld) const override;

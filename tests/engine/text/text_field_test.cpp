@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Layer.h"
+#include "engine/input/TextInput.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextField.h"
+#include "tests/engine/text/TextTestSupport.h"
+
+using namespace fw;
+using texttest::TextHarness;
+
+namespace {
+
+// Every event of a field, as text, in order.
+struct EventLog {
+    std::vector<std::string> events;
+    void listenTo(TextField* field, const std::string& name) {
+        field->addEventListener([this, name](TextField*, TextFieldEvent type) {
+            const char* kinds[] = {"attach", "detach", "insert", "delete"};
+            events.push_back(name + ":" + kinds[static_cast<int>(type)]);
+        });
+    }
+};
+
+TextField* makeField(int maxLength) {
+    TextField* field = TextField::create("Type Name", "crackregular.ttf", 50);
+    field->setMaxLengthEnabled(true);
+    field->setMaxLength(maxLength);
+    return field;
+}
+
+}  // namespace
+
+TEST(TextField, MaximumLengthCountsCharactersAndNeverCutsOne) {
+    TextHarness th;
+    struct Case {
+        int max;
+        std::vector<std::string> typed;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {3, {"a", "é", "😀", "b"}, "aé😀"},  // the fourth character is refused
+        {3, {"aé😀b"}, "aé😀"},               // one insertion: only what fits goes in
+        {2, {"a", "😀😀"}, "a😀"},
+        {14, {"Rudolph the red-nosed"}, "Rudolph the re"},
+        {5, {"ab\xff\xc3", "c\x01\td"}, "abcd"},  // malformed bytes and control characters dropped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        TextField* field = makeField(c.max);
+        for (const std::string& text : c.typed) field->insertText(text);
+        EXPECT_EQ(field->getString(), c.expected);
+    }
+}
+
+TEST(TextField, InsertBeyondTheMaximumIsRejectedAndDeleteRemovesWholeCharacters) {
+    TextHarness th;
+    TextField* field = makeField(3);
+    EventLog log;
+    log.listenTo(field, "f");
+    field->insertText("é😀z");
+    field->insertText("x");
+    EXPECT_EQ(field->getString(), "é😀z");
+    EXPECT_EQ(log.events, std::vector<std::string>{"f:insert"}) << "a refused insertion is no event";
+
+    const std::vector<std::string> afterEachDelete = {"é😀", "é", ""};
+    for (const std::string& expected : afterEachDelete) {
+        field->deleteBackward();
+        EXPECT_EQ(field->getString(), expected);
+    }
+    field->deleteBackward();  // nothing left: no event
+    EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "f:delete"), 3);
+
+    field->onInsert = [](const std::string& text) { return text != "no"; };
+    field->insertText("no");
+    field->insertText("ok");
+    EXPECT_EQ(field->getString(), "ok");
+    EXPECT_EQ(field->getTextRenderer()->getString(), "ok");
+    field->deleteBackward();
+    field->deleteBackward();
+    EXPECT_EQ(field->getTextRenderer()->getString(), "Type Name") << "the placeholder shows again";
+}
+
+TEST(TextField, TouchAttachesTheKeyboardAndTypingReachesTheAttachedField) {
+    TextHarness th;
+    TextField* name = makeField(14);
+    TextField* message = makeField(50);
+    name->setTextAreaSize({470, 70});
+    message->setTextAreaSize({470, 170});
+    for (TextField* f : {name, message}) {
+        f->setTouchAreaEnabled(true);
+        f->setTouchSize({200, 100});
+    }
+    name->setPosition(483, 480);
+    message->setPosition(543, 268);
+    th.scene->addChild(name);
+    th.scene->addChild(message);
+    th.harness.step();
+    EventLog log;
+    log.listenTo(name, "name");
+    log.listenTo(message, "message");
+    int detachCalls = 0;
+    name->onDetach = [&] { ++detachCalls; };
+    TextInput& input = TextInput::instance();
+
+    th.harness.tap({483 - 200, 480});  // inside the text area, outside the touch area
+    EXPECT_EQ(input.attached(), nullptr);
+    th.harness.tap({483, 480});
+    th.harness.tap({483 + 90, 480 + 40});  // again, while attached: no second attach
+    EXPECT_EQ(input.attached(), name);
+    input.type("Noëlle");
+    input.erase(2);
+    input.enter();
+    EXPECT_EQ(name->getString(), "Noël");
+    EXPECT_EQ(input.attached(), nullptr);
+    EXPECT_EQ(detachCalls, 1);
+
+    th.harness.tap({483, 480});
+    th.harness.tap({543, 268});  // the message field takes the keyboard from the name field
+    input.type("Dear Santa");
+    th.harness.tap({100, 700});  // a tap elsewhere closes the keyboard
+    input.type(" lost");
+    EXPECT_EQ(message->getString(), "Dear Santa");
+    EXPECT_EQ(log.events, (std::vector<std::string>{"name:attach", "name:insert", "name:delete", "name:delete",
+                                                    "name:detach", "name:attach", "name:detach", "message:attach",
+                                                    "message:insert", "message:detach"}));
+}
+
+TEST(TextField, FieldInAClosedPopupOrRemovedFromTheSceneTakesNoInput) {
+    TextHarness th;
+    Layer* popup = Layer::create();
+    popup->setScale(0);
+    TextField* field = makeField(10);
+    field->setTextAreaSize({300, 60});
+    field->setPosition(512, 384);
+    popup->addChild(field);
+    th.scene->addChild(popup);
+    th.harness.step();
+    th.harness.tap({512, 384});
+    EXPECT_EQ(TextInput::instance().attached(), nullptr) << "a pop-up scaled to nothing cannot be touched";
+
+    popup->setScale(1);
+    th.harness.tap({512, 384});
+    ASSERT_EQ(TextInput::instance().attached(), field);
+    bool detachHeard = false;
+    field->onDetach = [&] { detachHeard = true; };
+    popup->removeFromParent();
+    th.harness.step();  // the field is freed with its pop-up
+    EXPECT_EQ(TextInput::instance().attached(), nullptr);
+    EXPECT_FALSE(detachHeard);
+    TextInput::instance().type("still safe");
+    TextInput::instance().erase(3);
+    TextInput::instance().enter();
+}
