@@ -1,0 +1,152 @@
+#include "game/activities/kitchen/ShopView.h"
+
+#include <cstdio>
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/activities/kitchen/CookieView.h"
+
+namespace {
+
+constexpr int kItemCount = 13;
+constexpr int kListedCount = 7;  // items 1–7 are on the list, 8–13 are distractors
+
+constexpr uint8_t kForSale = 255;
+constexpr uint8_t kBought = 250;
+constexpr uint8_t kTicked = 254;
+
+constexpr int kSceneryZ = 10;
+constexpr int kInBasketZ = 11;  // between the basket's back (10) and front (12)
+constexpr int kBasketFrontZ = 12;
+
+constexpr fw::Vec2 kItemPositions[kItemCount + 1] = {
+    {},         {844, 588}, {402, 599}, {867, 411}, {232, 596}, {111, 591}, {700, 555},
+    {549, 569}, {888, 248}, {291, 428}, {427, 427}, {730, 421}, {295, 222}, {774, 235},
+};
+constexpr fw::Vec2 kListEntryPositions[kListedCount + 1] = {
+    {}, {145, 392}, {134, 355}, {142, 320}, {149, 282}, {157, 238}, {151, 191}, {138, 152},
+};
+
+// Tall goods land at the front left of the basket, the others at the back right.
+constexpr fw::Vec2 kBasketFrontLeft{786, 144};
+constexpr fw::Vec2 kBasketBackRight{887, 215};
+
+constexpr fw::Vec2 kSantaPos{567, 262};
+constexpr float kSantaOffScreen = 800;  // window pixels, added after scaling
+
+constexpr float kTickDelay = 0.5f;
+constexpr float kJumpSeconds = 0.5f;
+constexpr float kJumpHeight = 300;
+constexpr float kHandOverDelay = 1.0f;
+constexpr float kHandOverFade = 0.5f;
+
+fw::Audio& audio() { return fw::Director::getInstance()->audio(); }
+void playOnce(const std::string& file) { audio().playEffect(file, false, 1.f, 0.f, 1.f); }
+
+std::string numbered(const char* pattern, int n) {
+    char name[96];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+fw::Vec2 basketSpotFor(int index) {
+    return (index == 3 || index == 6 || index == 7) ? kBasketFrontLeft : kBasketBackRight;
+}
+
+}  // namespace
+
+bool ShopView::buildContent() {
+    addBackground();
+    addShelfItems();
+    addSanta();
+    addListAndBasket();
+    scheduleOnce([this] { EntrySound(); }, 0.5f, "EntrySound");
+    scheduleOnce([this] { sndBuyIngri(); }, 3.5f, "sndBuyIngri");
+    return true;
+}
+
+fw::Sprite* ShopView::addScaled(const std::string& file, fw::Vec2 designPos, int z) {
+    fw::Sprite* sprite = fw::Sprite::create(file);
+    sprite->setScale(scaleX, scaleY);
+    sprite->setPosition(designPos.x * scaleX, designPos.y * scaleY);
+    addChild(sprite, z);
+    return sprite;
+}
+
+void ShopView::addBackground() {
+    shopBackground = addScaled("ShopView_Bg.png", {512, 384}, 0);
+    fw::ParticleSystem* snow = fw::ParticleSystem::create("SnowFalling.plist");
+    snow->setPosition(512 * scaleX, 739 * scaleY);
+    addChild(snow);
+}
+
+void ShopView::addShelfItems() {
+    for (int n = 1; n <= kItemCount; ++n)
+        shopItems[n] = addScaled(numbered("shopview_ShopItem%d.png", n), kItemPositions[n], 0);
+}
+
+void ShopView::addSanta() {
+    santaSprite = addScaled("ShopView_Santa.png", kSantaPos, kSceneryZ);
+    santaSprite->setPositionX(kSantaPos.x * scaleX + kSantaOffScreen);
+    santaSprite->runAction(fw::act::sequence(
+        fw::act::delay(0.5), fw::act::easeBackOut(fw::act::moveTo(0.8, {kSantaPos.x * scaleX, kSantaPos.y * scaleY}))));
+}
+
+void ShopView::addListAndBasket() {
+    tableSprite = addScaled("shopview_Table.png", {514, 93}, kSceneryZ);
+    shoppingList = addScaled("shopview_List.png", {133, 302}, kSceneryZ);
+    for (int n = 1; n <= kListedCount; ++n)
+        listEntries[n] = addScaled(numbered("shopview_ListItem%d.png", n), kListEntryPositions[n], kSceneryZ);
+    basketShadow = addScaled("ShopView_BasketShadow.png", {831, 115}, kSceneryZ);
+    basketBack = addScaled("ShopView_BasketBack.png", {818, 230}, kSceneryZ);
+    basketFront = addScaled("ShopView_BasketFront.png", {818, 230}, kBasketFrontZ);
+}
+
+void ShopView::EntrySound() { playOnce("Let us buy ingredients for baking cookies.mp3"); }
+
+void ShopView::sndBuyIngri() { playOnce("Drop the required ingredients into the basket.mp3"); }
+
+int ShopView::itemUnder(fw::Vec2 p) const {
+    for (int n = 1; n <= kItemCount; ++n)
+        if (shopItems[n]->getBoundingBox().containsPoint(p) && shopItems[n]->getOpacity() == kForSale) return n;
+    return 0;
+}
+
+void ShopView::onTouchBegan(fw::Vec2 p) {
+    int index = itemUnder(p);
+    if (index == 0) return;
+    playOnce("tool_select.mp3");
+    if (index > kListedCount) return;
+    if (listEntries[index]->getOpacity() == kForSale) buy(index);
+}
+
+void ShopView::buy(int index) {
+    ++boughtCount;
+    listEntries[index]->setOpacity(kTicked);
+    // One key per ingredient: a quick second purchase must not swallow the first tick-off.
+    scheduleOnce([this, index] { buyItemEffect(index); }, kTickDelay, numbered("buyItemEffect%d", index));
+
+    fw::Sprite* item = shopItems[index];
+    item->setOpacity(kBought);
+    item->setLocalZOrder(kInBasketZ);
+    playOnce("drop_into_basket.mp3");
+    fw::Vec2 spot = basketSpotFor(index);
+    fw::Vec2 target{spot.x * scaleX, spot.y * scaleY};
+    item->runAction(fw::act::jumpTo(kJumpSeconds, target, kJumpHeight, 1));
+    particleLayer->showParticle(target, false, 0.5f);
+
+    if (boughtCount == kListedCount) {
+        particleLayer->showParticle(shopBackground->getPosition(), true, 1.0f);
+        scheduleOnce([this] { redirToCookie(); }, kHandOverDelay, "redirToCookie");
+    }
+}
+
+void ShopView::buyItemEffect(int index) {
+    playOnce("scratch_ingredient.mp3");
+    listEntries[index]->setTexture(numbered("shopview_DoneListItem%d.png", index));
+}
+
+void ShopView::redirToCookie() {
+    fw::Director::getInstance()->replaceSceneWithFade(CookieView::createScene(), kHandOverFade);
+}
