@@ -7,14 +7,10 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
+#include "game/screens/LoadingScreen.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "game/shell/ScreenScale.h"
-
-#if __has_include("game/screens/LoadingScreen.h")
-#include "game/screens/LoadingScreen.h"
-#define FROSTWICK_HAVE_LOADING_SCREEN 1
-#endif
 
 namespace {
 
@@ -100,9 +96,7 @@ void ActivityView::onBackKey() {
     director()->audio().stopAllEffects();
     unscheduleSubtree(this);
     whichLevel = 13;
-#ifdef FROSTWICK_HAVE_LOADING_SCREEN
     director()->replaceSceneWithFade(LoadingScreen::createScene(), 0.5f);
-#endif
 }
 
 void ActivityView::capturePhotoToSave() {

@@ -4,11 +4,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
-
-#if __has_include("game/screens/LoadingScreen.h")
 #include "game/screens/LoadingScreen.h"
-#define FROSTWICK_HAVE_LOADING_SCREEN 1
-#endif
 
 fw::SurfaceAttributes GameApplication::surfaceAttributes() {
     fw::SurfaceAttributes attributes;
@@ -25,9 +21,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
     director->getOpenGLView()->setDesignResolutionSize(1024, 768, fw::ResolutionPolicy::ExactFit);
-#ifdef FROSTWICK_HAVE_LOADING_SCREEN
     director->runWithScene(LoadingScreen::createScene());
-#endif
     return true;
 }
 

@@ -6,19 +6,12 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "game/screens/LevelScreen.h"
+#include "game/screens/MainScreen.h"
 #include "game/shell/ActivityView.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "game/shell/ScreenScale.h"
-
-#if __has_include("game/screens/MainScreen.h")
-#include "game/screens/MainScreen.h"
-#define FROSTWICK_HAVE_MAIN_SCREEN 1
-#endif
-#if __has_include("game/screens/LevelScreen.h")
-#include "game/screens/LevelScreen.h"
-#define FROSTWICK_HAVE_LEVEL_SCREEN 1
-#endif
 
 namespace {
 
@@ -140,16 +133,12 @@ void setting_penal::leaveActivity() {
 
 void setting_penal::Home_page() {
     leaveActivity();
-#ifdef FROSTWICK_HAVE_MAIN_SCREEN
     fw::Director::getInstance()->replaceScene(MainScreen::createScene());
-#endif
 }
 
 void setting_penal::Level_page() {
     leaveActivity();
-#ifdef FROSTWICK_HAVE_LEVEL_SCREEN
     fw::Director::getInstance()->replaceScene(LevelScreen::createScene());
-#endif
 }
 
 void setting_penal::more_app() { game::openStorePage(); }
