@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Node.h"
+
 namespace fw {
 
 ActionManager::Element* ActionManager::find(const Node* target) {
@@ -62,10 +64,15 @@ void ActionManager::update(double dt, uint64_t frame) {
             Entry& entry = elements_[ei].actions[ai];
             if (entry.removed || entry.startFrame >= frame) continue;
             Action* action = entry.action.get();
+            // A call inside the action may remove its own node; it must live until the step
+            // is over, as the rest of a sequence still runs on it.
+            Node* target = elements_[ei].target;
+            target->retain();
             action->step(dt);
             // The step may have added actions and moved the vectors.
             Entry& after = elements_[ei].actions[ai];
             if (!after.removed && action->isDone()) after.removed = true;
+            target->release();
         }
     }
     updating_ = false;

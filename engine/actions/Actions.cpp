@@ -44,8 +44,10 @@ void MoveTo::startWithTarget(Node* target) {
     delta_ = relative_ ? to_ : to_ - from_;
 }
 
+// The end values are set exactly at t == 1 only: eases such as back-out pass t > 1 on the
+// way to overshoot the target.
 void MoveTo::update(float t) {
-    if (t >= 1.f && !relative_) {
+    if (t == 1.f && !relative_) {
         target_->setPosition(to_);
         return;
     }
@@ -59,7 +61,7 @@ void JumpTo::startWithTarget(Node* target) {
 }
 
 void JumpTo::update(float t) {
-    if (t >= 1.f) {
+    if (t == 1.f) {
         target_->setPosition(from_ + delta_);
         if (!relative_) target_->setPosition(to_);
         return;
@@ -113,7 +115,7 @@ void FadeTo::startWithTarget(Node* target) {
     from_ = target->getOpacity();
 }
 
-void FadeTo::update(float t) { target_->setOpacity(t >= 1.f ? to_ : lerpByte(from_, to_, t)); }
+void FadeTo::update(float t) { target_->setOpacity(t == 1.f ? to_ : lerpByte(from_, to_, t)); }
 
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -121,7 +123,7 @@ void TintTo::startWithTarget(Node* target) {
 }
 
 void TintTo::update(float t) {
-    if (t >= 1.f) {
+    if (t == 1.f) {
         target_->setColor(to_);
         return;
     }

@@ -49,9 +49,9 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 }
 
 void Node::insertChild(Node* child) {
-    // A node has one parent; adding it elsewhere is a programming error we survive.
-    if (child->parent_) child->removeFromParent();
+    // Our reference comes first: moving a node from another parent must not free it on the way.
     child->retain();
+    if (child->parent_) child->removeFromParent();
     child->parent_ = this;
     child->orderOfArrival_ = ++g_arrivalCounter;
     children_.push_back(child);

@@ -1,5 +1,6 @@
 #include "engine/debug/NodeDump.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/base/Trace.h"
@@ -10,6 +11,7 @@ namespace fw {
 
 namespace {
 std::string num(double v) {
+    if (!std::isfinite(v)) return "null";  // JSON has no NaN or infinity
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.6g", v);
     return buf;

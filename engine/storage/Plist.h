@@ -20,6 +20,8 @@ public:
     explicit Value(long long i) : data_(i) {}
     explicit Value(double d) : data_(d) {}
     explicit Value(std::string s) : data_(std::move(s)) {}
+    // Without this a string literal would pick the bool constructor.
+    explicit Value(const char* s) : data_(std::string(s ? s : "")) {}
     explicit Value(ValueVector v) : data_(std::make_shared<ValueVector>(std::move(v))) {}
     explicit Value(ValueMap m) : data_(std::make_shared<ValueMap>(std::move(m))) {}
 

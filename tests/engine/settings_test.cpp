@@ -1,0 +1,122 @@
+// The persistent settings file: round trips, atomic writes, missing and corrupt files.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Settings.h"
+#include "tests/support/EngineTest.h"
+
+namespace fwtest {
+namespace {
+
+using namespace fw;
+namespace fs = std::filesystem;
+
+class SettingsTest : public EngineTest {
+protected:
+    std::string path() const { return dir.file("settings.txt"); }
+    TempDir dir;
+    Settings settings;
+};
+
+TEST_F(SettingsTest, ValuesSurviveAFlushAndAReopen) {
+    settings.open(path());
+    EXPECT_TRUE(settings.getBoolForKey("AllowApplovin", true)) << "a missing file reads as defaults";
+    settings.setBoolForKey("AllowApplovin", true);
+    settings.setBoolForKey("Other", false);
+    ASSERT_TRUE(settings.flush());
+    Settings reread;
+    reread.open(path());
+    EXPECT_TRUE(reread.getBoolForKey("AllowApplovin", false));
+    EXPECT_FALSE(reread.getBoolForKey("Other", true));
+    EXPECT_TRUE(reread.getBoolForKey("NeverSet", true));
+    EXPECT_EQ(harness.eventsWith("setting", "key", "AllowApplovin").at(0).get("value"), "true");
+    EXPECT_EQ(harness.eventsOf("flush").size(), 1u);
+}
+
+TEST_F(SettingsTest, FlushLeavesNoTemporaryFileBehind) {
+    settings.open(path());
+    settings.setBoolForKey("k", true);
+    ASSERT_TRUE(settings.flush());
+    ASSERT_TRUE(settings.flush());
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(dir.path())) files.push_back(e.path().filename().string());
+    EXPECT_EQ(files, (std::vector<std::string>{"settings.txt"}));
+}
+
+TEST_F(SettingsTest, FailedWriteLeavesTheOldFileIntact) {
+    settings.open(path());
+    settings.setBoolForKey("AllowApplovin", true);
+    ASSERT_TRUE(settings.flush());
+    std::string before = readTextFile(path());
+    for (int i = 0; i < 200; ++i) settings.setBoolForKey("key number " + std::to_string(i), true);
+    // Cap the size of any file this process writes below what the new store needs.
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    getrlimit(RLIMIT_FSIZE, &oldLimit);
+    rlimit small = oldLimit;
+    small.rlim_cur = before.size() + 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool written = settings.flush();
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readTextFile(path()), before);
+    EXPECT_FALSE(logLines().empty());
+    Settings reread;
+    reread.open(path());
+    EXPECT_TRUE(reread.getBoolForKey("AllowApplovin", false));
+    EXPECT_FALSE(reread.getBoolForKey("key number 0", false));
+}
+
+TEST_F(SettingsTest, UnwritablePlaceFailsTheFlushWithALogLine) {
+    writeTextFile(dir.file("plain-file"), "not a folder");
+    settings.open(dir.file("plain-file/settings.txt"));
+    settings.setBoolForKey("k", true);
+    EXPECT_FALSE(settings.flush());
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_NE(logLines()[0].find("settings"), std::string::npos);
+    EXPECT_TRUE(settings.getBoolForKey("k", false)) << "the value stays set in memory";
+}
+
+struct CorruptCase {
+    const char* name;
+    std::string content;
+};
+
+class CorruptSettingsTest : public SettingsTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptSettingsTest, ReadsAsDefaultsAndIsLogged) {
+    writeTextFile(path(), GetParam().content);
+    settings.open(path());
+    EXPECT_FALSE(settings.getBoolForKey("AllowApplovin", false));
+    EXPECT_TRUE(settings.getBoolForKey("AllowApplovin", true));
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_NE(logLines()[0].find("corrupt"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, CorruptSettingsTest,
+    ::testing::Values(CorruptCase{"empty", ""}, CorruptCase{"binary", std::string("\x89PNG\0\x01\xff", 7)},
+                      CorruptCase{"wrongHeader", "something else\nbool\tAllowApplovin\ttrue\n"},
+                      CorruptCase{"badValue", "frostwick-settings 1\nbool\tAllowApplovin\tyes\n"},
+                      CorruptCase{"truncatedLine", "frostwick-settings 1\nbool\tAllowApplovin\ttrue\nbool\tOth"},
+                      CorruptCase{"unknownType", "frostwick-settings 1\nint\tAllowApplovin\t1\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, HarnessStoreLivesInTheWritableDirectory) {
+    Settings& s = director().settings();
+    EXPECT_EQ(fs::path(s.path()).parent_path(), fs::path(director().files().getWritablePath()).parent_path());
+    s.setBoolForKey("AllowApplovin", true);
+    ASSERT_TRUE(s.flush());
+    s.setBoolForKey("AllowApplovin", false);
+    s.reload();
+    EXPECT_TRUE(s.getBoolForKey("AllowApplovin", false));
+}
+
+}  // namespace
+}  // namespace fwtest

@@ -1,0 +1,108 @@
+// The trace's JSON lines and the node dump's JSON shape.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/core/Sprite.h"
+#include "engine/debug/NodeDump.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Json.h"
+
+namespace fwtest {
+namespace {
+
+using namespace fw;
+
+class TraceTest : public EngineTest {
+protected:
+    TraceTest() { director().trace().setStream(&out); }
+    std::vector<std::string> lines() const {
+        std::vector<std::string> result;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);) result.push_back(line);
+        return result;
+    }
+    std::ostringstream out;
+};
+
+TEST_F(TraceTest, EveryLineIsJsonWithTimeFrameAndEventFirst) {
+    harness.step(7);
+    log("line with \"quotes\", a back\\slash,\ta tab and a\nbreak \x01");
+    director().trace().emit("sample", {{"int", 3}, {"real", 0.1}, {"big", 1.2345679e10}, {"flag", false},
+                                       {"nan", std::numeric_limits<double>::quiet_NaN()}, {"text", "Schnee ❄"}});
+    auto all = lines();
+    ASSERT_EQ(all.size(), 2u);
+    const std::regex head(R"(^\{"t":\d+\.\d{3},"f":\d+,"ev":")");
+    for (const auto& line : all) {
+        EXPECT_TRUE(std::regex_search(line, head)) << line;
+        EXPECT_TRUE(parseJson(line).has_value()) << line;
+    }
+    Json logged = *parseJson(all[0]);
+    EXPECT_EQ(logged["ev"].text, "log");
+    EXPECT_EQ(logged["text"].text, "line with \"quotes\", a back\\slash,\ta tab and a\nbreak \x01");
+    EXPECT_EQ(logged["t"].text, "0.117");
+    EXPECT_EQ(logged["f"].number, 7);
+    Json sample = *parseJson(all[1]);
+    EXPECT_EQ(sample["int"].number, 3);
+    EXPECT_DOUBLE_EQ(sample["big"].number, 1.2345679e10);
+    EXPECT_EQ(sample["nan"].kind, Json::Kind::Null);
+    EXPECT_EQ(sample["text"].text, "Schnee ❄");
+}
+
+TEST_F(TraceTest, LogLinesAreKeptInMemoryForTests) {
+    log("whichLevel %f", 13.0);
+    ASSERT_EQ(logLines(), (std::vector<std::string>{"whichLevel 13.000000"}));
+}
+
+using DumpTest = EngineTest;
+
+TEST_F(DumpTest, EveryNodeHasTheDocumentedFields) {
+    makePicture("ball.png", 40, 20);
+    Sprite* s = Sprite::create("ball.png");
+    s->setPosition(100, 50);
+    s->setScale(2, 3);
+    s->setOpacity(250);
+    s->setVisible(false);
+    s->runAction(act::delay(1));
+    layer->addChild(s, 4, 12);
+    auto tree = parseJson(dumpNodeTree(director().getRunningScene()));
+    ASSERT_TRUE(tree.has_value());
+    const Json& root = *tree;
+    const std::vector<std::string> fields = {"type", "tag", "z", "x", "y", "sx", "sy", "rotation", "opacity",
+                                             "visible", "w", "h", "box", "actions", "children"};
+    for (const auto& f : fields) EXPECT_TRUE(root.has(f)) << f;
+    const Json& layerJson = root["children"].items.at(0);
+    const Json& sprite = layerJson["children"].items.at(0);
+    EXPECT_EQ(sprite["type"].text, "Sprite");
+    EXPECT_EQ(sprite["texture"].text, "ball.png");
+    EXPECT_EQ(sprite["tag"].number, 12);
+    EXPECT_EQ(sprite["z"].number, 4);
+    EXPECT_EQ(sprite["sy"].number, 3);
+    EXPECT_EQ(sprite["opacity"].number, 250);
+    EXPECT_FALSE(sprite["visible"].boolean);
+    EXPECT_EQ(sprite["actions"].number, 1);
+    EXPECT_EQ(sprite["w"].number, 40);
+    const auto& box = sprite["box"].items;
+    ASSERT_EQ(box.size(), 4u);
+    EXPECT_EQ(box[0].number, 60);  // world box: 80 × 60 around (100, 50)
+    EXPECT_EQ(box[1].number, 20);
+    EXPECT_EQ(box[2].number, 80);
+    EXPECT_EQ(box[3].number, 60);
+    EXPECT_TRUE(sprite["children"].items.empty());
+}
+
+TEST_F(DumpTest, StaysValidJsonForNodesWithoutANumberForAPosition) {
+    Node* n = addNode();
+    n->setPosition(std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(parseJson(dumpNodeTree(director().getRunningScene())).has_value());
+}
+
+}  // namespace
+}  // namespace fwtest
