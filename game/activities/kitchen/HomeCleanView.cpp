@@ -1,0 +1,297 @@
+// Building the room, the stage tables, the voice-overs and the changes from stage to stage.
+// The touch handling (grabbing, rubbing, carrying, releasing) is in HomeCleanTouches.cpp.
+#include "game/activities/kitchen/HomeCleanView.h"
+
+#include <cstdio>
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/activities/kitchen/HomeCleanLayout.h"
+
+using namespace homeclean;
+
+namespace {
+
+constexpr float kOffScreen = 1000;  // window pixels, added after scaling
+constexpr float kArrowScale = 0.6f;
+constexpr float kArrowRotation = 30;
+constexpr float kArrowBobSeconds = 0.5f;
+constexpr float kProbeScale = 0.8f;
+constexpr int kProbeZ = 2;
+
+constexpr float kSlideInDelay = 0.5f;
+constexpr float kSlideInSeconds = 0.8f;
+constexpr float kToolLeaveDelay = 0.2f;
+constexpr float kFadeSeconds = 0.3f;
+
+constexpr float kFirstHintDelay = 1.3f;
+constexpr float kEntrySoundDelay = 0.5f;
+constexpr float kFirstVoiceDelay = 4.5f;
+
+// How each stage's arrows sit over their targets and bob (offsets in window pixels).
+struct ArrowStyle {
+    int z;
+    fw::Vec2 first, second;
+};
+constexpr ArrowStyle kArrowStyles[] = {
+    {},
+    {30, {40, 50}, {60, 80}},  // dust
+    {30, {30, 50}, {40, 80}},  // dirt
+    {30, {20, 40}, {40, 60}},  // snow
+    {30, {20, 40}, {40, 60}},  // laundry
+    {100, {20, 40}, {40, 60}},  // trash: over the trash can's front
+};
+
+constexpr const char* kVoiceOvers[] = {
+    nullptr,
+    "1 Remove the mess using broomstick.mp3",
+    "2 Wipe the dust from the floor.mp3",
+    "3 Remove the snow.mp3",
+    "4 Collect the laundry and put them into the basket.mp3",
+    "5 Put the trash into the trash can.mp3",
+};
+
+std::string numbered(const char* pattern, int n) {
+    char name[96];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+template <typename T, size_t N>
+std::span<T* const> fromOne(const std::array<T*, N>& a) {
+    return std::span<T* const>(a).subspan(1);
+}
+
+}  // namespace
+
+bool HomeCleanView::buildContent() {
+    addBackground();
+    addSpots();
+    addContainersAndItems();
+    addTools();
+    addArrows();
+    slideIn(dustRemover, kBroomHome, kSlideInDelay);
+
+    cleaningStage = 1;
+    scheduleOnce([this] { showToolHint(); }, kFirstHintDelay, "showToolHint");
+    scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
+    voiceStep = 1;
+    scheduleOnce([this] { AudioSound(); }, kFirstVoiceDelay, "AudioSound");
+    // Nothing here is video-locked: the frame's every-frame check stays idle.
+    scheduleUpdate();
+    return true;
+}
+
+std::string HomeCleanView::entrySoundFile() const { return "Oops! the house is a mess! Let us clean the room.mp3"; }
+
+fw::Sprite* HomeCleanView::addScaled(const std::string& file, fw::Vec2 position, int z) {
+    fw::Sprite* sprite = fw::Sprite::create(file);
+    sprite->setScale(scaleX, scaleY);
+    sprite->setPosition(position);
+    addChild(sprite, z);
+    return sprite;
+}
+
+void HomeCleanView::addBackground() {
+    houseBackground = addScaled("HomeCleanView_Bg.png", scaled(kScreenCentre));
+    fw::ParticleSystem* snowfall = fw::ParticleSystem::create("SnowFalling.plist");
+    snowfall->setPosition(scaled(kSnowfallPosition));
+    addChild(snowfall);
+}
+
+void HomeCleanView::addSpots() {
+    // Dust and dirt interleave so that a dirt spot lying over a dust spot is drawn above it.
+    for (int i = 1; i <= kDustCount; ++i) {
+        floorDust[i] = addScaled(numbered("HomeClean_FloorDust%d.png", i), scaled(kDustPositions[i]));
+        if (i <= kDirtCount)
+            floorDirt[i] = addScaled(numbered("HomeClean_FloorDirt%d.png", i), scaled(kDirtPositions[i]));
+    }
+    for (int i = 1; i <= kSnowCount; ++i)
+        snowDust[i] = addScaled(numbered("HomeClean_SnowDust%d.png", i), scaled(kSnowPositions[i]));
+}
+
+void HomeCleanView::addContainersAndItems() {
+    fw::Vec2 basketWaits = scaled(kBasketHome) + fw::Vec2{kOffScreen, 0};
+    fw::Vec2 trashCanWaits = scaled(kTrashCanHome) - fw::Vec2{kOffScreen, 0};
+    basketBack = addScaled("HomeCleanView_Basket1.png", basketWaits);
+    trashCanBack = addScaled("HomeCleanView_Trash1.png", trashCanWaits);
+
+    for (int i = 1; i <= kLaundryCount; ++i) {
+        laundryPositions[i] = scaled(kLaundryHomes[i]);
+        laundryItems[i] = addScaled(numbered("HomeClean_LaundryObj%d.png", i), laundryPositions[i]);
+        if (i <= kTrashCount) {
+            trashPositions[i] = scaled(kTrashHomes[i]);
+            trashItems[i] = addScaled(numbered("HomeClean_TrashObj%d.png", i), trashPositions[i]);
+        }
+    }
+
+    // Added after the items, so that a dropped item falls between a container's back and front.
+    basketFront = addScaled("HomeCleanView_Basket2.png", basketWaits);
+    trashCanFront = addScaled("HomeCleanView_Trash2.png", trashCanWaits);
+}
+
+void HomeCleanView::addTools() {
+    dustRemover = addScaled("HomeCleanView_DustRemover.png", scaled(kBroomHome) + fw::Vec2{kOffScreen, 0});
+    floorCleaner = addScaled("HomeCleanView_FloorCleaner.png", scaled(kFloorCleanerWaits) + fw::Vec2{kOffScreen, 0});
+    snowRemover = addScaled("HomeCleanView_SnowRemover.png", scaled(kSnowRemoverHome) - fw::Vec2{kOffScreen, 0});
+    snowRemover->setAnchorPoint({0.4f, 0.f});
+
+    rubProbe = fw::Sprite::create("dot.png");
+    rubProbe->setScale(kProbeScale * scaleX, kProbeScale * scaleY);
+    rubProbe->setPosition(fw::kParkingPoint);
+    rubProbe->setVisible(false);
+    addChild(rubProbe, kProbeZ);
+}
+
+void HomeCleanView::addArrows() {
+    addArrowRow(dustArrows, fromOne(floorDust), 1);
+    addArrowRow(dirtArrows, fromOne(floorDirt), 2);
+    addArrowRow(snowArrows, fromOne(snowDust), 3);
+    addArrowRow(laundryArrows, fromOne(laundryItems), 4);
+    addArrowRow(trashArrows, fromOne(trashItems), 5);
+}
+
+void HomeCleanView::addArrowRow(std::span<fw::Sprite*> arrows, std::span<fw::Sprite* const> targets, int stage) {
+    const ArrowStyle& style = kArrowStyles[stage];
+    for (size_t i = 0; i < targets.size(); ++i) {
+        fw::Vec2 target = targets[i]->getPosition();
+        fw::Sprite* arrow = fw::Sprite::create("commonHint_arrow.png");
+        arrow->setScale(kArrowScale * scaleX, kArrowScale * scaleY);
+        arrow->setRotation(kArrowRotation);
+        arrow->setVisible(false);
+        arrow->setPosition(target + style.first);
+        arrow->runAction(fw::act::repeatForever(
+            fw::act::sequence(fw::act::moveTo(kArrowBobSeconds, target + style.second),
+                              fw::act::moveTo(kArrowBobSeconds, target + style.first))));
+        addChild(arrow, style.z);
+        arrows[i + 1] = arrow;
+    }
+}
+
+void HomeCleanView::slideIn(fw::Sprite* node, fw::Vec2 designTarget, float delay) {
+    node->runAction(fw::act::sequence(fw::act::delay(delay),
+                                      fw::act::easeBackOut(fw::act::moveTo(kSlideInSeconds, scaled(designTarget)))));
+}
+
+// ---- stage tables -----------------------------------------------------------------
+
+HomeCleanView::RubbingStage HomeCleanView::rubbingStage(int stage) {
+    const RubbingRule& rule = kRubbingRules[stage];
+    RubbingStage s{stage, nullptr, scaled(rule.tipOffset), {}, {}, nullptr,
+                   rule.goal, rule.pastGoal, rule.rubSound, rule.sways, scaled(rule.home)};
+    switch (stage) {
+        case 1: s.tool = dustRemover; s.targets = fromOne(floorDust); s.arrows = fromOne(dustArrows); s.cleaned = &dustCleaned; break;
+        case 2: s.tool = floorCleaner; s.targets = fromOne(floorDirt); s.arrows = fromOne(dirtArrows); s.cleaned = &dirtCleaned; break;
+        default: s.tool = snowRemover; s.targets = fromOne(snowDust); s.arrows = fromOne(snowArrows); s.cleaned = &snowCleaned; break;
+    }
+    return s;
+}
+
+HomeCleanView::CarryingStage HomeCleanView::carryingStage(int stage) {
+    const CarryingRule& rule = kCarryingRules[stage];
+    fw::Vec2 dropOrigin = scaled(rule.dropOrigin);
+    CarryingStage s{stage, {}, {}, {}, nullptr, nullptr, rule.goal, rule.pastGoal,
+                    fw::Rect(dropOrigin.x, dropOrigin.y, rule.dropSize.width, rule.dropSize.height),
+                    scaled(rule.fallFrom), scaled(rule.fallTo), rule.dropSound, dropOrigin};
+    if (stage == 4) {
+        s.items = fromOne(laundryItems);
+        s.arrows = fromOne(laundryArrows);
+        s.homes = std::span<const fw::Vec2>(laundryPositions).subspan(1, kLaundryCount);
+        s.stored = &laundryStored;
+        s.selected = &selectedLaundry;
+    } else {
+        s.items = fromOne(trashItems);
+        s.arrows = fromOne(trashArrows);
+        s.homes = std::span<const fw::Vec2>(trashPositions).subspan(1, kTrashCount);
+        s.stored = &trashStored;
+        s.selected = &selectedTrash;
+    }
+    return s;
+}
+
+std::span<fw::Sprite* const> HomeCleanView::arrowsOfStage(int stage) {
+    switch (stage) {
+        case 1: return fromOne(dustArrows);
+        case 2: return fromOne(dirtArrows);
+        case 3: return fromOne(snowArrows);
+        case 4: return fromOne(laundryArrows);
+        case 5: return fromOne(trashArrows);
+        default: return {};
+    }
+}
+
+// ---- hints and voice-overs --------------------------------------------------------
+
+void HomeCleanView::showToolHint() {
+    // Finished targets keep their arrows at scale 0, so showing them changes nothing.
+    for (fw::Sprite* arrow : arrowsOfStage(cleaningStage)) arrow->setVisible(true);
+}
+
+void HomeCleanView::AudioSound() {
+    fw::Audio& audio = fw::Director::getInstance()->audio();
+    audio.stopEffect(voiceSoundId);
+    if (voiceStep >= 1 && voiceStep <= 5) voiceSoundId = audio.playEffect(kVoiceOvers[voiceStep], false, 1.f, 0.f, 1.f);
+}
+
+void HomeCleanView::resetSFX() {
+    fw::Director::getInstance()->audio().stopEffect(rubSoundId);
+    rubSoundPlaying = false;
+}
+
+// ---- stage changes ----------------------------------------------------------------
+
+void HomeCleanView::startStage(int next) {
+    switch (next) {
+        case 2:
+            slideIn(floorCleaner, kFloorCleanerHome, kSlideInDelay);
+            cleaningStage = 2;
+            announceStage(2, kStageHintDelay);
+            break;
+        case 3:
+            slideIn(snowRemover, kSnowRemoverHome, kSlideInDelay);
+            cleaningStage = 3;
+            announceStage(3, kStageHintDelay);
+            break;
+        case 4:
+            slideIn(basketBack, kBasketHome, kSlideInDelay);
+            slideIn(basketFront, kBasketHome, kSlideInDelay);
+            cleaningStage = 4;
+            announceStage(4, kStageHintDelay);
+            break;
+        case 5:
+            fadeAway(basketFront, kContainerLeaveDelay);
+            fadeAway(basketBack, kContainerLeaveDelay);
+            slideIn(trashCanBack, kTrashCanHome, kTrashCanSlideDelay);
+            slideIn(trashCanFront, kTrashCanHome, kTrashCanSlideDelay);
+            cleaningStage = 5;
+            announceStage(5, kTrashHintDelay);
+            break;
+        default:
+            celebrate();
+            break;
+    }
+}
+
+void HomeCleanView::announceStage(int voice, float delay) {
+    voiceStep = voice;
+    scheduleOnce([this] { showToolHint(); }, delay, "showToolHint");
+    scheduleOnce([this] { AudioSound(); }, delay, "AudioSound");
+}
+
+void HomeCleanView::putToolAway(fw::Sprite* tool) {
+    tool->runAction(fw::act::sequence(fw::act::delay(kToolLeaveDelay), fw::act::fadeOut(kFadeSeconds),
+                                      fw::act::place(fw::kParkingPoint)));
+}
+
+void HomeCleanView::fadeAway(fw::Sprite* node, float delay) {
+    node->runAction(fw::act::sequence(fw::act::delay(delay), fw::act::fadeOut(kFadeSeconds)));
+}
+
+void HomeCleanView::celebrate() {
+    fadeAway(trashCanFront, kContainerLeaveDelay);
+    fadeAway(trashCanBack, kContainerLeaveDelay);
+    settingsPanel->Setting_btn_effect_Open();
+    settingsPanel->level_btn_effect();
+    particleLayer->showParticle(houseBackground->getPosition(), true, kCelebrationDelay);
+}

@@ -1,0 +1,145 @@
+#pragma once
+// Level 2: cleaning the house. Five stages, one after the other:
+//   1 the broom sweeps three dust spots off the floor,
+//   2 the floor cleaner wipes two dirty spots,
+//   3 the snow remover wipes six snow patches off the window,
+//   4 eleven pieces of laundry go into the basket,
+//   5 six pieces of trash go into the trash can; then the scene celebrates.
+//
+// Spots are cleaned by rubbing: every touch-move that brings the tool's working tip (the
+// invisible rubProbe) over a spot lowers its opacity by 2; at 5 or less it is finished.
+// The three rubbing stages share one code path driven by RubbingStage, the two carrying
+// stages another driven by CarryingStage.
+//
+// Arrays are used from index 1, as the level's layout numbers its targets.
+#include <array>
+#include <span>
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Sprite.h"
+#include "game/shell/ActivityView.h"
+
+class HomeCleanView : public ActivityView {
+public:
+    static fw::Scene* createScene() { return ActivityView::createSceneOf<HomeCleanView>(); }
+    static HomeCleanView* create() { return fw::createNode<HomeCleanView>(); }
+    std::string className() const override { return "HomeCleanView"; }
+
+    static constexpr int kDustCount = 3;
+    static constexpr int kDirtCount = 2;
+    static constexpr int kSnowCount = 6;
+    static constexpr int kLaundryCount = 11;
+    static constexpr int kTrashCount = 6;
+
+    // Plays the voice-over numbered voiceStep (1–5), stopping the one still playing.
+    void AudioSound();
+    // Shows the arrows of the current stage over everything still to be done.
+    void showToolHint();
+    // Lets the rubbing sound start again.
+    void resetSFX();
+
+    int cleaningStage = 1;
+    bool isDragging = false;
+    int dustCleaned = 0, dirtCleaned = 0, snowCleaned = 0;
+    int laundryStored = 0, trashStored = 0;
+    int selectedLaundry = 0, selectedTrash = 0;
+    bool rubSoundPlaying = false;
+    unsigned int rubSoundId = 0;
+    int voiceStep = 1;
+    unsigned int voiceSoundId = 0;
+
+    fw::Sprite* houseBackground = nullptr;
+    std::array<fw::Sprite*, kDustCount + 1> floorDust{};
+    std::array<fw::Sprite*, kDirtCount + 1> floorDirt{};
+    std::array<fw::Sprite*, kSnowCount + 1> snowDust{};
+    std::array<fw::Sprite*, kLaundryCount + 1> laundryItems{};
+    std::array<fw::Sprite*, kTrashCount + 1> trashItems{};
+    std::array<fw::Vec2, 20> laundryPositions{};
+    std::array<fw::Vec2, 20> trashPositions{};
+    fw::Sprite* basketBack = nullptr;
+    fw::Sprite* basketFront = nullptr;
+    fw::Sprite* trashCanBack = nullptr;
+    fw::Sprite* trashCanFront = nullptr;
+    fw::Sprite* dustRemover = nullptr;
+    fw::Sprite* floorCleaner = nullptr;
+    fw::Sprite* snowRemover = nullptr;
+    fw::Sprite* rubProbe = nullptr;
+    std::array<fw::Sprite*, kDustCount + 1> dustArrows{};
+    std::array<fw::Sprite*, kDirtCount + 1> dirtArrows{};
+    std::array<fw::Sprite*, kSnowCount + 1> snowArrows{};
+    std::array<fw::Sprite*, kLaundryCount + 1> laundryArrows{};
+    std::array<fw::Sprite*, kTrashCount + 1> trashArrows{};
+
+protected:
+    bool buildContent() override;
+    std::string entrySoundFile() const override;
+    void onTouchBegan(fw::Vec2 p) override;
+    void onTouchMoved(fw::Vec2 p) override;
+    void onTouchEnded(fw::Vec2 p) override;
+
+private:
+    // A rubbing stage (1–3) bound to this scene's nodes and counter.
+    struct RubbingStage {
+        int number;
+        fw::Sprite* tool;
+        fw::Vec2 tipOffset;  // from the touch point, already scaled
+        std::span<fw::Sprite* const> targets;  // target 1 first
+        std::span<fw::Sprite* const> arrows;
+        int* cleaned;
+        int goal;
+        int pastGoal;
+        const char* rubSound;
+        bool sways;
+        fw::Vec2 home;  // scaled
+    };
+    // A carrying stage (4–5) bound to this scene's nodes and counters.
+    struct CarryingStage {
+        int number;
+        std::span<fw::Sprite* const> items;  // item 1 first
+        std::span<fw::Sprite* const> arrows;
+        std::span<const fw::Vec2> homes;
+        int* stored;
+        int* selected;
+        int goal;
+        int pastGoal;
+        fw::Rect dropRect;
+        fw::Vec2 fallFrom, fallTo;  // the item drops from here into the container
+        const char* dropSound;
+        fw::Vec2 burstAt;
+    };
+    RubbingStage rubbingStage(int stage);
+    CarryingStage carryingStage(int stage);
+    std::span<fw::Sprite* const> arrowsOfStage(int stage);
+    bool isRubbingStage() const { return cleaningStage >= 1 && cleaningStage <= 3; }
+
+    // Building.
+    fw::Vec2 scaled(fw::Vec2 design) const { return {design.x * scaleX, design.y * scaleY}; }
+    fw::Sprite* addScaled(const std::string& file, fw::Vec2 position, int z = 0);
+    void addBackground();
+    void addSpots();
+    void addContainersAndItems();
+    void addTools();
+    void addArrows();
+    void addArrowRow(std::span<fw::Sprite*> arrows, std::span<fw::Sprite* const> targets, int stage);
+    void slideIn(fw::Sprite* node, fw::Vec2 designTarget, float delay);
+
+    // Stage changes.
+    void startStage(int next);
+    void announceStage(int voice, float delay);
+    void putToolAway(fw::Sprite* tool);
+    void fadeAway(fw::Sprite* node, float delay);
+    void celebrate();
+
+    // Touch handling.
+    bool grabTool(fw::Vec2 p);
+    bool grabItem(fw::Vec2 p);
+    bool isPutAway(const CarryingStage& stage, int index) const;
+    void rub(fw::Vec2 p);
+    void rubTarget(RubbingStage& stage, int index);
+    void finishSpot(RubbingStage& stage, int index);
+    void playRubSound(const char* file);
+    void carry(fw::Vec2 p);
+    void drop(CarryingStage& stage);
+    void sendHome();
+};
