@@ -50,6 +50,8 @@ TEST_F(LevelAnimationsTest, SkaterPathEndsAtTheCommonStartAndTheNextBeginsAtFull
     // Path 1: eight waypoints, the exit, three return moves: 6.5 s.
     h.wait(6.5);
     EXPECT_EQ(skater->getPosition(), fw::Vec2(1607, 595));
+    EXPECT_EQ(skater->getScaleX(), 0.9f);
+    h.step();
     EXPECT_EQ(skater->getScaleX(), 1.f);
     EXPECT_EQ(skater->getNumberOfRunningActions(), 2);  // its path and its frames
 }

@@ -42,7 +42,8 @@ TEST_F(LevelScreenTest, FirstVisitSlidesFromTheRightHalfAfterHalfASecondAndIgnor
         previous = map->mapLayer->getPositionX();
     }
     h.up({100, 300});
-    EXPECT_EQ(lvlPosX, map->mapLayer->getPositionX());
+    // Saved when the touch ended, before the slide moved on in that frame.
+    EXPECT_EQ(lvlPosX, previous);
     h.wait(2.5);
     EXPECT_EQ(map->mapLayer->getPositionX(), 0.f);
 }

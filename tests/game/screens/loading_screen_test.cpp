@@ -68,6 +68,7 @@ TEST_F(LoadingScreenTest, BackKeyOnlySilencesEffectsAndRoutingStillHappensAtSixS
 }
 
 TEST_F(LoadingScreenTest, DotsAppearOnePerSecondAndVanishTogether) {
+    whichLevel = 12;  // stays on the loading scene, so the second cycle can be watched too
     LoadingScreen* loading = start<LoadingScreen>(LoadingScreen::createScene());
     auto visibleDots = [&] {
         int n = 0;
@@ -79,8 +80,9 @@ TEST_F(LoadingScreenTest, DotsAppearOnePerSecondAndVanishTogether) {
         double at;
         int visible;
     };
-    // Sampled a few frames after each step of the 4.1 s cycle; the second cycle repeats it.
-    const Sample samples[] = {{0.9, 0}, {1.2, 1}, {2.2, 2}, {3.2, 3}, {4.15, 0}, {5.0, 0}, {5.3, 1}, {7.3, 3}, {8.3, 0}};
+    // Sampled a few frames after each step of the 4.1 s cycle: the dots shrink in the 0.1 s
+    // after it, and the second cycle repeats it.
+    const Sample samples[] = {{0.9, 0}, {1.2, 1}, {2.2, 2}, {3.2, 3}, {4.25, 0}, {5.05, 0}, {5.25, 1}, {7.25, 3}, {8.35, 0}};
     double now = 0;
     for (const Sample& s : samples) {
         h.wait(s.at - now);

@@ -31,9 +31,13 @@ TEST_F(MainScreenTest, RestartsTheBackgroundMusicAtVolumePointThree) {
     EXPECT_TRUE(h.director().eventDispatcher().isEnabled());
 }
 
-TEST_F(MainScreenTest, IntroBringsEverythingToRest) {
-    MainScreen* title = startAfterIntro();
-    EXPECT_EQ(title->charSprite->getPosition().x, 568.f);
+TEST_F(MainScreenTest, IntroBringsEverythingToRestWhenTheIdleLoopsBegin) {
+    MainScreen* title = start<MainScreen>(MainScreen::createScene());
+    EXPECT_EQ(title->playButtons[0]->getPosition(), fw::Vec2(1108, 200));
+    h.wait(2.5);
+    EXPECT_EQ(title->charSprite->getPosition(), fw::Vec2(568, 353));
+    EXPECT_EQ(title->titleSprite->getScaleX(), 1.f);
+    EXPECT_EQ(title->playButtons[0]->getRotation(), -720.f);
     EXPECT_EQ(title->playButtons[0]->getPosition(), fw::Vec2(908, 200));
     EXPECT_EQ(title->playButtons[1]->getPosition(), fw::Vec2(917, 194));
     EXPECT_EQ(title->titleSprite->getPosition(), fw::Vec2(251, 621));
