@@ -1,0 +1,189 @@
+// The desktop stand-in for the phone app: overlays, the reward flag and the photo copy.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backends/headless/Harness.h"
+#include "engine/core/Director.h"
+#include "engine/render/DrawList.h"
+#include "hosts/desktop/DesktopHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr const char* kActivity = "com/tinselworks/Frostwick/AppActivity";
+
+std::tm christmasEve() {
+    std::tm t{};
+    t.tm_year = 2024 - 1900;
+    t.tm_mon = 11;
+    t.tm_mday = 24;
+    t.tm_hour = 18;
+    t.tm_min = 30;
+    t.tm_sec = 5;
+    return t;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class DesktopHostTest : public ::testing::Test {
+protected:
+    DesktopHostTest() {
+        auto made = std::make_unique<fw::DesktopHost>(christmasEve);
+        desktop = made.get();
+        harness.setHost(std::move(made));
+        pictures = fs::path(harness.dataDir()) / "Pictures";
+    }
+    bool flag() { return harness.director().settings().getBoolForKey("AllowApplovin"); }
+    bool call(const char* method, const char* signature, std::optional<bool> arg = std::nullopt,
+              const char* cls = kActivity) {
+        return desktop->callStaticVoid(cls, method, signature, arg);
+    }
+    void writePhoto(const std::string& content) {
+        std::ofstream(harness.dataDir() + "/SantaPhoto.png", std::ios::binary) << content;
+    }
+
+    fw::Harness harness;
+    fw::DesktopHost* desktop = nullptr;
+    fs::path pictures;
+};
+
+TEST_F(DesktopHostTest, AnswersOnlyTheFourMethodsOfTheActivityClass) {
+    EXPECT_TRUE(call("cache_Interstitial", "()V"));
+    EXPECT_FALSE(desktop->overlayActive()) << "a preload shows nothing";
+    EXPECT_FALSE(call("showInterstitial", "()V", std::nullopt, "com/tinselworks/Frostwick/Other"));
+    EXPECT_FALSE(call("showInterstitial", "(Z)V", true));
+    EXPECT_FALSE(call("showRewardedVideo", "()V"));
+    EXPECT_FALSE(desktop->overlayActive());
+}
+
+TEST_F(DesktopHostTest, RewardedVideoSetsTheFlagWhenItsThreeSecondsAreOver) {
+    ASSERT_TRUE(call("ApplovinInterstitial", "()V"));
+    EXPECT_TRUE(desktop->overlayActive());
+    harness.step(179);
+    EXPECT_TRUE(desktop->overlayActive());
+    EXPECT_FALSE(flag()) << "the reward came before the video ended";
+    harness.clearTrace();
+    harness.step();
+    EXPECT_FALSE(desktop->overlayActive());
+    EXPECT_TRUE(flag());
+    ASSERT_EQ(harness.eventsOf("flush").size(), 1u);
+    harness.director().settings().reload();
+    EXPECT_TRUE(flag()) << "the flag was not on disk";
+}
+
+TEST_F(DesktopHostTest, InterstitialIsAShortOverlayWithoutReward) {
+    ASSERT_TRUE(call("showInterstitial", "()V"));
+    harness.step(89);
+    EXPECT_TRUE(desktop->overlayActive());
+    harness.step();
+    EXPECT_FALSE(desktop->overlayActive());
+    harness.wait(3.0);
+    EXPECT_FALSE(flag());
+}
+
+TEST_F(DesktopHostTest, OverlayCoversTheWindowAndItsBarGrows) {
+    fw::DrawList none;
+    desktop->appendOverlay(none);
+    EXPECT_TRUE(none.quads().empty());
+
+    call("ApplovinInterstitial", "()V");
+    auto filled = [&] {
+        fw::DrawList list;
+        desktop->appendOverlay(list);
+        EXPECT_GE(list.quads().size(), 2u);
+        const auto& cover = list.quads().front();
+        EXPECT_EQ(cover.corners[0], fw::Vec2(0, 0));
+        EXPECT_EQ(cover.corners[3], fw::Vec2(1024, 768));
+        const auto& bar = list.quads().back();
+        return bar.corners[1].x - bar.corners[0].x;
+    };
+    harness.step(30);
+    float early = filled();
+    harness.step(90);
+    float later = filled();
+    EXPECT_GT(early, 0.f);
+    EXPECT_NEAR(later, 4 * early, 1e-3f) << "the bar must follow the video's progress";
+}
+
+TEST_F(DesktopHostTest, PicturesFolderFollowsXdgThenHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/srv/pics", "/home/kid", "/srv/pics"},
+        {nullptr, "/home/kid", "/home/kid/Pictures"},
+        {"relative/pics", "/home/kid", "/home/kid/Pictures"},
+        {"", "/home/kid", "/home/kid/Pictures"},
+        {nullptr, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        ScopedEnv xdg("XDG_PICTURES_DIR", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(fw::DesktopHost::picturesFolder(), c.expected);
+    }
+}
+
+TEST_F(DesktopHostTest, PhotoCopiesNeverOverwriteAnEarlierOne) {
+    std::string photo = harness.dataDir() + "/SantaPhoto.png";
+    std::vector<std::string> names;
+    for (int i = 1; i <= 3; ++i) {
+        writePhoto("photo " + std::to_string(i));
+        std::string copied = fw::DesktopHost::copyPhoto(photo, pictures.string(), christmasEve());
+        ASSERT_FALSE(copied.empty());
+        names.push_back(fs::path(copied).filename().string());
+        EXPECT_EQ(fs::path(copied).parent_path(), pictures / "Frostwick");
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Frostwick-20241224-183005.png", "Frostwick-20241224-183005-2.png",
+                                               "Frostwick-20241224-183005-3.png"}));
+    EXPECT_EQ(readFile(pictures / "Frostwick" / names[0]), "photo 1");
+    EXPECT_EQ(readFile(pictures / "Frostwick" / names[2]), "photo 3");
+
+    fs::remove(photo);
+    EXPECT_EQ(fw::DesktopHost::copyPhoto(photo, pictures.string(), christmasEve()), "") << "nothing to copy";
+    EXPECT_FALSE(fs::exists(pictures / "Frostwick" / "Frostwick-20241224-183005-4.png"));
+}
+
+TEST_F(DesktopHostTest, SaveImageCallCopiesTheWrittenPhotoIntoThePicturesFolder) {
+    ScopedEnv xdg("XDG_PICTURES_DIR", pictures.c_str());
+    writePhoto("santa");
+    ASSERT_TRUE(call("SaveImageAndroidJNI", "(Z)V", true));
+    EXPECT_EQ(readFile(pictures / "Frostwick" / "Frostwick-20241224-183005.png"), "santa");
+    EXPECT_FALSE(desktop->overlayActive());
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+// The settings panel on top of every activity: layout, the start-up lock, the fold-out
+// menu, the camera and the buttons that leave the activity.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "game/shell/GameState.h"
+#include "game/shell/HostActivity.h"
+#include "game/shell/SettingsPanel.h"
+#include "tests/game/shell/ShellTest.h"
+
+namespace shelltest {
+namespace {
+
+constexpr fw::Vec2 kToggle{60, 720};
+constexpr fw::Vec2 kCamera{969, 720};
+constexpr fw::Vec2 kHomeOpen{150, 720};
+constexpr fw::Vec2 kLevelOpen{240, 720};
+constexpr fw::Vec2 kMoreOpen{330, 720};
+
+class SettingsPanelTest : public ShellTest {
+protected:
+    void SetUp() override {
+        whichLevel = 2;
+        ASSERT_NE(startProbe(), nullptr);
+        panel = probe()->settingsPanel;
+        ASSERT_NE(panel, nullptr);
+    }
+    // Past the 1.5 s start-up lock, with a clean trace.
+    void unlock() {
+        harness.wait(1.6);
+        ASSERT_FALSE(panel->inputLocked);
+        harness.clearTrace();
+    }
+    int buttonSounds() const {
+        int n = 0;
+        for (const auto& f : effects()) n += f == "button.mp3";
+        return n;
+    }
+    std::vector<fw::Sprite*> foldOut() const { return {panel->homeButton, panel->levelButton, panel->moreAppsButton}; }
+    setting_penal* panel = nullptr;
+};
+
+TEST_F(SettingsPanelTest, RestartsTheMusicAndLaysTheButtonsOut) {
+    std::vector<fw::TraceEvent> music;
+    for (const auto& e : harness.events())
+        if (e.ev.rfind("music", 0) == 0) music.push_back(e);
+    ASSERT_EQ(music.size(), 3u);
+    EXPECT_EQ(music[0].ev, "musicStop");
+    EXPECT_EQ(music[1].ev, "musicVolume");
+    EXPECT_FLOAT_EQ(std::stof(music[1].get("volume")), 0.3f);
+    EXPECT_EQ(music[2].ev, "music");
+    EXPECT_EQ(music[2].get("file"), "bg_music.mp3");
+    EXPECT_EQ(music[2].get("loop"), "true");
+
+    struct Button {
+        fw::Sprite* sprite;
+        const char* texture;
+        fw::Vec2 position;
+        int z;
+        int tag;
+    };
+    const Button buttons[] = {
+        {panel->toggleButton, "Setting_1.png", kToggle, 4, 10},
+        {panel->homeButton, "Setting_2.png", kToggle, 3, 100},
+        {panel->levelButton, "Setting_3.png", kToggle, 2, 100},
+        {panel->moreAppsButton, "Setting_4.png", kToggle, 1, 100},
+        {panel->cameraButton, "Setting_Camera.png", kCamera, 100, -1},
+    };
+    for (const Button& b : buttons) {
+        SCOPED_TRACE(b.texture);
+        ASSERT_NE(b.sprite, nullptr);
+        EXPECT_EQ(b.sprite->getTextureName(), b.texture);
+        EXPECT_EQ(b.sprite->getPosition(), b.position);
+        EXPECT_EQ(b.sprite->getLocalZOrder(), b.z);
+        if (b.tag >= 0) {
+            EXPECT_EQ(b.sprite->getTag(), b.tag);
+        }
+        EXPECT_EQ(b.sprite->getParent(), panel);
+    }
+    EXPECT_FALSE(panel->panelOpen);
+    EXPECT_TRUE(panel->inputLocked);
+}
+
+TEST_F(SettingsPanelTest, IgnoresPressesForTheFirstSecondAndAHalf) {
+    harness.wait(1.3);
+    harness.tap(kToggle);
+    harness.tap(kCamera);
+    EXPECT_EQ(buttonSounds(), 0);
+    EXPECT_FALSE(panel->panelOpen);
+    EXPECT_EQ(probe()->captures, 0);
+    harness.wait(0.3);
+    harness.tap(kToggle);
+    EXPECT_EQ(buttonSounds(), 1);
+    EXPECT_TRUE(panel->panelOpen);
+}
+
+TEST_F(SettingsPanelTest, HomeUnderTheClosedToggleCannotBePressed) {
+    unlock();
+    harness.tap(kHomeOpen);
+    harness.wait(1.0);
+    EXPECT_TRUE(effects().empty());
+    EXPECT_EQ(harness.runningSceneName(), "HomeCleanView");
+    EXPECT_TRUE(harness.eventsOf("scene").empty());
+}
+
+TEST_F(SettingsPanelTest, ToggleFoldsTheMenuOutAndBackWithTheTags) {
+    unlock();
+    harness.down(kToggle);
+    EXPECT_TRUE(panel->panelOpen);
+    EXPECT_TRUE(panel->inputLocked);
+    EXPECT_EQ(panel->homeButton->getTag(), 100) << "the menu opens in the next frame";
+    harness.up(kToggle);
+    for (fw::Sprite* b : foldOut()) EXPECT_EQ(b->getTag(), 10);
+    harness.wait(0.6);
+    const float openX[] = {150, 240, 330};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(foldOut()[i]->getPosition(), fw::Vec2(openX[i], 720));
+    EXPECT_FLOAT_EQ(panel->toggleButton->getRotation(), 720.f);
+    EXPECT_FLOAT_EQ(panel->toggleButton->getScaleX(), 1.f);
+
+    harness.tap(kToggle);  // still inside the 0.8 s lock
+    EXPECT_EQ(buttonSounds(), 1);
+    EXPECT_TRUE(panel->panelOpen);
+
+    harness.wait(0.3);
+    harness.tap(kToggle);
+    harness.wait(0.6);
+    EXPECT_EQ(buttonSounds(), 2);
+    EXPECT_FALSE(panel->panelOpen);
+    for (fw::Sprite* b : foldOut()) {
+        EXPECT_EQ(b->getPosition(), kToggle);
+        EXPECT_EQ(b->getTag(), 100);
+    }
+    EXPECT_FLOAT_EQ(panel->toggleButton->getRotation(), -720.f);
+}
+
+TEST_F(SettingsPanelTest, CameraPhotographsTheActivityWithoutThePanelOpenOrClosed) {
+    unlock();
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "menu open" : "menu closed");
+        if (open) {
+            harness.tap(kToggle);
+            harness.wait(1.0);
+        }
+        harness.clearTrace();
+        size_t callsBefore = hostCalls().size();
+        harness.down(kCamera);
+        EXPECT_TRUE(panel->isVisible()) << "the panel shows again in the same frame";
+        EXPECT_TRUE(panel->inputLocked);
+        harness.up(kCamera);
+        harness.step(2);
+        auto photos = harness.eventsOf("photo");
+        ASSERT_EQ(photos.size(), 1u);
+        EXPECT_EQ(photos[0].get("file"), "SantaPhoto.png");
+        EXPECT_EQ(photos[0].get("w"), "1024");
+        EXPECT_EQ(photos[0].get("h"), "768");
+        auto calls = hostCalls();
+        ASSERT_EQ(calls.size(), callsBefore + 1);
+        EXPECT_EQ(calls.back(), "SaveImageAndroidJNI (Z)V true");
+        // Image rows run from the top: design y 720 is row 48.
+        ASSERT_EQ(codec.last.width, 1024);
+        EXPECT_EQ(codec.last.pixel(969, 48)[3], 0) << "the camera button is in the photo";
+        EXPECT_EQ(codec.last.pixel(60, 48)[3], 0) << "the menu is in the photo";
+        EXPECT_EQ(codec.last.pixel(200, 568)[3], 255) << "the activity itself is missing";
+        EXPECT_EQ(buttonSounds(), 1);
+        harness.wait(1.0);
+    }
+}
+
+TEST_F(SettingsPanelTest, CameraPhotographsOnlyTheActivityThatWhichLevelNames) {
+    ProbeActivity::config.countCapturesOnly = true;
+    unlock();
+    struct Case {
+        float level;
+        const char* holder;
+        bool photo;
+    };
+    const Case cases[] = {
+        {1.f, "ShopView", true},          {1.2f, "CookieView", true},       {2.f, "HomeCleanView", true},
+        {3.f, "SnowmanView", true},       {4.f, "GiftCollectView", true},   {5.f, "TreeFallView", true},
+        {5.2f, "DecorView", true},        {6.f, "GiftView", true},          {7.f, "CrystalBallView", true},
+        {8.f, "StoryView", true},         {9.f, "SocksView", true},         {10.f, "InvitationView", true},
+        {1.2f, "ShopView", false},        {1.f, "CookieView", false},       {5.f, "DecorView", false},
+        {13.f, "HomeCleanView", false},   {0.f, "HomeCleanView", false},    {11.f, "InvitationView", false},
+        {std::nextafter(1.2f, 2.f), "CookieView", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.holder) + " at " + std::to_string(c.level));
+        whichLevel = c.level;
+        ProbeActivity::config.className = c.holder;
+        int before = probe()->captures;
+        int soundsBefore = buttonSounds();
+        harness.tap(kCamera);
+        EXPECT_EQ(probe()->captures - before, c.photo ? 1 : 0);
+        EXPECT_EQ(buttonSounds() - soundsBefore, 1) << "the press is heard either way";
+        EXPECT_TRUE(panel->inputLocked);
+        harness.wait(0.8);
+        EXPECT_FALSE(panel->inputLocked);
+    }
+}
+
+TEST_F(SettingsPanelTest, MenuButtonsLeaveAtOnceWithoutFadeAfterTheirDelay) {
+    struct Case {
+        fw::Vec2 point;
+        int frames;
+        const char* scene;
+    };
+    const Case cases[] = {{kHomeOpen, 12, "MainScreen"}, {kLevelOpen, 24, "LevelScreen"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        game::resetGameState();
+        whichLevel = 2;
+        ASSERT_NE(startProbe(), nullptr);
+        panel = probe()->settingsPanel;
+        // What an activity does when it is finished.
+        panel->Setting_btn_effect_Open();
+        panel->level_btn_effect();
+        unlock();
+        EXPECT_GT(panel->levelButton->getNumberOfRunningActions(), 0);
+        harness.down(c.point);
+        if (c.point == kLevelOpen) {
+            EXPECT_EQ(panel->levelButton->getNumberOfRunningActions(), 1) << "the pulse goes on";
+            EXPECT_TRUE(panel->inputLocked);
+        }
+        harness.step(c.frames - 1);
+        EXPECT_TRUE(harness.eventsOf("scene").empty()) << "left early";
+        harness.step();
+        auto scenes = harness.eventsOf("scene");
+        ASSERT_EQ(scenes.size(), 1u);
+        EXPECT_EQ(scenes[0].get("name"), c.scene);
+        EXPECT_FALSE(director().isInTransition());
+        EXPECT_EQ(harness.eventsOf("effectsStopAll").size(), 1u);
+        EXPECT_TRUE(hostCalls().empty()) << "no ad on this way out";
+    }
+}
+
+TEST_F(SettingsPanelTest, MoreAppsOpensTheStorePageAfterItsDelay) {
+    panel->Setting_btn_effect_Open();
+    unlock();
+    harness.down(kMoreOpen);
+    EXPECT_TRUE(panel->inputLocked);
+    harness.step(23);
+    EXPECT_TRUE(harness.eventsOf("url").empty());
+    harness.step();
+    auto urls = harness.eventsOf("url");
+    ASSERT_EQ(urls.size(), 1u);
+    EXPECT_EQ(urls[0].get("url"), game::kStorePageUrl);
+    EXPECT_EQ(harness.runningSceneName(), "HomeCleanView");
+}
+
+}  // namespace
+}  // namespace shelltest
