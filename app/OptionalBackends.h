@@ -17,14 +17,14 @@ namespace fw {
 
 inline void installTextRenderer() {
 #ifdef FROSTWICK_HAVE_SDL_TEXT
-    installSdlText();
+    ::installSdlText();
 #endif
 }
 
 // The sound device's backend, or null when this build has none.
 inline std::unique_ptr<AudioBackend> makeDeviceAudio() {
 #ifdef FROSTWICK_HAVE_SDL_AUDIO
-    return makeSdlAudioBackend();
+    return ::makeSdlAudioBackend();
 #else
     return nullptr;
 #endif

@@ -9,6 +9,7 @@
 
 #include "engine/core/Types.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -120,6 +121,58 @@ inline uint32_t modulate(uint32_t p, const Modulate& m) {
         return load(c);
     }
 }
+
+// Bilinear sampling with clamped edges at 16.16 texel positions (texel centres at .5).
+// Both neighbours of a column are blended first, then the two columns.
+class Sampler {
+public:
+    explicit Sampler(const Image& img)
+        : base_(img.rgba.data()), stride_(static_cast<size_t>(img.width) * 4), w_(img.width), h_(img.height) {}
+
+    uint32_t bilinear(int32_t u, int32_t v) const {
+        int32_t uu = u - 0x8000, vv = v - 0x8000;
+        int x0 = uu >> 16, y0 = vv >> 16;
+        uint32_t fx = (static_cast<uint32_t>(uu) >> 8) & 0xFF;
+        uint32_t fy = (static_cast<uint32_t>(vv) >> 8) & 0xFF;
+        if (static_cast<unsigned>(x0) < static_cast<unsigned>(w_ - 1) &&
+            static_cast<unsigned>(y0) < static_cast<unsigned>(h_ - 1))
+            return inside(base_ + stride_ * y0 + 4 * static_cast<size_t>(x0), fx, fy);
+        int x1 = clampInt(x0 + 1, w_), y1 = clampInt(y0 + 1, h_);
+        x0 = clampInt(x0, w_);
+        y0 = clampInt(y0, h_);
+        const uint8_t* r0 = base_ + stride_ * y0;
+        const uint8_t* r1 = base_ + stride_ * y1;
+        uint32_t left = lerp(load(r0 + 4 * x0), load(r1 + 4 * x0), fy);
+        uint32_t right = lerp(load(r0 + 4 * x1), load(r1 + 4 * x1), fy);
+        return lerp(left, right, fx);
+    }
+
+private:
+    static int clampInt(int v, int n) { return v < 0 ? 0 : v >= n ? n - 1 : v; }
+
+    // All four texels inside the picture, starting at p.
+    uint32_t inside(const uint8_t* p, uint32_t fx, uint32_t fy) const {
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+        __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + stride_)), zero);
+        __m128i wy = _mm_set1_epi16(static_cast<short>(fy)), wy0 = _mm_set1_epi16(static_cast<short>(256 - fy));
+        __m128i cols = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, wy0), _mm_mullo_epi16(bottom, wy)), 8);
+        __m128i wx = _mm_set1_epi16(static_cast<short>(fx)), wx0 = _mm_set1_epi16(static_cast<short>(256 - fx));
+        __m128i right = _mm_srli_si128(cols, 8);
+        __m128i px = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(cols, wx0), _mm_mullo_epi16(right, wx)), 8);
+        return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(px, zero)));
+#else
+        uint32_t left = lerp(load(p), load(p + stride_), fy);
+        uint32_t right = lerp(load(p + 4), load(p + stride_ + 4), fy);
+        return lerp(left, right, fx);
+#endif
+    }
+
+    const uint8_t* base_;
+    size_t stride_;
+    int w_, h_;
+};
 
 // A row of source pixels over a row of destination pixels.
 inline void blendOverRow(uint8_t* dst, const uint8_t* src, int n) {

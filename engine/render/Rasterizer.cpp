@@ -132,43 +132,14 @@ void spanCopy(uint8_t* dst, const uint8_t* src, int n, const Modulate& m) {
     }
 }
 
-// Rows of an axis-aligned quad: the texture row is fixed, only u moves.
-template <BlendMode B, ModKind K>
-void spanRow(uint8_t* dst, int n, const uint8_t* row0, const uint8_t* row1, uint32_t fy, int tw, int32_t u,
-             int32_t du, const Modulate& m) {
-    for (int i = 0; i < n; ++i, u += du) {
-        int32_t uu = u - 0x8000;
-        int x0 = uu >> 16;
-        uint32_t fx = (static_cast<uint32_t>(uu) >> 8) & 0xFF;
-        int x1 = x0 + 1;
-        x0 = std::clamp(x0, 0, tw - 1);
-        x1 = std::clamp(x1, 0, tw - 1);
-        uint32_t top = lerp(load(row0 + 4 * x0), load(row0 + 4 * x1), fx);
-        uint32_t bottom = lerp(load(row1 + 4 * x0), load(row1 + 4 * x1), fx);
-        put<B>(dst + 4 * i, modulate<K>(lerp(top, bottom, fy), m));
-    }
-}
-
-// Rows of a rotated or skewed quad: u and v both move along the row.
+// Rows of a scaled, rotated or skewed quad: u and v step along the row.
 template <BlendMode B, ModKind K>
 void spanAny(uint8_t* dst, int n, const Image& img, int32_t u, int32_t v, int32_t du, int32_t dv,
              const Modulate& m) {
-    const uint8_t* base = img.rgba.data();
-    const size_t stride = static_cast<size_t>(img.width) * 4;
-    const int tw = img.width, th = img.height;
+    const Sampler sampler(img);
     for (int i = 0; i < n; ++i, u += du, v += dv) {
-        int32_t uu = u - 0x8000, vv = v - 0x8000;
-        int x0 = uu >> 16, y0 = vv >> 16;
-        uint32_t fx = (static_cast<uint32_t>(uu) >> 8) & 0xFF;
-        uint32_t fy = (static_cast<uint32_t>(vv) >> 8) & 0xFF;
-        int x1 = std::clamp(x0 + 1, 0, tw - 1), y1 = std::clamp(y0 + 1, 0, th - 1);
-        x0 = std::clamp(x0, 0, tw - 1);
-        y0 = std::clamp(y0, 0, th - 1);
-        const uint8_t* r0 = base + stride * y0;
-        const uint8_t* r1 = base + stride * y1;
-        uint32_t top = lerp(load(r0 + 4 * x0), load(r0 + 4 * x1), fx);
-        uint32_t bottom = lerp(load(r1 + 4 * x0), load(r1 + 4 * x1), fx);
-        put<B>(dst + 4 * i, modulate<K>(lerp(top, bottom, fy), m));
+        uint32_t s = sampler.bilinear(u, v);
+        if (s) put<B>(dst + 4 * i, modulate<K>(s, m));
     }
 }
 
@@ -178,24 +149,16 @@ void texturedSpan(uint8_t* dst, int x0, int n, int y, const Paint& p, const Fixe
     const Image& img = *p.image;
     int32_t u = f.u16(x0, y), v = f.v16(x0, y);
     int32_t du = static_cast<int32_t>(f.ux >> 16), dv = static_cast<int32_t>(f.vx >> 16);
-    if (dv == 0 && f.vx == 0) {
-        int32_t vv = v - 0x8000;
-        int ty = vv >> 16;
-        uint32_t fy = (static_cast<uint32_t>(vv) >> 8) & 0xFF;
-        size_t stride = static_cast<size_t>(img.width) * 4;
+    if (f.vx == 0 && f.ux == (int64_t(1) << 32)) {
         // Whole texels along the row at the picture's own size: no filtering needed.
-        int32_t uu = u - 0x8000;
-        if (f.ux == (int64_t(1) << 32) && fy == 0 && (uu & 0xFF00) == 0 && ty >= 0 && ty < img.height) {
-            int tx = uu >> 16;
-            if (tx >= 0 && tx + n <= img.width) {
-                spanCopy<B, K>(dst, img.rgba.data() + stride * ty + 4 * static_cast<size_t>(tx), n, p.mod);
-                return;
-            }
+        int32_t uu = u - 0x8000, vv = v - 0x8000;
+        int tx = uu >> 16, ty = vv >> 16;
+        if ((uu & 0xFF00) == 0 && (vv & 0xFF00) == 0 && ty >= 0 && ty < img.height && tx >= 0 &&
+            tx + n <= img.width) {
+            const size_t stride = static_cast<size_t>(img.width) * 4;
+            spanCopy<B, K>(dst, img.rgba.data() + stride * ty + 4 * static_cast<size_t>(tx), n, p.mod);
+            return;
         }
-        int y0 = std::clamp(ty, 0, img.height - 1), y1 = std::clamp(ty + 1, 0, img.height - 1);
-        spanRow<B, K>(dst, n, img.rgba.data() + stride * y0, img.rgba.data() + stride * y1, fy, img.width, u, du,
-                      p.mod);
-        return;
     }
     spanAny<B, K>(dst, n, img, u, v, du, dv, p.mod);
 }

@@ -1,0 +1,68 @@
+#pragma once
+// The desktop window: shows software-drawn frames stretched over the whole window (exact
+// fit, no borders) and turns SDL's input into design-unit touches, keys and app events.
+#include <functional>
+#include <string>
+
+#include "engine/core/Types.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/Image.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace fw {
+
+class SdlWindow {
+public:
+    struct Config {
+        std::string title;
+        int width = 1024, height = 768;
+        bool fullscreen = false;
+        Size design{1024, 768};
+    };
+    // What the window reports; touches are in design units (origin bottom left).
+    struct Events {
+        std::function<void(TouchPhase, int id, Vec2 at)> touch;
+        std::function<void(int code)> key;
+        std::function<void()> background;
+        std::function<void()> foreground;
+        std::function<void()> quit;
+        std::function<void(Size pixels)> resized;
+    };
+
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // False (with the reason on standard error) when no window can be made.
+    bool open(const Config& config);
+    // Handles every pending event.
+    void pollEvents(const Events& events);
+    // Shows a frame of the design size stretched over the window.
+    void present(const Image& frame);
+    void toggleFullscreen();
+    // Whether presenting waits for the display's refresh.
+    bool hasVsync() const { return vsync_; }
+
+private:
+    Vec2 toDesign(float px, float py) const;
+    void setInBackground(bool background, const Events& events);
+    void keyReleased(int sym, const Events& events);
+    void keyPressed(int sym);
+    void syncTextInput();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureW_ = 0, textureH_ = 0;
+    Size design_{1024, 768};
+    bool vsync_ = false;
+    bool mouseDown_ = false;
+    bool inBackground_ = false;
+    bool textInputOn_ = false;
+};
+
+}  // namespace fw
