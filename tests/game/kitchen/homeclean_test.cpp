@@ -1,0 +1,453 @@
+// The house-cleaning level played through real touches: rubbing spots with the tools' tips,
+// carrying laundry and trash, the stage changes with their arrows and voice-overs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "backends/headless/Harness.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "game/activities/kitchen/HomeCleanView.h"
+#include "game/shell/GameState.h"
+
+namespace fw {
+static void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+}  // namespace fw
+
+namespace {
+
+using Sprites = std::vector<fw::Sprite*>;
+
+constexpr int kMovesPerSpot = 125;  // 255 − 2·125 = 5: finished
+const fw::Vec2 kBroomTip{0, -150};
+const fw::Vec2 kFloorCleanerTip{0, -100};
+const fw::Vec2 kSnowRemoverTip{30, 80};
+const fw::Vec2 kInBasket{709, 172};    // the middle of the laundry drop rectangle
+const fw::Vec2 kInTrashCan{349, 205};  // the middle of the trash drop rectangle
+const fw::Vec2 kNowhere{512, 700};     // far from both drop rectangles
+
+const char* const kVoiceOvers[] = {
+    "1 Remove the mess using broomstick.mp3",
+    "2 Wipe the dust from the floor.mp3",
+    "3 Remove the snow.mp3",
+    "4 Collect the laundry and put them into the basket.mp3",
+    "5 Put the trash into the trash can.mp3",
+};
+
+fw::Vec2 centreOf(const fw::Node* n) {
+    fw::Rect box = n->getBoundingBox();
+    return {box.midX(), box.midY()};
+}
+
+template <typename A>
+Sprites fromOne(const A& a) {
+    return Sprites(a.begin() + 1, a.end());
+}
+
+bool allVisible(const Sprites& s) {
+    for (auto* n : s)
+        if (!n->isVisible()) return false;
+    return true;
+}
+bool noneVisible(const Sprites& s) {
+    for (auto* n : s)
+        if (n->isVisible()) return false;
+    return true;
+}
+
+class HomeCleanTest : public ::testing::Test {
+protected:
+    HomeCleanTest() {
+        game::resetGameState();
+        whichLevel = 2;
+        h.director().runWithScene(HomeCleanView::createScene());
+        for (fw::Node* child : h.director().getRunningScene()->getChildren())
+            if (auto* layer = dynamic_cast<HomeCleanView*>(child)) view = layer;
+    }
+    void SetUp() override { ASSERT_NE(view, nullptr); }
+
+    struct Tool {
+        fw::Sprite* sprite;
+        fw::Vec2 tip;
+        Sprites spots;
+    };
+    Tool toolOfStage(int stage) const {
+        switch (stage) {
+            case 1: return {view->dustRemover, kBroomTip, fromOne(view->floorDust)};
+            case 2: return {view->floorCleaner, kFloorCleanerTip, fromOne(view->floorDirt)};
+            default: return {view->snowRemover, kSnowRemoverTip, fromOne(view->snowDust)};
+        }
+    }
+
+    // Touches the tool of `stage` once it has slid in.
+    void grabTool(int stage) {
+        h.wait(1.5);
+        h.down(centreOf(toolOfStage(stage).sprite));
+    }
+    // `moves` touch moves with the finger where the tool's tip lands on `spot`'s centre.
+    void rubWithTip(const fw::Node* spot, fw::Vec2 tip, int moves) { rubWithFinger(centreOf(spot) - tip, moves); }
+    void rubWithFinger(fw::Vec2 finger, int moves) {
+        for (int i = 0; i < moves; ++i) h.move(finger + fw::Vec2{static_cast<float>(i % 2), 0});
+    }
+    // Plays a rubbing stage to its end, one spot after the other.
+    void cleanStage(int stage) {
+        Tool tool = toolOfStage(stage);
+        grabTool(stage);
+        for (fw::Sprite* spot : tool.spots)
+            if (spot->getOpacity() != 0) rubWithTip(spot, tool.tip, kMovesPerSpot);
+        h.up(centreOf(tool.sprite));
+    }
+    // A point inside item `index` (from 1) that no earlier item still in play covers.
+    fw::Vec2 grabPointFor(const Sprites& items, const Sprites& arrows, int index) const {
+        fw::Rect box = items[index - 1]->getBoundingBox();
+        for (float fy = 0.5f; fy > 0.f; fy -= 0.1f)
+            for (float fx : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f})
+                for (float sy : {1.f, -1.f}) {
+                    fw::Vec2 p{box.minX() + fx * box.size.width, box.midY() + sy * (0.5f - fy) * box.size.height};
+                    bool covered = false;
+                    for (int j = 1; j < index; ++j)
+                        covered |= arrows[j - 1]->getScaleX() != 0 && items[j - 1]->getBoundingBox().containsPoint(p);
+                    if (!covered) return p;
+                }
+        ADD_FAILURE() << "item " << index << " is covered by earlier items everywhere";
+        return centreOf(items[index - 1]);
+    }
+    void carry(const Sprites& items, const Sprites& arrows, int index, fw::Vec2 to) {
+        fw::Vec2 from = grabPointFor(items, arrows, index);
+        h.down(from);
+        for (int i = 1; i <= 4; ++i) h.move(from + (to - from) * (i / 4.f));
+        h.up(to);
+    }
+    void carryAll(int stage) {
+        const bool laundry = stage == 4;
+        Sprites items = laundry ? fromOne(view->laundryItems) : fromOne(view->trashItems);
+        Sprites arrows = laundry ? fromOne(view->laundryArrows) : fromOne(view->trashArrows);
+        h.wait(2);
+        for (int i = 1; i <= static_cast<int>(items.size()); ++i) carry(items, arrows, i, laundry ? kInBasket : kInTrashCan);
+    }
+    void playUpToStage(int stage) {
+        for (int s = 1; s < stage && s <= 3; ++s) cleanStage(s);
+        if (stage > 4) carryAll(4);
+        h.wait(2);
+        ASSERT_EQ(view->cleaningStage, stage);
+    }
+
+    size_t effectCount(const std::string& file) const { return h.eventsWith("effect", "file", file).size(); }
+    std::vector<uint64_t> effectFrames(const std::string& file) const {
+        std::vector<uint64_t> frames;
+        for (const auto& e : h.eventsWith("effect", "file", file)) frames.push_back(e.f);
+        return frames;
+    }
+    uint64_t frame() { return h.director().frame(); }
+
+    fw::Harness h;
+    HomeCleanView* view = nullptr;
+};
+
+// ---- building -------------------------------------------------------------------------
+
+TEST_F(HomeCleanTest, RoomIsLaidOutInDrawingOrderWithToolsWaitingOffScreen) {
+    std::vector<std::string> textures;
+    for (fw::Node* child : view->getChildren())
+        if (auto* s = dynamic_cast<fw::Sprite*>(child); s && s->getLocalZOrder() == 0)
+            textures.push_back(s->getTextureName());
+    const std::vector<std::string> expectedStart = {
+        "HomeCleanView_Bg.png",        "HomeClean_FloorDust1.png",    "HomeClean_FloorDirt1.png",
+        "HomeClean_FloorDust2.png",    "HomeClean_FloorDirt2.png",    "HomeClean_FloorDust3.png",
+        "HomeClean_SnowDust1.png",     "HomeClean_SnowDust2.png",     "HomeClean_SnowDust3.png",
+        "HomeClean_SnowDust4.png",     "HomeClean_SnowDust5.png",     "HomeClean_SnowDust6.png",
+        "HomeCleanView_Basket1.png",   "HomeCleanView_Trash1.png",    "HomeClean_LaundryObj1.png",
+        "HomeClean_TrashObj1.png",     "HomeClean_LaundryObj2.png",   "HomeClean_TrashObj2.png",
+        "HomeClean_LaundryObj3.png",   "HomeClean_TrashObj3.png",     "HomeClean_LaundryObj4.png",
+        "HomeClean_TrashObj4.png",     "HomeClean_LaundryObj5.png",   "HomeClean_TrashObj5.png",
+        "HomeClean_LaundryObj6.png",   "HomeClean_TrashObj6.png",     "HomeClean_LaundryObj7.png",
+        "HomeClean_LaundryObj8.png",   "HomeClean_LaundryObj9.png",   "HomeClean_LaundryObj10.png",
+        "HomeClean_LaundryObj11.png",  "HomeCleanView_Basket2.png",   "HomeCleanView_Trash2.png",
+        "HomeCleanView_DustRemover.png", "HomeCleanView_FloorCleaner.png", "HomeCleanView_SnowRemover.png",
+    };
+    EXPECT_EQ(textures, expectedStart);
+
+    EXPECT_EQ(view->basketBack->getPosition(), (fw::Vec2{1667, 153}));
+    EXPECT_EQ(view->trashCanFront->getPosition(), (fw::Vec2{-694, 165}));
+    EXPECT_EQ(view->floorCleaner->getPosition(), (fw::Vec2{1540, 228}));
+    EXPECT_EQ(view->snowRemover->getPosition(), (fw::Vec2{-692, 449}));
+    EXPECT_EQ(view->snowRemover->getAnchorPoint(), (fw::Vec2{0.4f, 0.f}));
+    EXPECT_EQ(view->rubProbe->getPosition(), fw::kParkingPoint);
+    EXPECT_FALSE(view->rubProbe->isVisible());
+    EXPECT_EQ(view->rubProbe->getLocalZOrder(), 2);
+
+    h.wait(0.5);
+    EXPECT_EQ(view->dustRemover->getPosition(), (fw::Vec2{1827, 315}));  // still waiting
+    h.wait(0.8);
+    EXPECT_EQ(view->dustRemover->getPosition(), (fw::Vec2{827, 315}));
+}
+
+TEST_F(HomeCleanTest, ArrowsBobOverTheirTargetsInWindowPixels) {
+    struct Row {
+        Sprites arrows, targets;
+        int z;
+        fw::Vec2 first, second;
+    };
+    const Row rows[] = {
+        {fromOne(view->dustArrows), fromOne(view->floorDust), 30, {40, 50}, {60, 80}},
+        {fromOne(view->dirtArrows), fromOne(view->floorDirt), 30, {30, 50}, {40, 80}},
+        {fromOne(view->snowArrows), fromOne(view->snowDust), 30, {20, 40}, {40, 60}},
+        {fromOne(view->laundryArrows), fromOne(view->laundryItems), 30, {20, 40}, {40, 60}},
+        {fromOne(view->trashArrows), fromOne(view->trashItems), 100, {20, 40}, {40, 60}},
+    };
+    for (const Row& row : rows) {
+        ASSERT_EQ(row.arrows.size(), row.targets.size());
+        for (size_t i = 0; i < row.arrows.size(); ++i) {
+            fw::Sprite* arrow = row.arrows[i];
+            fw::Vec2 target = row.targets[i]->getPosition();
+            SCOPED_TRACE(row.targets[i]->getTextureName());
+            EXPECT_EQ(arrow->getTextureName(), "commonHint_arrow.png");
+            EXPECT_EQ(arrow->getLocalZOrder(), row.z);
+            EXPECT_FLOAT_EQ(arrow->getScaleX(), 0.6f);
+            EXPECT_FLOAT_EQ(arrow->getRotation(), 30.f);
+            EXPECT_FALSE(arrow->isVisible());
+            EXPECT_EQ(arrow->getPosition(), target + row.first);
+            EXPECT_EQ(arrow->getNumberOfRunningActions(), 1);
+        }
+    }
+    h.wait(0.5);
+    for (const Row& row : rows) EXPECT_EQ(row.arrows[0]->getPosition(), row.targets[0]->getPosition() + row.second);
+    h.wait(0.5);
+    for (const Row& row : rows) EXPECT_EQ(row.arrows[0]->getPosition(), row.targets[0]->getPosition() + row.first);
+}
+
+TEST_F(HomeCleanTest, OpeningLineHintAndFirstVoiceOverComeAtTheirTimes) {
+    const uint64_t start = frame();
+    h.wait(5);
+    auto frameOf = [&](const std::string& file) {
+        auto e = h.eventsWith("effect", "file", file);
+        return e.size() == 1 ? e[0].f - start : 0;
+    };
+    EXPECT_EQ(frameOf("Oops! the house is a mess! Let us clean the room.mp3"), 30u);
+    EXPECT_EQ(frameOf(kVoiceOvers[0]), 270u);
+    EXPECT_EQ(effectCount(kVoiceOvers[1]), 0u);
+    // The frame's every-frame check runs and unlocks nothing.
+    EXPECT_TRUE(h.eventsOf("setting").empty());
+}
+
+TEST_F(HomeCleanTest, DustArrowsAppearAfterOnePointThreeSeconds) {
+    Sprites arrows = fromOne(view->dustArrows);
+    h.step(fw::Harness::framesFor(1.3) - 1);
+    EXPECT_TRUE(noneVisible(arrows));
+    h.step();
+    EXPECT_TRUE(allVisible(arrows));
+    EXPECT_TRUE(noneVisible(fromOne(view->dirtArrows)));
+}
+
+
+// ---- rubbing --------------------------------------------------------------------------
+
+TEST_F(HomeCleanTest, SpotVanishesOnTheHundredTwentyFifthMoveEvenAcrossStrokes) {
+    fw::Sprite* dust = view->floorDust[1];
+    grabTool(1);
+    rubWithTip(dust, kBroomTip, 60);
+    h.up(centreOf(view->dustRemover));
+    EXPECT_EQ(dust->getOpacity(), 255 - 2 * 60);  // a partly rubbed spot keeps its opacity
+    h.wait(1);
+
+    h.down(centreOf(view->dustRemover));
+    rubWithTip(dust, kBroomTip, kMovesPerSpot - 60 - 1);
+    EXPECT_EQ(dust->getOpacity(), 7);
+    EXPECT_EQ(view->dustCleaned, 0);
+    EXPECT_FLOAT_EQ(view->dustArrows[1]->getScaleX(), 0.6f);
+    const size_t bursts = effectCount("success_particle_4.mp3");
+
+    rubWithTip(dust, kBroomTip, 1);
+    EXPECT_EQ(dust->getOpacity(), 0);
+    EXPECT_EQ(view->dustCleaned, 1);
+    EXPECT_FLOAT_EQ(view->dustArrows[1]->getScaleX(), 0.f);
+    EXPECT_TRUE(view->isDragging);  // two spots to go
+    h.step();
+    EXPECT_EQ(effectCount("success_particle_4.mp3"), bursts + 1);
+    EXPECT_EQ(view->particleLayer->particlePos, dust->getPosition());
+
+    // A finished spot takes no more rubbing.
+    rubWithTip(dust, kBroomTip, 10);
+    EXPECT_EQ(dust->getOpacity(), 0);
+    EXPECT_EQ(view->dustCleaned, 1);
+}
+
+// The tool's working tip, not the finger, has to be over a spot.
+TEST_F(HomeCleanTest, ProbeAtTheToolsTipDecidesWhatIsRubbed) {
+    for (int stage = 1; stage <= 3; ++stage) {
+        SCOPED_TRACE(stage);
+        if (stage > 1) cleanStage(stage - 1);
+        Tool tool = toolOfStage(stage);
+        fw::Sprite* spot = tool.spots[0];
+        grabTool(stage);
+
+        rubWithFinger(centreOf(spot), 10);
+        EXPECT_EQ(view->rubProbe->getPosition(), (centreOf(spot) + fw::Vec2{1, 0} + tool.tip));
+        ASSERT_FALSE(view->rubProbe->getBoundingBox().intersectsRect(spot->getBoundingBox()))
+            << spot->getTextureName() << " is so big that the tip reaches it from its own centre";
+        EXPECT_EQ(spot->getOpacity(), 255);
+
+        rubWithTip(spot, tool.tip, 10);
+        EXPECT_EQ(spot->getOpacity(), 255 - 20);
+        EXPECT_EQ(tool.sprite->getPosition(), (centreOf(spot) + fw::Vec2{1, 0} - tool.tip));
+        h.up(centreOf(tool.sprite));
+        h.wait(0.6);
+    }
+}
+
+// Looks for two spots of one stage that the probe can touch at once.
+TEST_F(HomeCleanTest, OneStrokeRubsOverlappingSpotsTogether) {
+    const fw::Size probe{view->rubProbe->getContentSize().width * view->rubProbe->getScaleX(),
+                         view->rubProbe->getContentSize().height * view->rubProbe->getScaleY()};
+    int stage = 0, first = 0, second = 0;
+    fw::Vec2 between;
+    for (int s = 1; s <= 3 && !stage; ++s) {
+        Sprites spots = toolOfStage(s).spots;
+        for (size_t a = 0; a < spots.size() && !stage; ++a)
+            for (size_t b = a + 1; b < spots.size() && !stage; ++b) {
+                fw::Rect ra = spots[a]->getBoundingBox(), rb = spots[b]->getBoundingBox();
+                fw::Vec2 c{(std::max(ra.minX(), rb.minX()) + std::min(ra.maxX(), rb.maxX())) / 2,
+                           (std::max(ra.minY(), rb.minY()) + std::min(ra.maxY(), rb.maxY())) / 2};
+                fw::Rect at(c.x - probe.width / 2, c.y - probe.height / 2, probe.width, probe.height);
+                if (at.intersectsRect(ra) && at.intersectsRect(rb)) {
+                    stage = s, first = static_cast<int>(a), second = static_cast<int>(b), between = c;
+                }
+            }
+    }
+    ASSERT_NE(stage, 0) << "no two spots of a stage lie close enough for one stroke";
+
+    for (int s = 1; s < stage; ++s) cleanStage(s);
+    Tool tool = toolOfStage(stage);
+    grabTool(stage);
+    for (int i = 0; i < kMovesPerSpot; ++i) h.move(between - tool.tip);
+    EXPECT_EQ(tool.spots[first]->getOpacity(), 0);
+    EXPECT_EQ(tool.spots[second]->getOpacity(), 0);
+    const int cleaned[] = {0, view->dustCleaned, view->dirtCleaned, view->snowCleaned};
+    const int goal[] = {0, 3, 2, 6};
+    const int pastGoal[] = {0, 5, 3, 7};
+    EXPECT_EQ(cleaned[stage], goal[stage] == 2 ? pastGoal[stage] : 2);
+}
+
+TEST_F(HomeCleanTest, RubbingSoundStartsAtMostEveryHalfSecond) {
+    grabTool(1);
+    rubWithFinger(kNowhere, 20);  // the tip is over no spot: silence
+    EXPECT_EQ(effectCount("broom_stick.mp3"), 0u);
+
+    rubWithTip(view->floorDust[1], kBroomTip, 120);
+    auto plays = h.eventsWith("effect", "file", "broom_stick.mp3");
+    ASSERT_GE(plays.size(), 3u);
+    for (size_t i = 1; i < plays.size(); ++i) EXPECT_GE(plays[i].f - plays[i - 1].f, 30u);
+    EXPECT_LE(plays.size(), 4u);
+    // Each play is stopped half a second after it started, before the next one.
+    auto stops = h.eventsOf("effectStop");
+    for (size_t i = 0; i + 1 < plays.size(); ++i) {
+        bool stopped = false;
+        for (const auto& s : stops)
+            stopped |= s.get("id") == plays[i].get("id") && s.f == plays[i].f + 30;
+        EXPECT_TRUE(stopped) << "play " << i;
+    }
+}
+
+TEST_F(HomeCleanTest, WipingToolsSwayWhileRubbingAndStraightenWhenLetGo) {
+    grabTool(1);
+    rubWithTip(view->floorDust[1], kBroomTip, 20);
+    EXPECT_EQ(view->dustRemover->getNumberOfRunningActions(), 0);  // the broom does not sway
+    h.up(centreOf(view->dustRemover));
+    h.wait(1);
+
+    cleanStage(1);
+    grabTool(2);
+    rubWithTip(view->floorDirt[1], kFloorCleanerTip, 1);
+    EXPECT_EQ(view->floorCleaner->getNumberOfRunningActions(), 1);
+    h.wait(0.2);
+    EXPECT_FLOAT_EQ(view->floorCleaner->getRotation(), 10.f);
+    h.wait(0.2);
+    EXPECT_FLOAT_EQ(view->floorCleaner->getRotation(), -10.f);
+    rubWithTip(view->floorDirt[1], kFloorCleanerTip, 5);
+    EXPECT_EQ(view->floorCleaner->getNumberOfRunningActions(), 1);  // one sway, not one per move
+
+    h.up({600, 600});
+    EXPECT_FLOAT_EQ(view->floorCleaner->getRotation(), 0.f);
+    h.wait(0.5);
+    EXPECT_EQ(view->floorCleaner->getPosition(), (fw::Vec2{735, 228}));
+    EXPECT_EQ(view->floorCleaner->getNumberOfRunningActions(), 0);
+    EXPECT_FLOAT_EQ(view->floorCleaner->getRotation(), 0.f);
+}
+
+TEST_F(HomeCleanTest, BroomGoesHomeWithAnEaseWhenLetGoMidStroke) {
+    grabTool(1);
+    rubWithFinger({500, 500}, 3);
+    h.up({500, 500});
+    EXPECT_FALSE(view->isDragging);
+    EXPECT_FALSE(h.eventsWith("log", "text", "Vec2(POSX*500,POSY*500)").empty());
+    h.step(15);
+    EXPECT_NE(view->dustRemover->getPosition(), (fw::Vec2{827, 315}));
+    h.wait(0.25);
+    EXPECT_EQ(view->dustRemover->getPosition(), (fw::Vec2{827, 315}));
+}
+
+// ---- stage changes --------------------------------------------------------------------
+
+TEST_F(HomeCleanTest, EachRubbingStageEndsOnceAndBringsInTheNextTool) {
+    struct Change {
+        int stage;
+        fw::Sprite* HomeCleanView::*next;
+        fw::Vec2 nextHome;
+        int HomeCleanView::*counter;
+        int pastGoal;
+        const char* voice;
+        Sprites (*arrows)(HomeCleanView*);
+    };
+    const Change changes[] = {
+        {1, &HomeCleanView::floorCleaner, {735, 228}, &HomeCleanView::dustCleaned, 5, kVoiceOvers[1],
+         [](HomeCleanView* v) { return fromOne(v->dirtArrows); }},
+        {2, &HomeCleanView::snowRemover, {308, 449}, &HomeCleanView::dirtCleaned, 3, kVoiceOvers[2],
+         [](HomeCleanView* v) { return fromOne(v->snowArrows); }},
+        {3, &HomeCleanView::basketFront, {667, 153}, &HomeCleanView::snowCleaned, 7, kVoiceOvers[3],
+         [](HomeCleanView* v) { return fromOne(v->laundryArrows); }},
+    };
+    h.wait(5);  // the first voice-over is playing
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.stage);
+        Tool tool = toolOfStage(c.stage);
+        grabTool(c.stage);
+        for (size_t i = 0; i + 1 < tool.spots.size(); ++i) rubWithTip(tool.spots[i], tool.tip, kMovesPerSpot);
+        rubWithTip(tool.spots.back(), tool.tip, kMovesPerSpot - 1);
+        const unsigned previousVoice = view->voiceSoundId;
+        rubWithTip(tool.spots.back(), tool.tip, 1);
+        const uint64_t ended = frame();
+
+        EXPECT_EQ(view->*c.counter, c.pastGoal);
+        EXPECT_EQ(view->cleaningStage, c.stage + 1);
+        EXPECT_FALSE(view->isDragging);
+        // Moves and the release of the finger that finished the stage change nothing.
+        rubWithTip(tool.spots.back(), tool.tip, 3);
+        h.up(centreOf(tool.sprite));
+        EXPECT_FLOAT_EQ(tool.sprite->getRotation(), 0.f);
+        h.step(fw::Harness::framesFor(0.5) - static_cast<int>(frame() - ended));
+        EXPECT_EQ(tool.sprite->getOpacity(), 0);
+        EXPECT_EQ(tool.sprite->getPosition(), fw::kParkingPoint);
+
+        h.step(fw::Harness::framesFor(1.3) - 1 - static_cast<int>(frame() - ended));
+        EXPECT_TRUE(noneVisible(c.arrows(view)));
+        EXPECT_EQ(effectCount(c.voice), 0u);
+        h.step();
+        EXPECT_EQ((view->*c.next)->getPosition(), c.nextHome);
+        EXPECT_TRUE(allVisible(c.arrows(view)));
+        auto voice = h.eventsWith("effect", "file", c.voice);
+        ASSERT_EQ(voice.size(), 1u);
+        EXPECT_FALSE(h.eventsWith("effectStop", "id", std::to_string(previousVoice)).empty());
+        EXPECT_EQ(view->voiceSoundId, std::stoul(voice[0].get("id")));
+
+        // The faded tool cannot be taken up again, and the stage does not change twice.
+        h.tap(centreOf(tool.sprite));
+        h.wait(3);
+        EXPECT_EQ(view->cleaningStage, c.stage + 1);
+        EXPECT_EQ(effectCount(c.voice), 1u);
+    }
+}
+
+}  // namespace
