@@ -80,8 +80,14 @@ void Label::relayout() {
         texture->decodeTried = true;
         texture_ = std::move(texture);
     }
-    setContentSize({dimensions_.width > 0 ? dimensions_.width : block_.width,
-                    dimensions_.height > 0 ? dimensions_.height : block_.height});
+    if (!fixedContentSize_)
+        Node::setContentSize({dimensions_.width > 0 ? dimensions_.width : block_.width,
+                              dimensions_.height > 0 ? dimensions_.height : block_.height});
+}
+
+void Label::setContentSize(Size size) {
+    fixedContentSize_ = true;
+    Node::setContentSize(size);
 }
 
 void Label::draw(DrawList& list, const Affine& toWorld) const {

@@ -3,7 +3,9 @@
 // alignment, and an optional fixed box whose width wraps the text at spaces.
 //
 // Content size: the box when one is set (a box side of 0 takes the text's size on that
-// axis), else the size of the text as laid out. The anchor is the centre.
+// axis), else the size of the text as laid out; a size set with setContentSize holds from
+// then on, whatever the text. The text is aligned within the content size. The anchor is
+// the centre.
 #include <string>
 #include <vector>
 
@@ -45,6 +47,8 @@ public:
     // False when nothing is drawn: no text, or a font that cannot be used.
     bool isShowingText() const { return texture_ != nullptr; }
 
+    void setContentSize(Size size) override;
+
     std::string describeText() const override { return text_; }
     void draw(DrawList& list, const Affine& toWorld) const override;
 
@@ -60,6 +64,7 @@ private:
     float maxLineWidth_ = 0;
     TextHAlignment hAlign_ = TextHAlignment::Left;
     TextVAlignment vAlign_ = TextVAlignment::Top;
+    bool fixedContentSize_ = false;
     TextBlock block_;
     TexturePtr texture_;  // the rendered text, this label's own
 };

@@ -155,3 +155,23 @@ TEST(TextField, FieldInAClosedPopupOrRemovedFromTheSceneTakesNoInput) {
     TextInput::instance().erase(3);
     TextInput::instance().enter();
 }
+
+TEST(TextField, MessageLayoutKeepsItsRendererBoxAndWrapsNarrowerWhileTyping) {
+    TextHarness th;
+    REQUIRE_FONT(th);
+    TextField* message = makeField(50);
+    message->setTextAreaSize({470, 170});
+    Label* renderer = message->getTextRenderer();
+    renderer->setDimensions(370, 170);
+    renderer->setContentSize({470, 170});
+    message->insertText("Please bring snow, a sledge and a big red scarf");
+    EXPECT_EQ(message->getContentSize(), Size(470, 170));
+    EXPECT_EQ(renderer->getContentSize(), Size(470, 170)) << "typing must not resize the renderer";
+    EXPECT_EQ(renderer->getPosition(), Vec2(235, 85));
+    ASSERT_GT(renderer->getLines().size(), 1u);
+    Label* measure = Label::createWithTTF("", "crackregular.ttf", 50);
+    for (const std::string& line : renderer->getLines()) {
+        measure->setString(line);
+        EXPECT_LE(measure->getContentSize().width, 370) << line;
+    }
+}
