@@ -450,4 +450,153 @@ TEST_F(HomeCleanTest, EachRubbingStageEndsOnceAndBringsInTheNextTool) {
     }
 }
 
+
+// ---- carrying -------------------------------------------------------------------------
+
+struct CarryCase {
+    int stage;
+    fw::Vec2 dropAt;
+    fw::Vec2 fallFrom, fallTo, burstAt;
+    const char* dropSound;
+};
+void PrintTo(const CarryCase& c, std::ostream* os) { *os << "stage " << c.stage; }
+const CarryCase kCarryCases[] = {
+    {4, kInBasket, {669, 189}, {669, 100}, {669, 152}, "cloth_put.mp3"},
+    {5, kInTrashCan, {307, 265}, {309, 100}, {309, 180}, "woosh-03.mp3"},
+};
+
+class HomeCleanCarryTest : public HomeCleanTest, public ::testing::WithParamInterface<CarryCase> {
+protected:
+    Sprites items() const { return GetParam().stage == 4 ? fromOne(view->laundryItems) : fromOne(view->trashItems); }
+    Sprites arrows() const { return GetParam().stage == 4 ? fromOne(view->laundryArrows) : fromOne(view->trashArrows); }
+    fw::Vec2 home(int index) const {
+        return GetParam().stage == 4 ? view->laundryPositions[index] : view->trashPositions[index];
+    }
+    int stored() const { return GetParam().stage == 4 ? view->laundryStored : view->trashStored; }
+    int selected() const { return GetParam().stage == 4 ? view->selectedLaundry : view->selectedTrash; }
+};
+
+TEST_P(HomeCleanCarryTest, ItemLetGoOutsideFliesHomeAndArrowsShowAgainAfterHalfASecond) {
+    playUpToStage(GetParam().stage);
+    Sprites all = arrows();
+    ASSERT_TRUE(allVisible(all));
+    const int index = 3;
+    fw::Vec2 from = grabPointFor(items(), all, index);
+    h.down(from);
+    EXPECT_EQ(selected(), index);
+    EXPECT_FALSE(all[index - 1]->isVisible());
+    EXPECT_TRUE(all[0]->isVisible());
+    h.move(kNowhere);
+    EXPECT_EQ(items()[index - 1]->getPosition(), kNowhere);
+    h.up(kNowhere);
+
+    h.step(fw::Harness::framesFor(0.5) - 1);
+    EXPECT_FALSE(all[index - 1]->isVisible());
+    h.step();
+    EXPECT_TRUE(allVisible(all));
+    EXPECT_EQ(items()[index - 1]->getPosition(), home(index));
+    EXPECT_EQ(stored(), 0);
+}
+
+TEST_P(HomeCleanCarryTest, ItemDroppedOnTheContainerFallsInAndIsCountedOnce) {
+    const CarryCase& c = GetParam();
+    playUpToStage(c.stage);
+    const int index = 2;
+    fw::Sprite* item = items()[index - 1];
+    h.down(grabPointFor(items(), arrows(), index));
+    const size_t bursts = effectCount("success_particle_4.mp3");
+    h.move(c.dropAt);
+    const uint64_t dropped = frame();
+    EXPECT_EQ(stored(), 1);
+    EXPECT_FALSE(view->isDragging);
+    EXPECT_EQ(item->getPosition(), c.fallFrom);
+    EXPECT_FLOAT_EQ(arrows()[index - 1]->getScaleX(), 0.f);
+    ASSERT_EQ(effectCount(c.dropSound), 1u);
+    EXPECT_EQ(h.eventsWith("effect", "file", c.dropSound)[0].f, dropped);
+
+    h.move(c.dropAt + fw::Vec2{5, 5});  // the finger is no longer carrying anything
+    h.up(c.dropAt);
+    // While it falls the item cannot be taken out and counted again.
+    h.down(centreOf(item));
+    h.move(c.dropAt);
+    h.up(c.dropAt);
+    EXPECT_EQ(stored(), 1);
+
+    h.step(fw::Harness::framesFor(0.5) - static_cast<int>(frame() - dropped) - 1);
+    EXPECT_EQ(effectCount("success_particle_4.mp3"), bursts);
+    h.step();
+    EXPECT_EQ(effectCount("success_particle_4.mp3"), bursts + 1);
+    EXPECT_EQ(view->particleLayer->particlePos, c.burstAt);
+    EXPECT_EQ(item->getPosition(), c.fallTo);
+    EXPECT_FLOAT_EQ(item->getScaleX(), 0.f);
+    h.wait(1);
+    EXPECT_EQ(item->getPosition(), c.fallTo);  // it does not fly home
+    EXPECT_EQ(stored(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LaundryAndTrash, HomeCleanCarryTest, ::testing::ValuesIn(kCarryCases),
+                         [](const auto& info) { return info.param.stage == 4 ? "Laundry" : "Trash"; });
+
+TEST_F(HomeCleanTest, LastLaundryTakesTheBasketAwayAndBringsTheTrashCan) {
+    playUpToStage(4);
+    Sprites items = fromOne(view->laundryItems), arrows = fromOne(view->laundryArrows);
+    for (int i = 1; i < HomeCleanView::kLaundryCount; ++i) carry(items, arrows, i, kInBasket);
+    h.down(grabPointFor(items, arrows, HomeCleanView::kLaundryCount));
+    h.move(kInBasket);
+    const uint64_t last = frame();
+    EXPECT_EQ(view->laundryStored, 12);
+    EXPECT_EQ(view->cleaningStage, 5);
+    h.up(kInBasket);
+
+    auto at = [&](double seconds) { h.step(fw::Harness::framesFor(seconds) - static_cast<int>(frame() - last)); };
+    at(1.0);
+    EXPECT_EQ(view->basketFront->getOpacity(), 255);
+    EXPECT_EQ(view->trashCanBack->getPosition(), (fw::Vec2{-694, 165}));
+    at(1.3);
+    EXPECT_EQ(view->basketFront->getOpacity(), 0);
+    EXPECT_EQ(view->basketBack->getOpacity(), 0);
+    at(1.6);
+    EXPECT_TRUE(allVisible(fromOne(view->trashArrows)));
+    auto voice = h.eventsWith("effect", "file", kVoiceOvers[4]);
+    ASSERT_EQ(voice.size(), 1u);
+    EXPECT_EQ(voice[0].f, last + static_cast<uint64_t>(fw::Harness::framesFor(1.6)));
+    at(2.1);
+    EXPECT_EQ(view->trashCanBack->getPosition(), (fw::Vec2{306, 165}));
+    EXPECT_EQ(view->trashCanFront->getPosition(), (fw::Vec2{306, 165}));
+}
+
+TEST_F(HomeCleanTest, LastTrashCelebratesOnceAndLeavesNothingToGrab) {
+    playUpToStage(5);
+    Sprites items = fromOne(view->trashItems), arrows = fromOne(view->trashArrows);
+    for (int i = 1; i < HomeCleanView::kTrashCount; ++i) carry(items, arrows, i, kInTrashCan);
+    EXPECT_TRUE(h.eventsWith("effect", "file", "success_particle_1.mp3").empty());
+    h.down(grabPointFor(items, arrows, HomeCleanView::kTrashCount));
+    h.move(kInTrashCan);
+    const uint64_t last = frame();
+    EXPECT_EQ(view->trashStored, 7);
+    EXPECT_EQ(view->cleaningStage, 5);
+    EXPECT_EQ(view->settingsPanel->homeButton->getTag(), 10);
+    EXPECT_EQ(view->settingsPanel->levelButton->getNumberOfRunningActions(), 2);  // moving out and pulsing
+    h.up(kInTrashCan);
+
+    h.step(fw::Harness::framesFor(0.5) - static_cast<int>(frame() - last));
+    auto sparkle = h.eventsWith("effect", "file", "success_particle_1.mp3");
+    ASSERT_EQ(sparkle.size(), 1u);
+    EXPECT_EQ(sparkle[0].f, last + 30);
+    EXPECT_EQ(view->particleLayer->particlePos, (fw::Vec2{512, 384}));
+    h.wait(1);
+    EXPECT_EQ(view->trashCanFront->getOpacity(), 0);
+    EXPECT_EQ(view->trashCanBack->getOpacity(), 0);
+    EXPECT_EQ(view->settingsPanel->homeButton->getPosition(), (fw::Vec2{150, 720}));
+
+    const size_t grabs = effectCount("tool_select.mp3");
+    for (int i = 1; i <= HomeCleanView::kTrashCount; ++i) h.tap(view->trashPositions[i]);
+    for (fw::Vec2 p : {fw::Vec2{827, 315}, fw::Vec2{735, 228}, fw::Vec2{308, 480}, fw::Vec2{669, 100}}) h.tap(p);
+    EXPECT_EQ(effectCount("tool_select.mp3"), grabs);
+    h.wait(3);
+    EXPECT_EQ(effectCount("success_particle_1.mp3"), 1u);
+    EXPECT_EQ(h.runningSceneName(), "HomeCleanView");
+    EXPECT_EQ(whichLevel, 2.f);
+}
+
 }  // namespace
