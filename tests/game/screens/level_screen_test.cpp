@@ -1,5 +1,7 @@
 // The level map: intro scroll, dragging, taps on levels, video unlocks and leaving.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "game/screens/LevelScreen.h"
 #include "tests/game/screens/ScreenTestSupport.h"
@@ -14,10 +16,11 @@ protected:
         isLevelLoaded = true;
         lvlPosX = x;
         whichLevel = 13;
-        LevelScreen* map = start<LevelScreen>(LevelScreen::createScene());
+        // A second start replaces the running map at the end of the frame.
+        start<LevelScreen>(LevelScreen::createScene());
         h.step();
         h.clearTrace();
-        return map;
+        return screen<LevelScreen>();
     }
     // Where a map node's centre is on screen now.
     fw::Vec2 onScreen(const fw::Node* n) { return screenCentreOf(n); }
@@ -95,6 +98,49 @@ TEST_P(LevelTapThresholdTest, ShortMovementIsATap) {
 }
 INSTANTIATE_TEST_SUITE_P(Travel, LevelTapThresholdTest,
                          ::testing::Values(TapCase{0, true}, TapCase{34, true}, TapCase{35, false}, TapCase{80, false}));
+
+struct PictureTapCase {
+    int group;
+    size_t part;
+    int level;
+    bool unlockedBefore;  // its video was watched earlier in the run
+    bool opens;
+};
+class LevelPictureTapTest : public LevelScreenTest, public ::testing::WithParamInterface<PictureTapCase> {};
+
+TEST_P(LevelPictureTapTest, PictureOpensItsLevelOrAsksForTheVideo) {
+    const PictureTapCase c = GetParam();
+    if (c.unlockedBefore) isAdSeen[c.level] = true;
+    // Build once to learn where the picture lies, then again scrolled so that it is on screen.
+    LevelScreen* map = startAt(0);
+    fw::Rect box = map->levelPictures[c.group][c.part]->getBoundingBox();
+    float scroll = std::clamp(512.f - box.midX(), -1024.f, 0.f);
+    map = startAt(scroll);
+    // A point of this picture that no other picture or badge covers.
+    auto coveredByOthers = [&](fw::Vec2 p) {
+        for (int g = 1; g <= LevelScreen::kGroups; ++g)
+            for (size_t k = 0; k < map->levelPictures[g].size(); ++k)
+                if ((g != c.group || k != c.part) && map->levelPictures[g][k]->getBoundingBox().containsPoint(p)) return true;
+        for (int level = 1; level <= LevelScreen::kLevels; ++level)
+            if (map->levelNumbers[level]->getBoundingBox().containsPoint(p)) return true;
+        return false;
+    };
+    std::optional<fw::Vec2> spot;
+    for (float x = box.minX() + 1; x < box.maxX() && !spot; x += 2)
+        for (float y = box.minY() + 1; y < box.maxY() && !spot; y += 2)
+            if (!coveredByOthers({x, y}) && x + scroll > 0 && x + scroll < 1024) spot = fw::Vec2{x, y};
+    if (!spot) GTEST_SKIP() << "group " << c.group << " part " << c.part + 1 << " is covered everywhere";
+    h.tap({spot->x + scroll, spot->y});
+    EXPECT_EQ(whichLevel, static_cast<float>(c.level));
+    EXPECT_EQ(LevelNo, c.level);
+    EXPECT_EQ(hostCalls("ApplovinInterstitial").size(), c.opens ? 0u : 1u);
+    EXPECT_EQ(effects("success_particle_1.mp3").size(), c.opens ? 1u : 0u);
+}
+INSTANTIATE_TEST_SUITE_P(Groups, LevelPictureTapTest,
+                         ::testing::Values(PictureTapCase{3, 0, 3, false, true}, PictureTapCase{2, 0, 2, false, true},
+                                           PictureTapCase{1, 0, 1, false, true}, PictureTapCase{6, 0, 5, false, false},
+                                           PictureTapCase{8, 0, 6, false, false}, PictureTapCase{12, 0, 10, false, false},
+                                           PictureTapCase{12, 0, 10, true, true}, PictureTapCase{4, 1, 4, true, true}));
 
 TEST_F(LevelScreenTest, TouchEndLogsTheMapPointAndSavesTheScroll) {
     startAt(-500);
