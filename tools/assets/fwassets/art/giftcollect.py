@@ -1,0 +1,100 @@
+"""Gift catching: a landscape strip that tiles (its copies stand 2048 apart,
+so it is 2048 wide and its left and right edges match), the plane with an
+eight-frame propeller, the sledge cart and four gift designs."""
+import math
+
+from .. import draw as d
+from ..registry import picture, family
+from . import characters as ch
+from .levelmap import plane
+
+STRIP_W = 2048
+
+
+def strip(ctx, w, h):
+    d.vgradient(ctx, 0, 0, w, h, d.NIGHT_DEEP, d.NIGHT_LIGHT)
+    r = d.rng("strip-stars")
+    for i in range(160):
+        x, y = r.uniform(0, w), r.uniform(0, h * 0.55)
+        d.circle(ctx, x, y, r.uniform(0.8, 2.2))
+        ctx.set_source_rgba(1, 1, 0.9, r.uniform(0.4, 1))
+        ctx.fill()
+    # every element repeats with the strip's width, and objects near an edge
+    # are drawn again one width over, so the seam is invisible
+    d.hills(ctx, w, h, h * 0.55, d.ICE, 50, "strip-far", period=w, outline=False)
+    for i in range(22):
+        x = i * w / 22 + r.uniform(-20, 20)
+        for dx in (-w, 0, w):
+            d.tree(ctx, x + dx, h * 0.6 + 10 * math.sin(i), 70, 130, d.HOLLY_DARK, 2.5)
+    d.hills(ctx, w, h, h * 0.72, d.SNOW, 26, "strip-near", period=w)
+    for i in range(7):
+        x = 150 + i * w / 7
+        for dx in (-w, 0, w):
+            d.house(ctx, x + dx, h * 0.78, 110, 115, d.variant_colour(i + 1))
+    for i in range(12):
+        x = 80 + i * w / 12
+        for dx in (-w, 0, w):
+            d.tree(ctx, x + dx, h * 0.98, 90, 160, d.HOLLY, 3)
+
+
+def propeller(ctx, w, h, frame):
+    """Seen from the side the two blades turn: their length goes with the
+    cosine of the angle, which is what makes the loop read as spinning."""
+    a = frame * math.pi / 8
+    length = abs(math.cos(a)) * (h / 2 - 6) + 6
+    for sgn in (-1, 1):
+        d.ellipse(ctx, w / 2, h / 2 + sgn * length / 2, w * 0.22, length / 2)
+        d.paint(ctx, d.GREY_DARK if frame % 2 else d.GREY, d.INK, 2)
+    d.circle(ctx, w / 2, h / 2, w * 0.3)
+    d.paint(ctx, d.GOLD, d.INK, 2)
+
+
+def big_plane(ctx, w, h):
+    # the propeller is put at (78, 50) of this picture and the gifts leave
+    # from the hatch 34 left of and 28 below its centre; the plane is drawn
+    # so its nose and hatch are exactly there
+    ctx.save()
+    ctx.translate(59, 34)
+    ctx.scale(0.8, 0.8)
+    ch.santa_head(ctx, w * 0.45, h * 0.3, 0.22, 2)
+    plane(ctx, w, h)
+    ctx.restore()
+    d.rrect(ctx, w / 2 - 34 - 14, h / 2 + 28 - 6, 28, 12, 4)
+    d.paint(ctx, d.BERRY_DARK, d.INK, 2.5)
+
+
+def cart(ctx, w, h):
+    """A sledge whose flat deck (local y about 95) carries the caught gifts."""
+    deck = h - 95
+    d.rrect(ctx, 14, deck, w - 40, 40, 10)
+    d.paint(ctx, d.BERRY, d.INK, 4)
+    ctx.rectangle(14, deck + 14, w - 40, 8)
+    d.paint(ctx, d.GOLD, None, 0)
+    for x in (50, w - 90):
+        d.line(ctx, [(x, deck + 40), (x, h - 22)], d.INK, 9)
+        d.line(ctx, [(x, deck + 40), (x, h - 22)], d.GOLD, 5)
+    d.line(ctx, [(10, h - 16), (w - 40, h - 16)], d.INK, 12)
+    d.line(ctx, [(10, h - 16), (w - 40, h - 16)], d.GOLD, 7)
+    ctx.new_path()
+    ctx.arc(w - 40, h - 40, 24, -math.pi / 2, math.pi / 2)
+    d.paint(ctx, None, d.INK, 12)
+    ctx.new_path()
+    ctx.arc(w - 40, h - 40, 24, -math.pi / 2, math.pi / 2)
+    d.paint(ctx, None, d.GOLD, 7)
+    # a back rest so it reads as a sledge
+    d.rrect(ctx, w - 70, deck - 50, 30, 60, 10)
+    d.paint(ctx, d.BERRY, d.INK, 4)
+
+
+def gift(ctx, w, h, n):
+    body, ribbon, pattern = [(d.BERRY, d.GOLD, "dots"), (d.HOLLY, d.SNOW, "stripes"), (d.SKY, d.BERRY, "stars"),
+                             (d.PURPLE, d.GOLD, None)][n - 1]
+    d.gift_box(ctx, 4, 8, w - 8, h - 12, body, ribbon, 3, pattern=pattern)
+
+
+def register():
+    picture("GiftCollectView_Bg.png", STRIP_W, 768, strip, group="GiftCollect")
+    picture("GiftCollect_Plane1.png", 300, 150, big_plane, group="GiftCollect")
+    family("GiftCollect_Fan%d.png", range(1, 9), 30, 96, propeller, group="GiftCollect")
+    picture("GiftCollectView_Cart.png", 300, 170, cart, group="GiftCollect")
+    family("GiftCollect_Gift%d.png", range(1, 5), 64, 64, gift, group="GiftCollect")

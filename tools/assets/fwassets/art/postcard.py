@@ -1,0 +1,194 @@
+"""Postcard to Santa: the table, the card with address lines and stamp, the
+side panel with four kinds of decoration (borders, lettering, characters,
+cliparts), their thumbnails, and the text pop-up."""
+import math
+
+from .. import draw as d
+from ..registry import picture, family
+from . import characters as ch
+from . import picker
+from .tree import decoration
+from .loading import holly
+
+CARD = (700, 480)
+LETTERING = (330, 110)
+CHARACTER = (240, 290)
+CLIPART = (130, 90)
+GREETINGS = ["Merry Christmas", "Dear Santa", "Happy Holidays", "Ho Ho Ho!", "Season's Greetings",
+             "Joy to All", "Let it Snow", "Love & Joy", "Happy New Year"]
+
+
+def background(ctx, w, h):
+    # a wooden table seen from above with a tablecloth edge
+    ctx.rectangle(0, 0, w, h)
+    ctx.set_source_rgb(*d.WOOD_LIGHT)
+    ctx.fill()
+    for y in range(0, h, 64):
+        d.line(ctx, [(0, y), (w, y + 6)], d.WOOD, 2)
+    ctx.rectangle(0, 0, w, 36)
+    d.paint(ctx, d.BERRY, d.INK, 3)
+    for x in range(0, w, 40):
+        d.circle(ctx, x + 20, 36, 12)
+        d.paint(ctx, d.BERRY, None, 0)
+    for i, (x, y) in enumerate([(960, 700), (980, 120), (200, 720)]):
+        holly(ctx, x, y, 1.2)
+    d.star(ctx, 200, 60, 22)
+
+
+def card(ctx, w, h):
+    d.rrect(ctx, 10, 14, w - 16, h - 20, 18)
+    ctx.set_source_rgba(0, 0, 0, 0.25)
+    ctx.fill()
+    d.rrect(ctx, 6, 6, w - 16, h - 20, 18)
+    d.paint(ctx, d.SNOW, d.INK, 4)
+    d.line(ctx, [(w * 0.55, 40), (w * 0.55, h - 50)], d.ICE_DARK, 3)
+
+
+def lines(ctx, w, h):
+    for i in range(3):
+        y = 20 + i * 40
+        d.line(ctx, [(10, y), (w - 10, y)], d.ICE_DARK, 3)
+
+
+def stamp(ctx, w, h):
+    ctx.rectangle(8, 8, w - 16, h - 16)
+    d.paint(ctx, d.WHITE, d.INK, 3)
+    for x in range(8, w - 6, 10):
+        for y in (8, h - 8):
+            d.circle(ctx, x, y, 3)
+            d.paint(ctx, d.WOOD_LIGHT, None, 0)
+    ctx.rectangle(18, 18, w - 36, h - 36)
+    d.paint(ctx, d.SKY, d.INK, 2)
+    d.tree(ctx, w / 2, h - 24, w - 50, h - 50, d.HOLLY, 2)
+
+
+def border(ctx, w, h, n):
+    """A frame around the card: nine styles."""
+    colours = [d.BERRY, d.HOLLY, d.GOLD, d.SKY, d.PURPLE, d.BERRY, d.HOLLY, d.GOLD, d.NIGHT_LIGHT]
+    c = colours[n - 1]
+    style = (n - 1) % 5
+    d.rrect(ctx, 14, 14, w - 28, h - 28, 16)
+    d.paint(ctx, None, c, 14)
+    d.rrect(ctx, 30, 30, w - 60, h - 60, 10)
+    d.paint(ctx, None, d.lighter(c, 0.4), 3)
+    per = lambda count: [(14 + (w - 28) * i / count, 14) for i in range(count + 1)] + \
+        [(14 + (w - 28) * i / count, h - 14) for i in range(count + 1)]
+    if style == 0:      # candy cane stripes
+        ctx.save()
+        ctx.set_dash([18, 18])
+        d.rrect(ctx, 14, 14, w - 28, h - 28, 16)
+        d.paint(ctx, None, d.WHITE, 8)
+        ctx.restore()
+    elif style == 1:    # holly all round
+        for x, y in per(8):
+            holly(ctx, x, y, 0.5)
+    elif style == 2:    # stars
+        for x, y in per(10):
+            d.star(ctx, x, y, 12, d.GOLD_LIGHT, 2)
+    elif style == 3:    # snowflakes
+        for x, y in per(9):
+            d.snowflake(ctx, x, y, 12, d.WHITE, 2.5)
+    else:               # baubles
+        for i, (x, y) in enumerate(per(9)):
+            d.circle(ctx, x, y, 10)
+            d.paint(ctx, d.variant_colour(i), d.INK, 2)
+    if n > 5:           # corner trees on the second round of styles
+        for x, y in ((46, 60), (w - 46, 60), (46, h - 30), (w - 46, h - 30)):
+            d.tree(ctx, x, y, 40, 60, d.HOLLY, 2, snow=False, tiers=2)
+
+
+def lettering(ctx, w, h, n):
+    colours = [d.BERRY, d.HOLLY, d.GOLD, d.BERRY, d.SKY, d.PURPLE, d.SKY, d.PINK, d.GOLD]
+    d.text(ctx, GREETINGS[n - 1], w / 2, h / 2, h * 0.42, colours[n - 1], lw=5, max_width=w - 20)
+
+
+def character(ctx, w, h, n):
+    if n == 1:
+        ch.santa_body(ctx, w / 2, h * 0.68, 0.72, 3)
+        ch.santa_head(ctx, w / 2, h * 0.3, 0.72, 3)
+    elif n == 2:
+        ch.snowman(ctx, w / 2, h - 6, 0.62, 3)
+    elif n == 3:
+        ch.reindeer(ctx, w / 2 - 10, h * 0.4, 0.62, 3)
+    elif n == 4:
+        ch.penguin(ctx, w / 2, h * 0.25, 0.9, 3)
+    elif n == 5:
+        ch.gingerbread(ctx, w / 2, h * 0.2, 0.9, 3)
+    elif n == 6:
+        ch.elf(ctx, w / 2, h * 0.3, 1.35, 3)
+    elif n == 7:
+        ch.elf(ctx, w / 2, h * 0.3, 1.35, 3, d.BERRY)
+    elif n == 8:
+        ch.robin(ctx, w / 2, h * 0.45, 3.5, 3)
+    else:
+        ch.snowman(ctx, w / 2, h - 6, 0.62, 3, hat=d.BERRY, scarf=d.GOLD)
+
+
+def clipart(ctx, w, h, n):
+    if n == 1:
+        d.star(ctx, w / 2, h / 2, h * 0.42)
+    elif n == 2:
+        decoration(ctx, w, h, 43)
+    elif n == 3:
+        d.candy_cane(ctx, w * 0.38, 6, h - 12)
+    elif n == 4:
+        holly(ctx, w / 2, h / 2, 1.1)
+    elif n == 5:
+        d.ornament(ctx, w / 2, h / 2 + 6, h * 0.34, d.BERRY, 4)
+    else:
+        from .giftview import bell
+        bell(ctx, w, h)
+
+
+def thumb_of(fn, size):
+    def draw_thumb(ctx, w, h, n):
+        picker.thumb(ctx, w, h, fn, size[0], size[1], n, fill=d.SNOW, margin=12)
+    return draw_thumb
+
+
+def kind_icon(ctx, w, h, n):
+    fn, size, arg = [(border, CARD, 1), (lettering, LETTERING, 1), (character, CHARACTER, 1),
+                     (clipart, CLIPART, 1)][n - 1]
+    picker.category_button(ctx, w, h, fn, size[0], size[1], arg, fill=d.variant_colour(n))
+
+
+def panel(ctx, w, h):
+    picker.side_panel(ctx, w, h, d.BERRY_DARK)
+
+
+def popup(ctx, w, h):
+    d.rrect(ctx, 8, 8, w - 16, h - 16, 30)
+    d.paint(ctx, d.SNOW, d.INK, 5)
+    d.rrect(ctx, 20, 20, w - 40, h - 40, 22)
+    d.paint(ctx, None, d.BERRY, 4)
+    # the two text boxes the fields sit in (name at (483, 480), 470 x 70 and
+    # message at (543, 268), 470 x 170, with the pop-up centred at (554, 412))
+    ox, oy = 554 - w / 2, 412 + h / 2
+    for (cx, cy, bw, bh, label) in ((483, 480, 470, 70, "Name"), (543, 268, 470, 170, "Message")):
+        x, y = cx - bw / 2 - ox, oy - cy - bh / 2
+        d.rrect(ctx, x, y, bw, bh, 14)
+        d.paint(ctx, d.mix(d.ICE, d.WHITE, 0.5), d.INK, 3)
+        d.text(ctx, label, x + 40, y - 14, 20, d.BERRY, outline=None, font=d.TEXT_FONT, bold=True)
+
+
+def iv_sock(ctx, w, h, n):
+    d.sock(ctx, 6, 6, w - 12, h - 12, d.BERRY if n == 1 else d.HOLLY, d.SNOW, n + 2, lw=3)
+
+
+def register():
+    picture("InvitationView_Bg.png", 1024, 768, background, group="Invitation")
+    picture("bg_card.png", CARD[0], CARD[1], card, group="Invitation")
+    picture("IV_Lines.png", 300, 110, lines, group="Invitation")
+    picture("IV_Stamps.png", 110, 120, stamp, group="Invitation")
+    picture("Invitation_panel.png", 160, 700, panel, group="Invitation")
+    family("IV_Icon%d.png", range(1, 5), 100, 100, kind_icon, group="Invitation")
+    family("border_%d.png", range(1, 10), CARD[0], CARD[1], border, group="border")
+    family("text_%d.png", range(1, 10), LETTERING[0], LETTERING[1], lettering, group="text")
+    family("char_%d.png", range(1, 10), CHARACTER[0], CHARACTER[1], character, group="char")
+    family("clipart_%d.png", range(1, 7), CLIPART[0], CLIPART[1], clipart, group="clipart")
+    family("thumbborder_%d.png", range(1, 10), d.THUMB, d.THUMB, thumb_of(border, CARD), group="thumb")
+    family("thumbtext_%d.png", range(1, 10), d.THUMB, d.THUMB, thumb_of(lettering, LETTERING), group="thumb")
+    family("thumbchar_%d.png", range(1, 10), d.THUMB, d.THUMB, thumb_of(character, CHARACTER), group="thumb")
+    family("thumbclipart_%d.png", range(1, 7), d.THUMB, d.THUMB, thumb_of(clipart, CLIPART), group="thumb")
+    picture("AddText_Popup.png", 660, 470, popup, group="Invitation")
+    family("IV_sock%d.png", (1, 2), 80, 100, iv_sock, group="Invitation")

@@ -1,0 +1,65 @@
+"""Socks designing: two stockings hanging from the mantel beside a ball.
+The first sock's 38 patterns come in four groups (1-10, 11-20, 21-29,
+30-38), each on its own base colour; the group's last picture is the base."""
+from .. import draw as d
+from ..registry import picture, family
+
+SOCK_W, SOCK_H = 210, 320
+GROUPS = [(1, 10, d.BERRY), (11, 20, d.HOLLY), (21, 29, d.SKY), (30, 38, d.SNOW)]
+
+
+def group_colour(n):
+    for first, last, colour in GROUPS:
+        if first <= n <= last:
+            return colour, n - first
+    raise ValueError(n)
+
+
+def first_sock(ctx, w, h, n):
+    colour, k = group_colour(n)
+    accent = d.GOLD if colour == d.SNOW else d.WHITE
+    cuff = [d.SNOW, d.GOLD, d.SNOW, d.BERRY][[g[0] for g in GROUPS].index(n - k)]
+    # the group's base picture is the plain sock; the others carry a pattern
+    first, last = [(f, l) for f, l, c in GROUPS if f <= n <= l][0]
+    pattern = 0 if n == last else k + 1
+    d.sock(ctx, 10, 10, w - 20, h - 20, colour, cuff, pattern, accent if colour != d.SNOW else d.BERRY, 4)
+
+
+def second_sock(ctx, w, h, n):
+    colour = [d.PURPLE, d.ORANGE, d.HOLLY_LIGHT, d.PINK, d.GOLD, d.NIGHT_LIGHT, d.BERRY_DARK, d.SKY,
+              d.HOLLY, d.BERRY, d.WOOD_LIGHT][n - 1]
+    pattern = 0 if n == 11 else n
+    d.sock(ctx, 10, 10, w - 20, h - 20, colour, d.SNOW, pattern, d.WHITE, 4)
+
+
+def ball(ctx, w, h, n):
+    d.line(ctx, [(w / 2, 0), (w / 2, 18)], d.GOLD_DARK, 3)
+    d.ornament(ctx, w / 2, h / 2 + 12, w * 0.38, d.variant_colour(n + 2), n, 4)
+
+
+def background(ctx, w, h):
+    d.wall_and_floor(ctx, w, h, 640, (0.82, 0.90, 0.96), d.WOOD_LIGHT)
+    d.window(ctx, 420, 40, 190, 150, d.WHITE, "sockwin")
+    # mantelpiece the stockings hang from
+    ctx.rectangle(120, 300, 790, 34)
+    d.paint(ctx, d.WOOD, d.INK, 4)
+    ctx.rectangle(150, 334, 730, 306)
+    d.paint(ctx, d.BERRY_DARK, d.INK, 4)
+    d.rrect(ctx, 360, 420, 310, 220, 90)
+    d.paint(ctx, d.NIGHT_DEEP, d.INK, 4)
+    for i, c in enumerate([d.ORANGE, d.GOLD]):
+        ctx.move_to(430 + i * 40, 640)
+        ctx.curve_to(420 + i * 40, 560, 540, 500 + i * 40, 560, 640)
+        ctx.close_path()
+        d.paint(ctx, c, None, 0)
+    d.garland(ctx, 110, 920, 296, 30, "socks")
+    for x in (319, 738):
+        d.rrect(ctx, x + 20, 280, 14, 30, 5)
+        d.paint(ctx, d.GOLD, d.INK, 3)
+
+
+def register():
+    picture("SocksView_Bg.png", 1024, 768, background, group="SocksView")
+    family("SV_Socks1Thumb%d.png", range(1, 39), SOCK_W, SOCK_H, first_sock, group="SV_Socks1")
+    family("SV_Socks2Thumb%d.png", range(1, 12), SOCK_W, SOCK_H, second_sock, group="SV_Socks2")
+    family("SV_BallThumb%d.png", range(1, 12), 170, 170, ball, group="SV_Ball")

@@ -1,0 +1,286 @@
+"""The Christmas tree: the cut scene (car bringing the tree) and tree
+decorating with 115 decorations in nine categories, their thumbnails,
+category buttons and the edit bar."""
+import math
+
+from .. import draw as d
+from ..registry import picture, family
+from . import characters as ch
+from . import picker, scenery
+from .kitchen import cookie
+from .common import icon_button
+
+# category: (first number, count, native size, button name)
+CATEGORIES = [(1, 24, (64, 80), "icon_balls.png"), (25, 9, (60, 96), "icon_candies.png"),
+              (34, 9, (74, 74), "icon_cookie.png"), (43, 27, (88, 88), "icon_gift.png"),
+              (70, 11, (66, 92), "icon_gingerbread.png"), (81, 7, (520, 620), "icon_lights.png"),
+              (88, 14, (66, 96), "icon_socks.png"), (102, 6, (48, 104), "icon_candle.png"),
+              (108, 8, (96, 96), "icon_star.png")]
+TREE_W, TREE_H = 520, 620
+BLANK_FIRST, BLANK_LAST = 116, 142
+
+
+def category_of(number):
+    for c, (first, count, size, _) in enumerate(CATEGORIES, 1):
+        if first <= number < first + count:
+            return c, number - first + 1, size
+    raise ValueError(number)
+
+
+# ---------------------------------------------------------------- the tree
+
+def big_tree(ctx, w, h):
+    d.rrect(ctx, w / 2 - 70, h - 70, 140, 64, 12)
+    d.paint(ctx, d.BERRY, d.INK, 4)
+    d.rrect(ctx, w / 2 - 80, h - 80, 160, 20, 8)
+    d.paint(ctx, d.GOLD, d.INK, 3)
+    d.tree(ctx, w / 2, h - 74, w - 20, h - 110, d.HOLLY, 4, trunk=True, tiers=4)
+
+
+def lights(ctx, w, h, k):
+    """String lights over the whole tree, each set in its own colours."""
+    sets = [[d.BERRY, d.GOLD, d.SKY, d.HOLLY_LIGHT, d.PINK], [d.GOLD, d.GOLD_LIGHT], [d.BERRY, d.HOLLY_LIGHT],
+            [d.SKY, d.WHITE], [d.BERRY, d.ORANGE, d.GOLD, d.HOLLY_LIGHT, d.SKY, d.PURPLE], [d.WHITE, d.BERRY],
+            [d.PINK, d.PURPLE]]
+    cols = sets[(k - 1) % len(sets)]
+    top, base = 50, h - 110
+    for row in range(6):
+        y0 = top + (base - top) * (0.12 + row * 0.15)
+        half = (w / 2 - 16) * (0.16 + row * 0.15)
+        pts = []
+        for i in range(13):
+            t = i / 12
+            pts.append((w / 2 - half + 2 * half * t, y0 + 26 * math.sin(t * math.pi) + t * 30))
+        d.line(ctx, pts, d.INK, 2.5)
+        for i, (x, y) in enumerate(pts[1:-1:2] if row < 2 else pts[1:-1]):
+            c = cols[(i + row) % len(cols)]
+            d.circle(ctx, x, y + 6, 12)
+            ctx.set_source_rgba(*c, 0.35)
+            ctx.fill()
+            d.ellipse(ctx, x, y + 6, 5, 7)
+            d.paint(ctx, c, d.INK, 1.5)
+
+
+# ---------------------------------------------------------------- decorations
+
+def decoration(ctx, w, h, number):
+    c, k, _ = category_of(number)
+    col = d.variant_colour(k)
+    if c == 1:
+        d.line(ctx, [(w / 2, 2), (w / 2, 12)], d.GOLD_DARK, 2)
+        d.ornament(ctx, w / 2, h / 2 + 10, min(w, h) * 0.38, col, k, 3)
+    elif c == 2:
+        style = (k - 1) % 3
+        if style == 0:
+            d.candy_cane(ctx, w * 0.2, 6, h - 12, stripe=[d.BERRY, d.HOLLY, d.SKY][(k - 1) // 3 % 3])
+        elif style == 1:     # lollipop
+            d.line(ctx, [(w / 2, h * 0.5), (w / 2, h - 4)], d.INK, 7)
+            d.line(ctx, [(w / 2, h * 0.5), (w / 2, h - 4)], d.WHITE, 4)
+            d.circle(ctx, w / 2, h * 0.32, w * 0.36)
+            d.paint(ctx, col, d.INK, 3)
+            ctx.new_path()
+            for i in range(3):
+                ctx.arc(w / 2, h * 0.32, 4 + i * 6, i, i + 4.5)
+            d.paint(ctx, None, d.WHITE, 3)
+        else:                # wrapped sweet
+            d.ellipse(ctx, w / 2, h / 2, w * 0.26, h * 0.16)
+            d.paint(ctx, col, d.INK, 3)
+            for sy in (-1, 1):
+                d.poly(ctx, [(w / 2, h / 2 + sy * h * 0.14), (w * 0.2, h / 2 + sy * h * 0.42),
+                             (w * 0.8, h / 2 + sy * h * 0.42)])
+                d.paint(ctx, col, d.INK, 3)
+            d.line(ctx, [(w * 0.3, h / 2), (w * 0.7, h / 2)], d.WHITE, 3)
+    elif c == 3:
+        cookie(ctx, w / 2, h / 2, w * 0.4, k)
+        ctx.new_path()
+        ctx.arc(w / 2, h / 2, w * 0.2, 0.5, 5.2)
+        d.paint(ctx, None, [d.SNOW, d.PINK, d.HOLLY_LIGHT][k % 3], 3)
+    elif c == 4:
+        ribbons = [d.GOLD, d.SNOW, d.BERRY]
+        patterns = [None, "dots", "stripes", "stars"]
+        body = d.variant_colour(k + (k - 1) // 16)
+        d.gift_box(ctx, 6, 10, w - 12, h - 14, body, ribbons[k % 3], 3, pattern=patterns[(k - 1) % 4])
+    elif c == 5:
+        ctx.save()
+        ch.gingerbread(ctx, w / 2, h * 0.2, 0.3, 2.5)
+        ctx.restore()
+        # icing colour of the buttons tells them apart
+        d.rrect(ctx, w * 0.3, h * 0.86, w * 0.4, 6, 3)
+        d.paint(ctx, col, None, 0)
+    elif c == 6:
+        lights(ctx, w, h, k)
+    elif c == 7:
+        d.line(ctx, [(w * 0.62, 2), (w * 0.62, 10)], d.GOLD_DARK, 2)
+        d.sock(ctx, 6, 8, w - 12, h - 14, col, d.SNOW if k % 2 else d.GOLD_LIGHT, k, lw=2.5)
+    elif c == 8:
+        ctx.move_to(w / 2, 6)
+        ctx.curve_to(w / 2 + 14, 22, w / 2 + 8, 34, w / 2, 36)
+        ctx.curve_to(w / 2 - 8, 34, w / 2 - 14, 22, w / 2, 6)
+        d.paint(ctx, d.GOLD, d.INK, 2)
+        d.rrect(ctx, w / 2 - 12, 38, 24, h - 56, 5)
+        d.paint(ctx, col, d.INK, 3)
+        for i in range(3):
+            d.line(ctx, [(w / 2 - 10, 50 + i * 14), (w / 2 + 10, 56 + i * 14)], d.WHITE, 2.5)
+        d.ellipse(ctx, w / 2, h - 14, w / 2 - 4, 8)
+        d.paint(ctx, d.GOLD_DARK, d.INK, 3)
+    else:
+        points = [5, 5, 6, 8, 5, 4, 6, 5][k - 1]
+        inner = [0.45, 0.6, 0.5, 0.55, 0.35, 0.4, 0.42, 0.5][k - 1]
+        fill = [d.GOLD, d.SNOW, d.GOLD_LIGHT, d.SKY, d.BERRY, d.GOLD, d.PINK, d.HOLLY_LIGHT][k - 1]
+        d.star(ctx, w / 2, h / 2, w * 0.45, fill, 3.5, points, inner)
+        if k % 2 == 0:
+            d.star_path(ctx, w / 2, h / 2, w * 0.22, points, inner)
+            d.paint(ctx, d.WHITE, None, 0)
+
+
+def decoration_thumb(ctx, w, h, number):
+    if number >= BLANK_FIRST:
+        picker.blank(ctx, w, h)
+        return
+    c, k, (nw, nh) = category_of(number)
+    if c == 6:   # a small tree wearing these lights
+        def lit_tree(ctx2, ww, hh, kk):
+            big_tree(ctx2, ww, hh)
+            lights(ctx2, ww, hh, kk)
+        picker.thumb(ctx, w, h, lit_tree, TREE_W, TREE_H, k, margin=10)
+    else:
+        picker.thumb(ctx, w, h, decoration, nw, nh, number)
+
+
+def category_icon(ctx, w, h, c):
+    first, count, (nw, nh), _ = CATEGORIES[c - 1]
+    if c == 6:
+        def lit(ctx2, ww, hh):
+            big_tree(ctx2, ww, hh)
+            lights(ctx2, ww, hh, 1)
+        picker.category_button(ctx, w, h, lit, TREE_W, TREE_H, fill=d.variant_colour(c))
+    else:
+        picker.category_button(ctx, w, h, lambda ctx2, ww, hh: decoration(ctx2, ww, hh, first + (c == 4) * 1),
+                               nw, nh, fill=d.variant_colour(c))
+
+
+# ---------------------------------------------------------------- scene pictures
+
+def decor_background(ctx, w, h):
+    scenery.village(ctx, w, h, "decor", houses=False, ground=0.74)
+    d.ellipse(ctx, 487, h - 120, 330, 40)
+    ctx.set_source_rgba(*d.ICE_DARK, 0.6)
+    ctx.fill()
+
+
+def fall_background(ctx, w, h):
+    scenery.forest(ctx, w, h, "fall", ground=0.5)
+    # the road the car drives along, and a snowbank at the left for the tree
+    ctx.move_to(-10, h - 250)
+    ctx.curve_to(300, h - 300, 600, h - 520, w + 10, h - 580)
+    ctx.line_to(w + 10, h - 500)
+    ctx.curve_to(600, h - 430, 300, h - 200, -10, h - 150)
+    ctx.close_path()
+    d.paint(ctx, d.GREY, d.INK, 3)
+    ctx.save()
+    ctx.set_dash([30, 30])
+    ctx.move_to(-10, h - 200)
+    ctx.curve_to(300, h - 250, 600, h - 475, w + 10, h - 540)
+    d.paint(ctx, None, d.SNOW, 5)
+    ctx.restore()
+    d.ellipse(ctx, 440, h - 380, 260, 40)
+    d.paint(ctx, d.SNOW, d.INK, 3)
+
+
+def fall_car(ctx, w, h):
+    d.rrect(ctx, 10, h * 0.42, w - 20, h * 0.36, 18)
+    d.paint(ctx, d.BERRY, d.INK, 4)
+    d.poly(ctx, [(w * 0.22, h * 0.44), (w * 0.32, h * 0.12), (w * 0.68, h * 0.12), (w * 0.8, h * 0.44)])
+    d.paint(ctx, d.BERRY, d.INK, 4)
+    d.poly(ctx, [(w * 0.3, h * 0.42), (w * 0.37, h * 0.2), (w * 0.49, h * 0.2), (w * 0.49, h * 0.42)])
+    d.paint(ctx, d.ICE, d.INK, 3)
+    d.poly(ctx, [(w * 0.53, h * 0.42), (w * 0.53, h * 0.2), (w * 0.65, h * 0.2), (w * 0.74, h * 0.42)])
+    d.paint(ctx, d.ICE, d.INK, 3)
+    ch.elf(ctx, w * 0.6, h * 0.3, 0.28, 2, d.HOLLY)
+    d.rrect(ctx, w * 0.25, h * 0.06, w * 0.5, 10, 4)     # roof rack
+    d.paint(ctx, d.GREY_DARK, d.INK, 3)
+    for x in (w * 0.24, w * 0.76):
+        d.circle(ctx, x, h * 0.8, h * 0.15)
+        d.paint(ctx, d.BLACK, d.INK, 3)
+        d.circle(ctx, x, h * 0.8, h * 0.06)
+        d.paint(ctx, d.STEEL, None, 0)
+    d.circle(ctx, w - 16, h * 0.52, 8)
+    d.paint(ctx, d.GOLD_LIGHT, d.INK, 2)
+    ctx.rectangle(14, h * 0.56, w - 28, 8)
+    d.paint(ctx, d.SNOW, None, 0)
+
+
+def fall_tree(ctx, w, h):
+    d.tree(ctx, w / 2, h - 6, w - 10, h - 12, d.HOLLY, 4, tiers=4)
+
+
+def sleigh(ctx, w, h):
+    """Santa's sleigh with one reindeer, flying left."""
+    ch.reindeer(ctx, 36, 40, 0.28, 2.5)
+    d.line(ctx, [(60, 70), (120, 74)], d.WOOD_DARK, 3)
+    ctx.move_to(110, 40)
+    ctx.line_to(w - 10, 36)
+    ctx.curve_to(w, 70, w - 20, 90, w - 60, 90)
+    ctx.line_to(120, 90)
+    ctx.curve_to(100, 80, 100, 50, 110, 40)
+    d.paint(ctx, d.BERRY, d.INK, 3)
+    d.line(ctx, [(104, h - 6), (w - 30, h - 6)], d.GOLD, 4)
+    ch.santa_head(ctx, 170, 30, 0.2, 2)
+    d.gift_box(ctx, w - 56, 8, 36, 32, d.HOLLY, d.GOLD, 2)
+
+
+def snowflake_sprite(ctx, w, h):
+    d.snowflake(ctx, w / 2, h / 2, w / 2 - 4, d.SNOW, 3)
+
+
+def buttons_panel(ctx, w, h):
+    d.rrect(ctx, 4, 4, w - 8, h - 8, h / 2 - 4)
+    d.paint(ctx, d.NIGHT, d.INK, 4)
+    d.rrect(ctx, 10, 10, w - 20, h - 20, h / 2 - 10)
+    d.paint(ctx, None, d.GOLD, 2.5)
+
+
+def edit_button(ctx, w, h, n):
+    d.round_button(ctx, w, h, [d.HOLLY, d.BERRY, d.SKY, d.SKY, d.GREY_DARK][n - 1], d.GOLD, 3)
+    cx, cy, r = w / 2, h / 2, w * 0.24
+    if n in (1, 2):
+        d.line(ctx, [(cx - r, cy), (cx + r, cy)], d.INK, 9)
+        d.line(ctx, [(cx - r, cy), (cx + r, cy)], d.WHITE, 5)
+        if n == 1:
+            d.line(ctx, [(cx, cy - r), (cx, cy + r)], d.INK, 9)
+            d.line(ctx, [(cx, cy - r), (cx, cy + r)], d.WHITE, 5)
+    elif n in (3, 4):
+        sgn = 1 if n == 3 else -1
+        ctx.new_path()
+        ctx.arc(cx, cy, r, math.radians(200 if sgn > 0 else -20), math.radians(-20 if sgn > 0 else 200))
+        d.paint(ctx, None, d.WHITE, 4)
+        tip_a = math.radians(-20 if sgn > 0 else 200)
+        tx, ty = cx + r * math.cos(tip_a), cy + r * math.sin(tip_a)
+        d.poly(ctx, [(tx - 6, ty - 4), (tx + 6, ty - 4), (tx, ty + 7)])
+        d.paint(ctx, d.WHITE, None, 0)
+    else:
+        d.rrect(ctx, cx - r * 0.8, cy - r * 0.5, r * 1.6, r * 1.5, 3)
+        d.paint(ctx, d.WHITE, d.INK, 2)
+        d.rrect(ctx, cx - r, cy - r * 0.8, r * 2, 5, 2)
+        d.paint(ctx, d.WHITE, d.INK, 2)
+
+
+def register():
+    picture("TreeFallView_Bg.png", 1024, 768, fall_background, group="TreeFallView")
+    picture("TreeFallView_Car.png", 300, 170, fall_car, group="TreeFallView")
+    picture("TreeFallView_Tree.png", 200, 300, fall_tree, group="TreeFallView")
+    picture("DecorView_Bg.png", 1024, 768, decor_background, group="DecorView")
+    picture("DV_Tree.png", TREE_W, TREE_H, big_tree, group="DecorView")
+    picture("snowflakes.png", 44, 44, snowflake_sprite, group="DecorView")
+    picture("santa_sleigh.png", 240, 110, sleigh, group="DecorView")
+    picture("DecorView_Lpanel.png", 130, 690, lambda ctx, w, h: picker.side_panel(ctx, w, h, d.HOLLY_DARK),
+            group="DecorView")
+    picture("DecorView_Rpanel.png", 150, 690, lambda ctx, w, h: picker.side_panel(ctx, w, h, d.HOLLY_DARK),
+            group="DecorView")
+    family("DV_AllDecorUse%d.png", range(1, 116), lambda n: category_of(n)[2][0], lambda n: category_of(n)[2][1],
+           decoration, group="DV_Use")
+    family("DV_AllThumbs%d.png", range(1, BLANK_LAST + 1), d.THUMB, d.THUMB, decoration_thumb, group="DV_Thumbs")
+    for c, (_, _, _, name) in enumerate(CATEGORIES, 1):
+        picture(name, 96, 96, category_icon, c, group="icon")
+    picture("buttons_panel.png", 272, 72, buttons_panel, group="DecorView")
+    family("panel_btn%d.png", range(1, 6), 54, 54, edit_button, group="DecorView")
