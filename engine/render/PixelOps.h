@@ -129,6 +129,21 @@ public:
     explicit Sampler(const Image& img)
         : base_(img.rgba.data()), stride_(static_cast<size_t>(img.width) * 4), w_(img.width), h_(img.height) {}
 
+#if defined(__SSE2__)
+    // The same sample as bilinear(), as four 16-bit lanes in the low half.
+    __m128i bilinear16(int32_t u, int32_t v) const {
+        int32_t uu = u - 0x8000, vv = v - 0x8000;
+        int x0 = uu >> 16, y0 = vv >> 16;
+        if (static_cast<unsigned>(x0) < static_cast<unsigned>(w_ - 1) &&
+            static_cast<unsigned>(y0) < static_cast<unsigned>(h_ - 1)) {
+            uint32_t fx = (static_cast<uint32_t>(uu) >> 8) & 0xFF;
+            uint32_t fy = (static_cast<uint32_t>(vv) >> 8) & 0xFF;
+            return inside16(base_ + stride_ * y0 + 4 * static_cast<size_t>(x0), fx, fy);
+        }
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(bilinear(u, v))), _mm_setzero_si128());
+    }
+#endif
+
     uint32_t bilinear(int32_t u, int32_t v) const {
         int32_t uu = u - 0x8000, vv = v - 0x8000;
         int x0 = uu >> 16, y0 = vv >> 16;
@@ -151,8 +166,8 @@ private:
     static int clampInt(int v, int n) { return v < 0 ? 0 : v >= n ? n - 1 : v; }
 
     // All four texels inside the picture, starting at p.
-    uint32_t inside(const uint8_t* p, uint32_t fx, uint32_t fy) const {
 #if defined(__SSE2__)
+    __m128i inside16(const uint8_t* p, uint32_t fx, uint32_t fy) const {
         const __m128i zero = _mm_setzero_si128();
         __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
         __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + stride_)), zero);
@@ -160,8 +175,13 @@ private:
         __m128i cols = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, wy0), _mm_mullo_epi16(bottom, wy)), 8);
         __m128i wx = _mm_set1_epi16(static_cast<short>(fx)), wx0 = _mm_set1_epi16(static_cast<short>(256 - fx));
         __m128i right = _mm_srli_si128(cols, 8);
-        __m128i px = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(cols, wx0), _mm_mullo_epi16(right, wx)), 8);
-        return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(px, zero)));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(cols, wx0), _mm_mullo_epi16(right, wx)), 8);
+    }
+#endif
+
+    uint32_t inside(const uint8_t* p, uint32_t fx, uint32_t fy) const {
+#if defined(__SSE2__)
+        return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(inside16(p, fx, fy), _mm_setzero_si128())));
 #else
         uint32_t left = lerp(load(p), load(p + stride_), fy);
         uint32_t right = lerp(load(p + 4), load(p + stride_ + 4), fy);
@@ -173,6 +193,39 @@ private:
     size_t stride_;
     int w_, h_;
 };
+
+#if defined(__SSE2__)
+// x / 255 rounded in every 16-bit lane, for x in [0, 255 * 255] (as div255()).
+inline __m128i div255x8(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// One shaded texel (16-bit lanes) modulated and blended onto the pixel at d: the same
+// bytes as put<B>(d, modulate<K>(...)).
+template <BlendMode B, ModKind K>
+inline void shade16(uint8_t* d, __m128i s16, __m128i mod16) {
+    const __m128i zero = _mm_setzero_si128();
+    if constexpr (K != ModKind::None) s16 = div255x8(_mm_mullo_epi16(s16, mod16));
+    uint32_t dv;
+    std::memcpy(&dv, d, 4);
+    __m128i d8 = _mm_cvtsi32_si128(static_cast<int>(dv));
+    __m128i r;
+    if constexpr (B == BlendMode::Additive) {
+        r = _mm_adds_epu8(_mm_packus_epi16(s16, zero), d8);
+    } else {
+        __m128i a = _mm_shufflelo_epi16(s16, 0xFF);
+        __m128i d16 = div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(d8, zero), _mm_sub_epi16(_mm_set1_epi16(255), a)));
+        r = _mm_packus_epi16(_mm_add_epi16(s16, d16), zero);
+    }
+    dv = static_cast<uint32_t>(_mm_cvtsi128_si32(r));
+    std::memcpy(d, &dv, 4);
+}
+
+inline __m128i modulate16(const Modulate& m) {
+    return _mm_setr_epi16(short(m.r), short(m.g), short(m.b), short(m.a), 0, 0, 0, 0);
+}
+#endif
 
 // A row of source pixels over a row of destination pixels.
 inline void blendOverRow(uint8_t* dst, const uint8_t* src, int n) {

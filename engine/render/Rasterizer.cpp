@@ -128,7 +128,14 @@ void spanCopy(uint8_t* dst, const uint8_t* src, int n, const Modulate& m) {
     if constexpr (B == BlendMode::Alpha && K == ModKind::None) {
         blendOverRow(dst, src, n);
     } else {
+#if defined(__SSE2__)
+        const __m128i mod16 = modulate16(m), zero = _mm_setzero_si128();
+        for (int i = 0; i < n; ++i)
+            shade16<B, K>(dst + 4 * i, _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(load(src + 4 * i))), zero),
+                          mod16);
+#else
         for (int i = 0; i < n; ++i) put<B>(dst + 4 * i, modulate<K>(load(src + 4 * i), m));
+#endif
     }
 }
 
@@ -137,10 +144,15 @@ template <BlendMode B, ModKind K>
 void spanAny(uint8_t* dst, int n, const Image& img, int32_t u, int32_t v, int32_t du, int32_t dv,
              const Modulate& m) {
     const Sampler sampler(img);
+#if defined(__SSE2__)
+    const __m128i mod16 = modulate16(m);
+    for (int i = 0; i < n; ++i, u += du, v += dv) shade16<B, K>(dst + 4 * i, sampler.bilinear16(u, v), mod16);
+#else
     for (int i = 0; i < n; ++i, u += du, v += dv) {
         uint32_t s = sampler.bilinear(u, v);
         if (s) put<B>(dst + 4 * i, modulate<K>(s, m));
     }
+#endif
 }
 
 // Draws one row span of a textured quad, picking the cheapest exact sampler.

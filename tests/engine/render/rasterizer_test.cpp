@@ -96,11 +96,12 @@ TEST_P(Blending, GivesExactBytes) {
     const BlendCase& c = GetParam();
     Image target(6, 6);
     fill(target, c.dst);
-    auto tex = texture(3, 3, c.texel[0] < 0 ? Px{0, 0, 0, 0} : c.texel);
-    // Scaled up and turned, so that the filtered paths run too: a uniform picture must
-    // come out the same everywhere.
-    DrawQuad quads[] = {rect(0, 0, 6, 6, c.texel[0] < 0 ? nullptr : tex.get(), c.color),
-                        rotated(3, 3, 20, 20, 33.f, c.texel[0] < 0 ? nullptr : tex.get(), c.color)};
+    auto tex = texture(6, 6, c.texel[0] < 0 ? Px{0, 0, 0, 0} : c.texel);
+    const Texture* t = c.texel[0] < 0 ? nullptr : tex.get();
+    // Texel for texel, scaled, and turned: every sampling path must give the same bytes
+    // for a uniform picture.
+    DrawQuad quads[] = {rect(0, 0, 6, 6, t, c.color), rect(-3, -3, 12, 12, t, c.color),
+                        rotated(3, 3, 20, 20, 33.f, t, c.color)};
     for (const DrawQuad& q : quads) {
         fill(target, c.dst);
         DrawQuad qq = q;
