@@ -275,7 +275,6 @@ void Repeat::startWithTarget(Node* target) {
 double Repeat::step(double dt) {
     if (done_) return dt;
     // An inner action that takes no time runs once a frame, not in an endless loop.
-    bool takesTime = inner_->duration() > kTimeEpsilon;
     for (;;) {
         double left = inner_->step(dt);
         if (!inner_->isDone()) return 0;
@@ -285,7 +284,7 @@ double Repeat::step(double dt) {
             return left;
         }
         inner_->startWithTarget(target_);
-        if (!takesTime || left <= 0) return 0;
+        if (!innerTakesTime_ || left <= 0) return 0;
         dt = left;
     }
 }

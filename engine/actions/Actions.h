@@ -226,7 +226,8 @@ private:
 // Runs an action `times` times (up to 4294967295); times 0 repeats for ever.
 class Repeat : public Action {
 public:
-    Repeat(ActionPtr inner, unsigned times) : inner_(std::move(inner)), times_(times) {}
+    Repeat(ActionPtr inner, unsigned times)
+        : inner_(std::move(inner)), times_(times), innerTakesTime_(inner_->duration() > kTimeEpsilon) {}
     void startWithTarget(Node* target) override;
     double step(double dt) override;
     bool isDone() const override { return done_; }
@@ -237,6 +238,8 @@ public:
 private:
     ActionPtr inner_;
     unsigned times_;
+    // Fixed when built; asking a long sequence every frame would cost a walk over it.
+    bool innerTakesTime_;
     unsigned count_ = 0;
     bool done_ = false;
 };

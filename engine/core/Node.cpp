@@ -53,25 +53,27 @@ void Node::insertChild(Node* child) {
     child->retain();
     if (child->parent_) child->removeFromParent();
     child->parent_ = this;
-    child->orderOfArrival_ = ++g_arrivalCounter;
-    children_.push_back(child);
-    sortChildren();
+    placeChild(child);
     if (running_) child->onEnter();
 }
 
-void Node::sortChildren() {
-    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
-        if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
-        return a->orderOfArrival_ < b->orderOfArrival_;
-    });
+void Node::placeChild(Node* child) {
+    // The newest arrival goes after every child of its z or lower; the list stays sorted
+    // without sorting it again, which big scenes would pay for on every add.
+    child->orderOfArrival_ = ++g_arrivalCounter;
+    auto at = std::upper_bound(children_.begin(), children_.end(), child->localZ_,
+                               [](int z, const Node* c) { return z < c->localZ_; });
+    children_.insert(at, child);
 }
 
 void Node::setLocalZOrder(int z) {
     if (z == localZ_) return;
     localZ_ = z;
+    if (!parent_) return;
     // Like a fresh arrival at its new depth: it goes in front of its new equals.
-    orderOfArrival_ = ++g_arrivalCounter;
-    if (parent_) parent_->sortChildren();
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    parent_->placeChild(this);
 }
 
 void Node::removeChild(Node* child) {

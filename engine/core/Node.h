@@ -149,7 +149,7 @@ public:
 
 private:
     void insertChild(Node* child);
-    void sortChildren();
+    void placeChild(Node* child);
 
     int refCount_ = 1;
     Node* parent_ = nullptr;

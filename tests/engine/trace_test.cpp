@@ -1,9 +1,9 @@
 // The trace's JSON lines and the node dump's JSON shape.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +19,24 @@ namespace fwtest {
 namespace {
 
 using namespace fw;
+
+// True when `line` starts {"t":<digits>.<3 digits>,"f":<digits>,"ev":"
+bool hasTraceHead(const std::string& line) {
+    size_t i = 0;
+    auto literal = [&](const char* text) {
+        std::string t(text);
+        if (line.compare(i, t.size(), t) != 0) return false;
+        i += t.size();
+        return true;
+    };
+    auto digits = [&] {
+        size_t start = i;
+        while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i;
+        return i - start;
+    };
+    return literal("{\"t\":") && digits() > 0 && literal(".") && digits() == 3 && literal(",\"f\":") && digits() > 0 &&
+           literal(",\"ev\":\"");
+}
 
 class TraceTest : public EngineTest {
 protected:
@@ -39,9 +57,8 @@ TEST_F(TraceTest, EveryLineIsJsonWithTimeFrameAndEventFirst) {
                                        {"nan", std::numeric_limits<double>::quiet_NaN()}, {"text", "Schnee ❄"}});
     auto all = lines();
     ASSERT_EQ(all.size(), 2u);
-    const std::regex head(R"(^\{"t":\d+\.\d{3},"f":\d+,"ev":")");
     for (const auto& line : all) {
-        EXPECT_TRUE(std::regex_search(line, head)) << line;
+        EXPECT_TRUE(hasTraceHead(line)) << line;
         EXPECT_TRUE(parseJson(line).has_value()) << line;
     }
     Json logged = *parseJson(all[0]);
