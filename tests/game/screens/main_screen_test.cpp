@@ -1,6 +1,4 @@
 // The title screen: music, the Play button, the video button's input lock and the back key.
-#include <optional>
-
 #include "game/screens/MainScreen.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 
@@ -62,19 +60,14 @@ TEST_F(MainScreenTest, PlaySetsTheMapCodeAndFadesToLoadingAfterPointFourSeconds)
 
 TEST_F(MainScreenTest, TapOnTheSecondPlayPictureAloneDoesNothing) {
     MainScreen* title = startAfterIntro();
-    // Stop the idle motion so both boxes hold still while we look for a point.
-    title->playButtons[0]->stopAllActions();
-    title->playButtons[1]->stopAllActions();
-    fw::Rect second = title->playButtons[1]->getBoundingBox();
-    fw::Rect first = title->playButtons[0]->getBoundingBox();
-    std::optional<fw::Vec2> outside;
-    for (float x = second.minX(); x <= second.maxX() && !outside; x += 1)
-        for (float y = second.minY(); y <= second.maxY() && !outside; y += 1)
-            if (!first.containsPoint({x, y}) && !title->moreAppsButton->getBoundingBox().containsPoint({x, y}) &&
-                !title->videoButton->getBoundingBox().containsPoint({x, y}))
-                outside = fw::Vec2{x, y};
-    if (!outside) GTEST_SKIP() << "MS_PlayBtn2.png lies wholly inside MS_PlayBtn1.png";
-    h.tap(*outside);
+    // The pictures lie one inside the other, so move the second one clear of every button to
+    // see that it is not a button itself.
+    fw::Sprite* second = title->playButtons[1];
+    second->stopAllActions();
+    second->setPosition(420, 90);
+    for (fw::Sprite* button : {title->playButtons[0], title->moreAppsButton, title->videoButton})
+        ASSERT_FALSE(button->getBoundingBox().intersectsRect(second->getBoundingBox()));
+    h.tap(centreOf(second));
     h.wait(1);
     EXPECT_EQ(whichLevel, 0.f);
     EXPECT_TRUE(h.eventsOf("effect").empty());
