@@ -55,13 +55,12 @@ public:
 
 private:
     // Fonts by path and size; a file that cannot be opened is remembered as null so it is
-    // tried (and logged) once.
+    // tried once (labels report it as a missing asset).
     TTF_Font* font(const FontFace& face) {
         if (!ready_) return nullptr;
         auto it = fonts_.find(face);
         if (it != fonts_.end()) return it->second;
         TTF_Font* f = TTF_OpenFont(face.path.c_str(), face.size);
-        if (!f) fw::log("cannot open font %s: %s", face.path.c_str(), TTF_GetError());
         if (f) TTF_SetFontKerning(f, 1);
         fonts_[face] = f;
         return f;

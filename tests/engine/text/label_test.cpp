@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,19 +153,24 @@ TEST(Label, DrawsItsTextTintedAndAlignedInItsBox) {
     }
 }
 
-TEST(Label, MissingFontIsReportedOnceShowsNothingAndStillHasASize) {
-    TextHarness th;
-    Label* a = Label::createWithTTF("Merry", "no-such-font-for-labels.ttf", 30);
-    Label* b = Label::createWithTTF("Merry\nChristmas", "no-such-font-for-labels.ttf", 30);
-    b->setString("Merry\nChristmas\nto all");
-    th.scene->addChild(a);
-    th.scene->addChild(b);
-    th.harness.step();
-    EXPECT_EQ(th.harness.eventsWith("missingAsset", "file", "no-such-font-for-labels.ttf").size(), 1u);
-    EXPECT_FALSE(a->isShowingText());
-    EXPECT_TRUE(quadsOf(th.scene).empty());
-    EXPECT_GT(a->getContentSize().width, 0);
-    EXPECT_GT(a->getContentSize().height, 0);
-    EXPECT_EQ(b->getContentSize().height, 3 * a->getContentSize().height);
-    EXPECT_EQ(b->describeText(), "Merry\nChristmas\nto all");
+TEST(Label, MissingOrBrokenFontIsReportedOnceShowsNothingAndStillHasASize) {
+    // A name found nowhere, and a file that is there but is no font.
+    for (const std::string font : {"no-such-font-for-labels.ttf", "broken-font-for-labels.ttf"}) {
+        SCOPED_TRACE(font);
+        TextHarness th;
+        std::ofstream(th.assets.root() + "broken-font-for-labels.ttf") << "not a font";
+        Label* a = Label::createWithTTF("Merry", font, 30);
+        Label* b = Label::createWithTTF("Merry\nChristmas", font, 30);
+        b->setString("Merry\nChristmas\nto all");
+        th.scene->addChild(a);
+        th.scene->addChild(b);
+        th.harness.step();
+        EXPECT_EQ(th.harness.eventsWith("missingAsset", "file", font).size(), 1u);
+        EXPECT_FALSE(a->isShowingText());
+        EXPECT_TRUE(quadsOf(th.scene).empty());
+        EXPECT_GT(a->getContentSize().width, 0);
+        EXPECT_GT(a->getContentSize().height, 0);
+        EXPECT_EQ(b->getContentSize().height, 3 * a->getContentSize().height);
+        EXPECT_EQ(b->describeText(), "Merry\nChristmas\nto all");
+    }
 }
