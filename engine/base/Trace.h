@@ -10,6 +10,8 @@
 
 namespace fw {
 
+double shortestDecimal(float v);
+
 struct TraceField {
     using Val = std::variant<std::nullptr_t, bool, long long, double, std::string>;
     std::string key;
@@ -19,7 +21,8 @@ struct TraceField {
     TraceField(std::string k, unsigned v) : key(std::move(k)), value(static_cast<long long>(v)) {}
     TraceField(std::string k, long long v) : key(std::move(k)), value(v) {}
     TraceField(std::string k, double v) : key(std::move(k)), value(v) {}
-    TraceField(std::string k, float v) : key(std::move(k)), value(static_cast<double>(v)) {}
+    // A float shows as the shortest decimal that reads back as it (0.3, not 0.300000012).
+    TraceField(std::string k, float v) : key(std::move(k)), value(shortestDecimal(v)) {}
     TraceField(std::string k, const char* v) : key(std::move(k)), value(std::string(v)) {}
     TraceField(std::string k, std::string v) : key(std::move(k)), value(std::move(v)) {}
 };
