@@ -82,6 +82,13 @@ protected:
         }
     }
 
+    Sprites arrowsOf(int stage) const {
+        switch (stage) {
+            case 1: return fromOne(view->dustArrows);
+            case 2: return fromOne(view->dirtArrows);
+            default: return fromOne(view->snowArrows);
+        }
+    }
     // Touches the tool of `stage` once it has slid in.
     void grabTool(int stage) {
         h.wait(1.5);
@@ -322,13 +329,19 @@ TEST_F(HomeCleanTest, OneStrokeRubsOverlappingSpotsTogether) {
     for (int s = 1; s < stage; ++s) cleanStage(s);
     Tool tool = toolOfStage(stage);
     grabTool(stage);
-    for (int i = 0; i < kMovesPerSpot; ++i) h.move(between - tool.tip);
+    int* counters[] = {nullptr, &view->dustCleaned, &view->dirtCleaned, &view->snowCleaned};
+    for (int i = 0; i < kMovesPerSpot - 1; ++i) h.move(between - tool.tip);
+    EXPECT_EQ(tool.spots[first]->getOpacity(), 7);
+    EXPECT_EQ(tool.spots[second]->getOpacity(), 7);
+    EXPECT_EQ(*counters[stage], 0);
+
+    h.move(between - tool.tip);
     EXPECT_EQ(tool.spots[first]->getOpacity(), 0);
     EXPECT_EQ(tool.spots[second]->getOpacity(), 0);
-    const int cleaned[] = {0, view->dustCleaned, view->dirtCleaned, view->snowCleaned};
-    const int goal[] = {0, 3, 2, 6};
-    const int pastGoal[] = {0, 5, 3, 7};
-    EXPECT_EQ(cleaned[stage], goal[stage] == 2 ? pastGoal[stage] : 2);
+    EXPECT_FLOAT_EQ(arrowsOf(stage)[first]->getScaleX(), 0.f);
+    EXPECT_FLOAT_EQ(arrowsOf(stage)[second]->getScaleX(), 0.f);
+    // Both count; a stage of just these two would be over and its counter pushed past the goal.
+    EXPECT_EQ(*counters[stage], static_cast<int>(tool.spots.size()) == 2 ? 3 : 2);
 }
 
 TEST_F(HomeCleanTest, RubbingSoundStartsAtMostEveryHalfSecond) {
