@@ -14,41 +14,57 @@ STAND = (300, 150)
 FIGURE = (180, 180)
 
 
+BALL_SKIES = [(d.SKY, d.ICE), (d.NIGHT, d.NIGHT_LIGHT), (d.PINK, d.CREAM), (d.HOLLY_LIGHT, d.ICE),
+              (d.PURPLE, d.PINK), (d.GOLD, d.CREAM), (d.NIGHT_DEEP, d.PURPLE), (d.BERRY_LIGHT, d.GOLD_LIGHT),
+              (d.ICE_DARK, d.SNOW), ((0.2, 0.7, 0.7), d.ICE), (d.ORANGE, d.GOLD_LIGHT), (d.NIGHT_LIGHT, d.SKY)]
+
+
 def ball(ctx, w, h, n):
-    tint = [d.ICE, (0.8, 0.9, 1.0), (0.85, 0.95, 0.9), (1.0, 0.9, 0.95), (0.9, 0.88, 1.0), (1.0, 0.97, 0.85),
-            (0.8, 0.95, 1.0), (0.95, 0.9, 0.85), (0.85, 0.85, 0.95), (0.9, 1.0, 0.95), (1.0, 0.92, 0.8),
-            (0.88, 0.96, 1.0)][(n - 1) % 12]
+    """Glass globes: each has its own sky colour inside and its own kind of
+    flakes (dots, stars, hearts or snowflakes)."""
+    import cairo
+    top, bottom = BALL_SKIES[(n - 1) % 12]
     r = w / 2 - 8
+    g = cairo.LinearGradient(0, 8, 0, h - 8)
+    g.add_color_stop_rgba(0, *top, 0.7)
+    g.add_color_stop_rgba(1, *bottom, 0.5)
     d.circle(ctx, w / 2, h / 2, r)
-    ctx.set_source_rgba(*tint, 0.45)
+    ctx.set_source(g)
     ctx.fill()
-    # snow on the ground inside the globe
     ctx.save()
     d.circle(ctx, w / 2, h / 2, r)
     ctx.clip()
-    d.ellipse(ctx, w / 2, h * 0.88, r, r * 0.3)
+    d.ellipse(ctx, w / 2, h * 0.9, r, r * 0.28)
     d.paint(ctx, d.SNOW, None, 0)
     rr = d.rng("globe", n)
-    flake = [d.WHITE, d.GOLD_LIGHT, d.PINK, d.SKY][n % 4]
-    for i in range(26):
+    kind = n % 4
+    flake = [d.WHITE, d.GOLD_LIGHT, d.PINK, d.WHITE][kind]
+    for i in range(22):
         x, y = rr.uniform(0.1, 0.9) * w, rr.uniform(0.1, 0.75) * h
-        if n % 3 == 0:
-            d.star_path(ctx, x, y, 5, 5)
+        if kind == 1:
+            d.star_path(ctx, x, y, 7, 5)
+            ctx.set_source_rgba(*flake, 0.95)
+            ctx.fill()
+        elif kind == 2:
+            d.heart_path(ctx, x, y, 5)
+            ctx.set_source_rgba(*flake, 0.95)
+            ctx.fill()
+        elif kind == 3:
+            d.snowflake(ctx, x, y, 7, flake, 1.5, outline=False)
         else:
-            d.circle(ctx, x, y, rr.uniform(2, 4))
-        ctx.set_source_rgba(*flake, 0.9)
-        ctx.fill()
+            d.circle(ctx, x, y, rr.uniform(2, 4.5))
+            ctx.set_source_rgba(*flake, 0.95)
+            ctx.fill()
     ctx.restore()
     d.circle(ctx, w / 2, h / 2, r)
     d.paint(ctx, None, d.INK, 5)
-    ring = d.variant_colour(n)
     ctx.new_path()
-    ctx.arc(w / 2, h / 2, r - 8, math.radians(200), math.radians(250))
+    ctx.arc(w / 2, h / 2, r - 12, math.radians(200), math.radians(250))
     d.paint(ctx, None, d.WHITE, 10)
     ctx.new_path()
-    ctx.arc(w / 2, h / 2, r - 4, math.radians(20), math.radians(160))
-    ctx.set_source_rgba(*ring, 0.6)
-    ctx.set_line_width(6)
+    ctx.arc(w / 2, h / 2, r - 5, math.radians(25), math.radians(155))
+    ctx.set_source_rgba(*d.variant_colour(n), 0.9)
+    ctx.set_line_width(8)
     ctx.stroke()
 
 

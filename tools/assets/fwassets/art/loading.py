@@ -45,7 +45,7 @@ def holly(ctx, cx, cy, s):
 
 
 def word_loading(ctx, w, h):
-    d.text(ctx, "Loading", w / 2, h / 2, h * 0.62, d.GOLD, lw=7)
+    d.text(ctx, "Loading", w / 2, h / 2, h * 0.8, d.GOLD, lw=7, max_width=w - 8)
 
 
 def dot(ctx, w, h):

@@ -104,8 +104,8 @@ def lettering(ctx, w, h, n):
 
 def character(ctx, w, h, n):
     if n == 1:
-        ch.santa_body(ctx, w / 2, h * 0.68, 0.72, 3)
-        ch.santa_head(ctx, w / 2, h * 0.3, 0.72, 3)
+        ch.santa_body(ctx, w / 2, h * 0.68, 0.62, 3)
+        ch.santa_head(ctx, w / 2, h * 0.34, 0.62, 3)
     elif n == 2:
         ch.snowman(ctx, w / 2, h - 6, 0.62, 3)
     elif n == 3:
@@ -140,6 +140,18 @@ def clipart(ctx, w, h, n):
         bell(ctx, w, h)
 
 
+def lettering_thumb(ctx, w, h, n):
+    """The greeting in two big lines, so it can be read in a small slot."""
+    d.thumb_frame(ctx, w, h, d.SNOW)
+    words = GREETINGS[n - 1].split(" ")
+    half = (len(words) + 1) // 2
+    lines = [" ".join(words[:half]), " ".join(words[half:])] if len(words) > 1 else words
+    colours = [d.BERRY, d.HOLLY, d.GOLD, d.BERRY, d.SKY, d.PURPLE, d.SKY, d.PINK, d.GOLD]
+    for i, line in enumerate(lines):
+        y = h / 2 + (i - (len(lines) - 1) / 2) * 30
+        d.text(ctx, line, w / 2, y, 26, colours[n - 1], lw=3, max_width=w - 24)
+
+
 def thumb_of(fn, size):
     def draw_thumb(ctx, w, h, n):
         picker.thumb(ctx, w, h, fn, size[0], size[1], n, fill=d.SNOW, margin=12)
@@ -147,9 +159,19 @@ def thumb_of(fn, size):
 
 
 def kind_icon(ctx, w, h, n):
-    fn, size, arg = [(border, CARD, 1), (lettering, LETTERING, 1), (character, CHARACTER, 1),
-                     (clipart, CLIPART, 1)][n - 1]
-    picker.category_button(ctx, w, h, fn, size[0], size[1], arg, fill=d.variant_colour(n))
+    if n == 1:      # a little card with a fat frame
+        def framed(ctx2, ww, hh):
+            d.rrect(ctx2, 4, 4, ww - 8, hh - 8, 8)
+            d.paint(ctx2, d.SNOW, d.BERRY, 10)
+            for x, y in ((12, 12), (ww - 12, 12), (12, hh - 12), (ww - 12, hh - 12)):
+                d.star(ctx2, x, y, 9, lw=2)
+        picker.category_button(ctx, w, h, framed, 90, 64, fill=d.variant_colour(n))
+    elif n == 2:    # letters
+        picker.category_button(ctx, w, h, lambda c2, ww, hh: d.text(c2, "Abc", ww / 2, hh / 2, 40, d.BERRY, lw=4),
+                               90, 64, fill=d.variant_colour(n))
+    else:
+        fn, size = [(character, CHARACTER), (clipart, CLIPART)][n - 3]
+        picker.category_button(ctx, w, h, fn, size[0], size[1], 1, fill=d.variant_colour(n))
 
 
 def panel(ctx, w, h):
@@ -187,8 +209,8 @@ def register():
     family("char_%d.png", range(1, 10), CHARACTER[0], CHARACTER[1], character, group="char")
     family("clipart_%d.png", range(1, 7), CLIPART[0], CLIPART[1], clipart, group="clipart")
     family("thumbborder_%d.png", range(1, 10), d.THUMB, d.THUMB, thumb_of(border, CARD), group="thumb")
-    family("thumbtext_%d.png", range(1, 10), d.THUMB, d.THUMB, thumb_of(lettering, LETTERING), group="thumb")
+    family("thumbtext_%d.png", range(1, 10), d.THUMB, d.THUMB, lettering_thumb, group="thumb")
     family("thumbchar_%d.png", range(1, 10), d.THUMB, d.THUMB, thumb_of(character, CHARACTER), group="thumb")
     family("thumbclipart_%d.png", range(1, 7), d.THUMB, d.THUMB, thumb_of(clipart, CLIPART), group="thumb")
-    picture("AddText_Popup.png", 660, 470, popup, group="Invitation")
+    picture("AddText_Popup.png", 660, 490, popup, group="Invitation")
     family("IV_sock%d.png", (1, 2), 80, 100, iv_sock, group="Invitation")

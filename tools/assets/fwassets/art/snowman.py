@@ -27,7 +27,7 @@ CATEGORIES = [
     ("SnowmanView_ScarfThumb%d.png", "SnowmanView_ScarfUse%d.png", 19, (200, 220), (499, 337)),
     ("SnowmanView_HandThumb%d.png", "SnowmanView_HandUse%d.png", 16, (420, 220), (493, 498)),
     ("SnowmanView_ClothThumb%d.png", "SnowmanView_ClothUse%d.png", 16, (200, 200), (489, 357)),
-    ("SnowmanView_HatThumb%d.png", "SnowmanView_HatUse%d.png", 8, (150, 110), (492, 594)),
+    ("SnowmanView_HatThumb%d.png", "SnowmanView_HatUse%d.png", 8, (170, 120), (492, 594)),
 ]
 
 
@@ -149,21 +149,29 @@ def variant_dark(n):
 
 
 def nose(ctx, w, h, n):
-    length = 40 + (n % 4) * 8
-    colour = d.ORANGE if n <= 10 else [d.BERRY, d.GOLD, d.PINK, d.HOLLY_LIGHT, d.SKY, d.PURPLE][(n - 11) % 6]
-    base_x = 8
-    if n in (13, 14):       # a round button nose
+    """Carrots (1-10) that differ in length, thickness, shade and leaves,
+    then coloured noses and two round button noses."""
+    if n in (13, 14):
         d.circle(ctx, 22, h / 2, 14)
         d.paint(ctx, d.BERRY if n == 13 else d.GOLD, d.INK, 3)
         d.shine(ctx, 18, h / 2 - 5, 4, 3, 0.8)
         return
-    d.poly(ctx, [(base_x, h / 2 - 11), (base_x + length, h / 2 + (n % 3 - 1) * 2), (base_x, h / 2 + 11)])
+    length = [44, 52, 62, 38, 48, 58, 66, 42, 54, 60, 50, 56, 0, 0, 58, 46][n - 1]
+    half = 8 + (n % 3) * 2.5
+    if n <= 10:
+        colour = d.mix(d.ORANGE, [d.BERRY, d.GOLD, d.ORANGE][n % 3], 0.35)
+    else:
+        colour = [d.BERRY, d.GOLD, None, None, d.SKY, d.PURPLE][n - 11]
+    base_x = 8
+    tip_y = h / 2 + (n % 3 - 1) * 3
+    d.poly(ctx, [(base_x, h / 2 - half), (base_x + length, tip_y), (base_x, h / 2 + half)])
     d.paint(ctx, colour, d.INK, 3)
-    for k in range(2):
-        x = base_x + 10 + k * 12
-        d.line(ctx, [(x, h / 2 - 6 + k * 2), (x + 4, h / 2 - 3 + k * 2)], d.darker(colour, 0.3), 2)
-    if n % 5 == 0:
-        d.line(ctx, [(base_x, h / 2), (base_x - 4, h / 2 - 12)], d.HOLLY, 3)
+    for k in range(1 + n % 3):
+        x = base_x + 8 + k * 11
+        d.line(ctx, [(x, h / 2 - half * 0.6), (x + 4, h / 2 - half * 0.2)], d.darker(colour, 0.3), 2)
+    if n % 2 == 0:
+        for da in (-6, 0, 6):
+            d.line(ctx, [(base_x, h / 2), (base_x - 5 + da * 0.3, h / 2 - 12 + abs(da))], d.HOLLY, 3)
 
 
 def mouth(ctx, w, h, n):
@@ -178,11 +186,14 @@ def mouth(ctx, w, h, n):
 def mouth_shape(ctx, w, h, n):
     style = (n - 1) % 6
     c = d.variant_colour(n)
-    if style == 0 or style == 5:      # coal smile
-        for k in range(5):
-            a = math.radians(20 + k * 35)
-            d.circle(ctx, w / 2 + 28 * math.cos(a), h * 0.05 + 22 * math.sin(a), 4)
-            d.paint(ctx, d.INK if style == 0 else c, None, 0)
+    if style == 0 or style == 5:      # a smile of coal or coloured pebbles, wider each round
+        round_ = (n - 1) // 6
+        dots = 5 + round_
+        rad = 22 + 4 * round_
+        for k in range(dots):
+            a = math.radians(20 + k * 140 / (dots - 1))
+            d.circle(ctx, w / 2 + rad * math.cos(a), h * 0.05 + 20 * math.sin(a), 3.5 + round_ * 0.5)
+            d.paint(ctx, d.INK if n == 1 else c, None, 0)
     elif style == 1:                  # open smile with tongue
         ctx.new_path()
         ctx.arc(w / 2, h * 0.25, 24, 0.15, math.pi - 0.15)
@@ -202,15 +213,15 @@ def mouth_shape(ctx, w, h, n):
         ctx.arc(w / 2, h * 0.2, 24, 0.2, math.pi - 0.2)
         ctx.close_path()
         d.paint(ctx, d.WHITE, d.INK, 3)
-    if n > 12:                        # a pipe or a candy in the corner
+    if n > 12 and style != 0:         # a candy stick in the corner
         d.line(ctx, [(w * 0.75, h * 0.55), (w - 4, h * 0.35)], d.INK, 6)
         d.line(ctx, [(w * 0.75, h * 0.55), (w - 4, h * 0.35)], c, 3.5)
 
 
 def scarf(ctx, w, h, n):
     L = Local(499, 337, w, h)
-    c = d.variant_colour(n)
-    stripe = d.SNOW if n % 3 else d.GOLD
+    c = d.variant_colour(n + 5 * ((n - 1) // 16))
+    stripe = [d.SNOW, d.GOLD, d.BERRY][n % 3] if c != d.BERRY else d.SNOW
     x, y = L(HEAD[0] + 4, 432)
     ctx.save()
     d.rrect(ctx, x - 78, y - 16, 156, 32, 14)
@@ -244,7 +255,7 @@ def arms(ctx, w, h, n):
     raise_ = (n % 3) * 30
     for sx in (-1, 1):
         root = L(MIDDLE[0] + sx * 80, 392)
-        hand = L(MIDDLE[0] + sx * 190, 520 + (raise_ if sx > 0 else 0) - (n % 2) * 40)
+        hand = L(MIDDLE[0] + sx * 168, 515 + (raise_ if sx > 0 else 0) - (n % 2) * 40)
         if style == 3:      # a candy cane arm
             d.line(ctx, [root, hand], d.INK, 14)
             d.line(ctx, [root, hand], d.WHITE, 9)
@@ -279,10 +290,12 @@ def cloth(ctx, w, h, n):
     r = MIDDLE_R
     c = d.variant_colour(n)
     style = (n - 1) % 6
-    if style == 0:          # three coal buttons
-        for k in range(3):
-            d.circle(ctx, cx, cy - 50 + k * 45, 10)
-            d.paint(ctx, d.INK, None, 0)
+    if style == 0:          # a row of buttons: coal first, then coloured and more of them
+        count = 3 + (n - 1) // 6
+        for k in range(count):
+            y = cy - 55 + k * 110 / max(1, count - 1)
+            d.circle(ctx, cx, y, 10)
+            d.paint(ctx, d.INK if n == 1 else c, d.INK, 2)
     elif style == 1:        # a vest
         ctx.save()
         d.circle(ctx, cx, cy, r - 2)
@@ -385,7 +398,7 @@ def hat(ctx, w, h, n):
         ctx.arc(bx, by + 10, 58, math.pi, 2 * math.pi)
         d.paint(ctx, None, c, 7)
         for sx in (-1, 1):
-            d.circle(ctx, bx + sx * 58, by, 18)
+            d.circle(ctx, bx + sx * 58, by - 8, 18)
             d.paint(ctx, d.SNOW, d.INK, 3)
     elif style == 6:    # cowboy-style winter hat
         d.ellipse(ctx, bx, by - 4, 72, 14)
@@ -470,7 +483,7 @@ ICON_DRAW = [(lambda ctx, w, h: (d.vgradient(ctx, 0, 0, w, h, d.NIGHT, d.SKY),
              (lambda ctx, w, h: scarf(ctx, w, h, 1), 200, 220),
              (lambda ctx, w, h: arms(ctx, w, h, 2), 420, 220),
              (lambda ctx, w, h: cloth(ctx, w, h, 3), 200, 200),
-             (lambda ctx, w, h: hat(ctx, w, h, 1), 150, 110)]
+             (lambda ctx, w, h: hat(ctx, w, h, 1), 170, 120)]
 
 
 def use_picture(ctx, w, h, n, c):
@@ -480,6 +493,15 @@ def use_picture(ctx, w, h, n, c):
         PART_DRAW[c](ctx, w, h, n)
     else:
         PART_DRAW[c](ctx, w, h, n)
+
+
+def body_under(ctx, L):
+    """The snowman's balls in the coordinates of a part's picture, so a
+    thumbnail shows the part where it sits on the body."""
+    for (cx, cy), r in ((BOTTOM, BOTTOM_R), (MIDDLE, MIDDLE_R), (HEAD, HEAD_R)):
+        x, y = L(cx, cy)
+        d.circle(ctx, x, y, r)
+        d.paint(ctx, d.SNOW, d.INK, 3)
 
 
 def thumb_picture(ctx, w, h, n, c):
@@ -496,6 +518,13 @@ def thumb_picture(ctx, w, h, n, c):
             d.paint(ctx2, d.SNOW, None, 0)
             PART_DRAW[c](ctx2, ww, hh, k)
         picker.thumb(ctx, w, h, on_face, uw, uh, n)
+    elif c in (6, 7, 8):
+        _, _, _, (pw, ph), (px, py) = CATEGORIES[c - 1]
+
+        def on_body(ctx2, ww, hh, k):
+            body_under(ctx2, Local(px, py, ww, hh))
+            PART_DRAW[c](ctx2, ww, hh, k)
+        picker.thumb(ctx, w, h, on_body, uw, uh, n)
     else:
         picker.thumb(ctx, w, h, PART_DRAW[c], uw, uh, n)
 

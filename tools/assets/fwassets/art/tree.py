@@ -67,8 +67,10 @@ def decoration(ctx, w, h, number):
     c, k, _ = category_of(number)
     col = d.variant_colour(k)
     if c == 1:
+        # pattern repeats every 8 and colour every 16: shift the colour each
+        # round of patterns so no two balls look alike
         d.line(ctx, [(w / 2, 2), (w / 2, 12)], d.GOLD_DARK, 2)
-        d.ornament(ctx, w / 2, h / 2 + 10, min(w, h) * 0.38, col, k, 3)
+        d.ornament(ctx, w / 2, h / 2 + 10, min(w, h) * 0.38, d.variant_colour(k + 3 * ((k - 1) // 8)), k, 3)
     elif c == 2:
         style = (k - 1) % 3
         if style == 0:
@@ -101,12 +103,31 @@ def decoration(ctx, w, h, number):
         body = d.variant_colour(k + (k - 1) // 16)
         d.gift_box(ctx, 6, 10, w - 12, h - 14, body, ribbons[k % 3], 3, pattern=patterns[(k - 1) % 4])
     elif c == 5:
-        ctx.save()
-        ch.gingerbread(ctx, w / 2, h * 0.2, 0.3, 2.5)
-        ctx.restore()
-        # icing colour of the buttons tells them apart
-        d.rrect(ctx, w * 0.3, h * 0.86, w * 0.4, 6, 3)
-        d.paint(ctx, col, None, 0)
+        s, eye_y = 0.3, h * 0.2
+        ch.gingerbread(ctx, w / 2, eye_y, s, 2.5)
+        for i in range(3):      # icing buttons in this one's colour
+            d.circle(ctx, w / 2, eye_y + (80 + i * 24) * s, 7 * s)
+            d.paint(ctx, col, d.INK, 1.5)
+        extra = k % 4
+        neck = eye_y + 44 * s
+        if extra == 1:          # scarf
+            d.rrect(ctx, w / 2 - 16, neck - 4, 32, 8, 3)
+            d.paint(ctx, col, d.INK, 2)
+            d.rrect(ctx, w / 2 + 4, neck, 7, 16, 2)
+            d.paint(ctx, col, d.INK, 2)
+        elif extra == 2:        # bow tie
+            for sx in (-1, 1):
+                d.poly(ctx, [(w / 2, neck), (w / 2 + sx * 10, neck - 6), (w / 2 + sx * 10, neck + 6)])
+                d.paint(ctx, col, d.INK, 2)
+        elif extra == 3:        # Santa hat
+            d.poly(ctx, [(w / 2 - 15, eye_y - 8), (w / 2 + 15, eye_y - 8), (w / 2 + 20, eye_y - 26)])
+            d.paint(ctx, d.BERRY, d.INK, 2)
+            d.circle(ctx, w / 2 + 20, eye_y - 26, 4)
+            d.paint(ctx, d.SNOW, d.INK, 1.5)
+            d.rrect(ctx, w / 2 - 16, eye_y - 11, 32, 6, 3)
+            d.paint(ctx, d.SNOW, d.INK, 1.5)
+        else:                   # a little gift in its arms
+            d.gift_box(ctx, w / 2 - 10, eye_y + 62 * s, 20, 18, col, d.GOLD, 1.5, bow=False)
     elif c == 6:
         lights(ctx, w, h, k)
     elif c == 7:
@@ -170,17 +191,23 @@ def decor_background(ctx, w, h):
 
 def fall_background(ctx, w, h):
     scenery.forest(ctx, w, h, "fall", ground=0.5)
-    # the road the car drives along, and a snowbank at the left for the tree
-    ctx.move_to(-10, h - 250)
-    ctx.curve_to(300, h - 300, 600, h - 520, w + 10, h - 580)
-    ctx.line_to(w + 10, h - 500)
-    ctx.curve_to(600, h - 430, 300, h - 200, -10, h - 150)
+    # the road the car drives along: in from the left, down to the right,
+    # under the car's wheels all the way
+    top = [(-10, 420), (487, 470), (1034, 600)]
+    bottom = [(1034, 720), (487, 580), (-10, 520)]
+    ctx.move_to(*top[0])
+    ctx.curve_to(200, 430, 350, 450, *top[1])
+    ctx.curve_to(650, 495, 850, 540, *top[2])
+    ctx.line_to(*bottom[0])
+    ctx.curve_to(850, 660, 650, 610, *bottom[1])
+    ctx.curve_to(350, 560, 200, 530, *bottom[2])
     ctx.close_path()
     d.paint(ctx, d.GREY, d.INK, 3)
     ctx.save()
     ctx.set_dash([30, 30])
-    ctx.move_to(-10, h - 200)
-    ctx.curve_to(300, h - 250, 600, h - 475, w + 10, h - 540)
+    ctx.move_to(-10, 470)
+    ctx.curve_to(200, 480, 350, 505, 487, 525)
+    ctx.curve_to(650, 552, 850, 600, 1034, 660)
     d.paint(ctx, None, d.SNOW, 5)
     ctx.restore()
     d.ellipse(ctx, 440, h - 380, 260, 40)
