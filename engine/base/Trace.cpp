@@ -53,7 +53,12 @@ std::string fieldText(const TraceField::Val& v, bool quoted) {
     if (auto i = std::get_if<long long>(&v)) return std::to_string(*i);
     if (auto d = std::get_if<double>(&v)) return formatNumber(*d);
     const auto& s = std::get<std::string>(v);
-    return quoted ? "\"" + jsonEscape(s) + "\"" : s;
+    if (!quoted) return s;
+    // Appended piece by piece: GCC 12 warns (-Wrestrict, wrongly) about "\"" + s + "\"".
+    std::string out(1, '"');
+    out += jsonEscape(s);
+    out += '"';
+    return out;
 }
 }  // namespace
 

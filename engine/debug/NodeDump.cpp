@@ -17,7 +17,13 @@ std::string num(double v) {
     return buf;
 }
 
-std::string quoted(const std::string& s) { return "\"" + jsonEscape(s) + "\""; }
+// Appended piece by piece: GCC 12 warns (-Wrestrict, wrongly) about "\"" + s + "\"".
+std::string quoted(const std::string& s) {
+    std::string out(1, '"');
+    out += jsonEscape(s);
+    out += '"';
+    return out;
+}
 
 void dumpInto(const Node* n, std::string& out, int depth) {
     std::string pad(static_cast<size_t>(depth) * 2, ' ');
