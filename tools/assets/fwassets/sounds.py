@@ -10,7 +10,7 @@ import subprocess
 import tempfile
 
 RATE = 22050
-VOICE = ["-v", "en-us+f3", "-s", "138", "-p", "58", "-g", "3"]
+VOICE = ["-v", "en-us+f3", "-s", "132", "-p", "58", "-g", "3"]
 
 VOICE_LINES = [
     "1 Drop butter into the bowl.mp3", "2 Add some flour.mp3", "3 Now, mix the batter.mp3",
@@ -155,9 +155,10 @@ def make_voice(name, out_dir, tmp):
     raw = os.path.join(tmp, "raw.wav")
     wav = os.path.join(tmp, "voice.wav")
     run(["espeak-ng"] + VOICE + ["-w", raw, voice_text(name)])
-    # a little warmth and room, trimmed silence, level evened out
-    run(["sox", "-R", "-V1", raw, "-r", str(RATE), "-c", "1", wav, "highpass", "90", "bass", "+4",
-         "reverb", "12", "50", "40", "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%",
+    # a little warmth, trimmed silence, level evened out; no reverb: it
+    # smears the synthetic consonants and makes the words harder to follow
+    run(["sox", "-R", "-V1", raw, "-r", str(RATE), "-c", "1", wav, "highpass", "90", "bass", "+2",
+         "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%",
          "reverse", "pad", "0.05", "0.15", "norm", "-1"])
     to_mp3(wav, os.path.join(out_dir, name), 40)
 
@@ -199,10 +200,6 @@ def bass_line(chords):
     return notes
 
 
-def bells_line(bars):
-    return [("-", 1)] * 0 + [("B7", 0.5), ("-", 0.5)] * (4 * bars)
-
-
 def make_music(name, out_dir, tmp, tempo=150, melody=None, chords=None, kbps=48):
     beat = 60.0 / tempo
     melody = melody or VERSE + CHORUS
@@ -232,7 +229,7 @@ def make_ho_ho_ho(name, out_dir, tmp):
     raw = os.path.join(tmp, "ho.wav")
     run(["espeak-ng", "-v", "en-us+m3", "-s", "110", "-p", "15", "-w", raw, "Ho! ho! ho! Merry Christmas!"])
     voice = os.path.join(tmp, "ho22.wav")
-    run(["sox", "-R", "-V1", raw, "-r", str(RATE), "-c", "1", voice, "bass", "+6", "reverb", "20", "norm", "-2"])
+    run(["sox", "-R", "-V1", raw, "-r", str(RATE), "-c", "1", voice, "bass", "+6", "norm", "-2"])
     bells = os.path.join(tmp, "hobells.wav")
     sox_synth(bells, ["synth", "2.2", "whitenoise", "highpass", "6000", "tremolo", "9", "90", "fade", "0.1",
                       "2.2", "1.0", "gain", "-20"])
