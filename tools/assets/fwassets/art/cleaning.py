@@ -28,6 +28,10 @@ def background(ctx, w, h):
         d.paint(ctx, d.BERRY, d.INK, 3)
     ctx.rectangle(wx - 80, H - wy - wh - 40, ww + 160, 14)
     d.paint(ctx, d.WOOD, d.INK, 3)
+    # a washing line across the window: the laundry at the window hangs from it
+    line_pts = [(x, H - (468 - 26 * math.sin(math.pi * (x - 420) / 600))) for x in range(420, 1030, 20)]
+    d.line(ctx, line_pts, d.INK, 4)
+    d.line(ctx, line_pts, d.SNOW, 2)
     # fireplace on the left with stockings
     ctx.rectangle(40, H - FLOOR_LINE - 250, 300, 250)
     d.paint(ctx, d.BERRY_DARK, d.INK, 4)

@@ -627,6 +627,28 @@ def background(ctx, w, h):
         d.paint(ctx, d.ICE, d.INK, 3)
         d.rrect(ctx, 84 + i * 66, 86, 38, 12, 4)
         d.paint(ctx, c, d.INK, 2.5)
+    # hanging utensils and a calendar fill the wall between shelf and worktop
+    ctx.rectangle(80, 230, 300, 10)
+    d.paint(ctx, d.GREY_DARK, d.INK, 2)
+    for i, kind in enumerate(["ladle", "whisk", "spatula", "ladle"]):
+        x = 110 + i * 80
+        d.line(ctx, [(x, 240), (x, 330)], d.INK, 7)
+        d.line(ctx, [(x, 240), (x, 330)], d.STEEL, 4)
+        if kind == "ladle":
+            d.circle(ctx, x, 340, 18)
+            d.paint(ctx, d.STEEL, d.INK, 3)
+        elif kind == "whisk":
+            d.ellipse(ctx, x, 350, 14, 26)
+            d.paint(ctx, None, d.GREY_DARK, 3)
+        else:
+            d.rrect(ctx, x - 14, 326, 28, 34, 5)
+            d.paint(ctx, d.BERRY, d.INK, 3)
+    d.rrect(ctx, 898, 112, 94, 122, 8)
+    d.paint(ctx, d.SNOW, d.INK, 3)
+    ctx.rectangle(898, 112, 94, 28)
+    d.paint(ctx, d.BERRY, d.INK, 3)
+    d.text(ctx, "24", 945, 188, 42, d.BERRY, lw=3)
+    d.text(ctx, "DEC", 945, 127, 15, d.SNOW, outline=None, font=d.TEXT_FONT, bold=True)
     # counter: worktop at design y 150..170, cupboards below
     top = h - 170
     ctx.rectangle(0, top, w, 24)

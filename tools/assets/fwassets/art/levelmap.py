@@ -68,7 +68,7 @@ def background(ctx, w, h):
     r = d.rng("maptrees")
     placed = 0
     tries = 0
-    while placed < 45 and tries < 3000:
+    while placed < 26 and tries < 3000:
         tries += 1
         x, y = r.uniform(20, w - 20), r.uniform(40, 540)
         if any(abs(x - bx) < 110 and abs(y - by) < 120 for bx, by in BADGES + GROUP_SPOTS):
