@@ -663,8 +663,13 @@ def garland(ctx, x0, x1, y, sag, seed="g", bulbs=True, lit_phase=None):
             c = cols[(i // 2) % len(cols)]
             on = lit_phase is None or ((i // 2) % 4) == lit_phase % 4
             if on:
-                circle(ctx, bx, by + 14, 14)
-                ctx.set_source_rgba(*c, 0.35)
+                circle(ctx, bx, by + 12, 20)
+                ctx.set_source_rgba(*c, 0.3)
+                ctx.fill()
+                circle(ctx, bx, by + 12, 13)
+                ctx.set_source_rgba(*lighter(c, 0.3), 0.5)
                 ctx.fill()
             ellipse(ctx, bx, by + 12, 6, 9)
-            paint(ctx, c if on else darker(c, 0.45), INK, 2)
+            paint(ctx, lighter(c, 0.2) if on else darker(c, 0.5), INK, 2)
+            if on:
+                shine(ctx, bx - 2, by + 9, 2, 3, 0.9)

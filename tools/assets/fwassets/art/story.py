@@ -30,8 +30,8 @@ def title_button(ctx, w, h, selected):
     d.rrect(ctx, 12, 14, w - 24, h - 26, h / 2 - 14)
     d.paint(ctx, None, d.GOLD if selected else d.HOLLY_LIGHT, 4 if selected else 2.5)
     if selected:
-        for x in (34, w - 34):
-            d.star(ctx, x, h / 2, 14, d.GOLD, 2.5)
+        for x in (22, w - 22):
+            d.star(ctx, x, h / 2, 10, d.GOLD, 2)
 
 
 def register():
