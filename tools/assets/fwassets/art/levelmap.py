@@ -274,7 +274,7 @@ def santa_small_body(ctx, w, h):
 
 
 def santa_small_head(ctx, w, h):
-    ch.santa_head(ctx, w / 2 - 6, h * 0.62, 0.42, 2.5)
+    ch.santa_head(ctx, w / 2 - 8, h * 0.52, 0.33, 2.5)
 
 
 def sack(ctx, w, h):
@@ -344,25 +344,36 @@ def badge(ctx, w, h, n):
 # ---------------------------------------------------------------- map characters
 
 def walker(ctx, n, frame, w, h):
-    if n == 1:        # a child pulling a sledge
-        ch.elf(ctx, w / 2, h * 0.3, 0.55, 2.5, d.BERRY, frame - 1)
+    """Two frames each: the pose changes enough between them to read as a
+    step, a waddle, a glide or a nod."""
+    sway = -7 if frame == 1 else 7
+    if n == 1:        # a child in red, stepping
+        ctx.save()
+        ctx.translate(w / 2, h)
+        ctx.rotate(math.radians(sway * 0.6))
+        ch.elf(ctx, 0, -(h - 36), 0.42, 2.5, d.BERRY, frame - 1)
+        ctx.restore()
     elif n == 2:      # a waddling penguin
         ctx.save()
         ctx.translate(w / 2, h)
-        ctx.rotate(math.radians(-8 if frame == 1 else 8))
-        ch.penguin(ctx, 0, -h * 0.72, 0.36, 2.5)
+        ctx.rotate(math.radians(sway * 1.3))
+        ch.penguin(ctx, 0, -80, 0.34, 2.5)
         ctx.restore()
-    elif n == 3:      # the skater, legs swapped between frames
+    elif n == 3:      # the skater, leaning into each push
         ctx.save()
-        ctx.translate(w / 2, h * 0.3)
-        ctx.rotate(math.radians(-6 if frame == 1 else 6))
-        ch.elf(ctx, 0, 0, 0.55, 2.5, d.SKY, frame - 1)
+        ctx.translate(w / 2, h - 8)
+        ctx.rotate(math.radians(sway * 1.4))
+        ch.elf(ctx, 0, -(h - 8 - 36), 0.42, 2.5, d.SKY, frame - 1)
         ctx.restore()
         for sx in (-1, 1):
-            lift = 6 if (sx > 0) == (frame == 2) else 0
-            d.line(ctx, [(w / 2 + sx * 8 - 10, h - 4 - lift), (w / 2 + sx * 8 + 12, h - 4 - lift)], d.STEEL, 4)
+            lift = 8 if (sx > 0) == (frame == 2) else 0
+            d.line(ctx, [(w / 2 + sx * 10 - 12, h - 4 - lift), (w / 2 + sx * 10 + 12, h - 4 - lift)], d.STEEL, 4)
     else:             # a reindeer nodding
-        ch.reindeer(ctx, w * 0.45, h * (0.4 if frame == 1 else 0.44), 0.3, 2.5)
+        ctx.save()
+        ctx.translate(w * 0.45, h)
+        ctx.rotate(math.radians(sway * 0.8))
+        ch.reindeer(ctx, 0, -(h - 38) + (3 if frame == 2 else 0), 0.26, 2.5)
+        ctx.restore()
 
 
 def register():
