@@ -161,9 +161,11 @@ void HomeCleanView::addArrowRow(std::span<fw::Sprite*> arrows, std::span<fw::Spr
         arrow->setRotation(kArrowRotation);
         arrow->setVisible(false);
         arrow->setPosition(target + style.first);
+        // The bob starts with a move to where the arrow already is: it rests for half a
+        // second, then swings out to the second offset and back, and so on.
         arrow->runAction(fw::act::repeatForever(
-            fw::act::sequence(fw::act::moveTo(kArrowBobSeconds, target + style.second),
-                              fw::act::moveTo(kArrowBobSeconds, target + style.first))));
+            fw::act::sequence(fw::act::moveTo(kArrowBobSeconds, target + style.first),
+                              fw::act::moveTo(kArrowBobSeconds, target + style.second))));
         addChild(arrow, style.z);
         arrows[i + 1] = arrow;
     }

@@ -220,10 +220,20 @@ TEST_F(HomeCleanTest, ArrowsBobOverTheirTargetsInWindowPixels) {
             EXPECT_EQ(arrow->getNumberOfRunningActions(), 1);
         }
     }
+    // The first half second is a move to where the arrow already stands; then out and back.
+    auto allAt = [&](fw::Vec2 Row::*offset) {
+        for (const Row& row : rows)
+            for (size_t i = 0; i < row.arrows.size(); ++i)
+                EXPECT_EQ(row.arrows[i]->getPosition(), row.targets[i]->getPosition() + row.*offset);
+    };
+    h.wait(0.25);
+    allAt(&Row::first);
+    h.wait(0.25);
+    allAt(&Row::first);
     h.wait(0.5);
-    for (const Row& row : rows) EXPECT_EQ(row.arrows[0]->getPosition(), row.targets[0]->getPosition() + row.second);
+    allAt(&Row::second);
     h.wait(0.5);
-    for (const Row& row : rows) EXPECT_EQ(row.arrows[0]->getPosition(), row.targets[0]->getPosition() + row.first);
+    allAt(&Row::first);
 }
 
 TEST_F(HomeCleanTest, OpeningLineHintAndFirstVoiceOverComeAtTheirTimes) {
