@@ -4,6 +4,8 @@
 // hit tests do not depend on the art.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -228,6 +230,17 @@ struct EarlyRelease {
     int hint;  // where the arrow points again
 };
 
+// The step's own words ("tool 1", "egg 1") name the case, so test names stay readable and
+// the same from one run to the next.
+void PrintTo(const EarlyRelease& r, std::ostream* os) { *os << kBake[r.step].what; }
+
+std::string releaseCaseName(const ::testing::TestParamInfo<EarlyRelease>& info) {
+    std::string name;
+    for (char c : std::string(kBake[info.param.step].what))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
+
 class CookieReleaseTest : public CookieTest, public ::testing::WithParamInterface<EarlyRelease> {};
 
 TEST_P(CookieReleaseTest, LettingGoTooEarlySendsItBackAndPointsAtItAgain) {
@@ -269,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfObject, CookieReleaseTest,
                                            EarlyRelease{kSpoonStep, spoon, kSpoon, 6},
                                            EarlyRelease{kPlateStep, plate, kPlate, 8},
                                            EarlyRelease{kTrayStep, tray, kTray, 9},
-                                           EarlyRelease{kPluckerStep, plucker, kPlucker, 10}));
+                                           EarlyRelease{kPluckerStep, plucker, kPlucker, 10}),
+                         releaseCaseName);
 
 TEST_F(CookieTest, TouchingTheDropRectangleWithTheBoxIsEnough) {
     // The touch stays outside the bowl's rectangle (185, 344, 100 × 100); the 64 × 64 tool
@@ -400,7 +414,9 @@ TEST_F(CookieTest, OneSpoonDropFillsAllEightPlacesAndMakesANinthTrip) {
     EXPECT_EQ(view->cookieSpoon->getOpacity(), 0);
     EXPECT_TRUE(view->rawCookies->isVisible());
     EXPECT_EQ(view->cookiePlate->getOpacity(), 255);
-    for (int n = 1; n <= 8; ++n) EXPECT_FLOAT_EQ(view->plateCookies[n]->getScale(), 0) << n;
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_FLOAT_EQ(view->plateCookies[n]->getScale(), 0) << n;
+    }
 }
 
 TEST_F(CookieTest, ThePluckerServesEightCookiesThenRestsAndTheBurstComes55SecondsAfterItsEnd) {
@@ -416,7 +432,9 @@ TEST_F(CookieTest, ThePluckerServesEightCookiesThenRestsAndTheBurstComes55Second
     h.step(static_cast<int>(frames(0.8) - 2));
     EXPECT_FALSE(view->servedCookiesImage->isVisible());
     EXPECT_EQ(view->pluckerSprite->getPosition(), restsAt);
-    for (int n = 1; n <= 8; ++n) EXPECT_FLOAT_EQ(view->servedCookies[n]->getScale(), 1) << n;
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_FLOAT_EQ(view->servedCookies[n]->getScale(), 1) << n;
+    }
     h.step();
     const uint64_t finale = h.director().frame();
     EXPECT_TRUE(view->servedCookiesImage->isVisible());

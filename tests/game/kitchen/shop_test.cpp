@@ -222,6 +222,11 @@ TEST_P(ShopOrderTest, TheSeventhPurchaseCelebratesAndHandsOverOnceASecondLater) 
 
 INSTANTIATE_TEST_SUITE_P(AnyOrder, ShopOrderTest,
                          ::testing::Values(std::vector<int>{1, 2, 3, 4, 5, 6, 7}, std::vector<int>{7, 6, 5, 4, 3, 2, 1},
-                                           std::vector<int>{3, 1, 6, 2, 7, 4, 5}));
+                                           std::vector<int>{3, 1, 6, 2, 7, 4, 5}),
+                         [](const ::testing::TestParamInfo<std::vector<int>>& info) {
+                             std::string name = "Buying";
+                             for (int n : info.param) name += std::to_string(n);
+                             return name;
+                         });
 
 }  // namespace
