@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/AppFactory.h"
+#include "app/HostChoice.h"
 #include "backends/headless/Harness.h"
 #include "backends/headless/Script.h"
 #include "backends/headless/ScriptRunner.h"
@@ -58,14 +59,15 @@ int runHeadless(const Options& o) {
     Director& d = harness.director();
     d.trace().setKeepInMemory(false);
     d.trace().setStream(traceOut);
-    if (o.host == "sim") std::fprintf(stderr, "frostwick: the sim host needs a window; using the recording host\n");
+    HostChoice host = chooseHost(o.host, "record");
+    harness.setHost(std::move(host.host));
 
     if (!harness.launch(makeApplication())) {
         std::fprintf(stderr, "frostwick: the game did not start\n");
         return 1;
     }
     ScriptRunner runner(harness, o.shots);
-    installHeadlessDrawing(harness, runner);
+    installHeadlessDrawing(runner, host);
     bool ok = true;
     if (script) ok = runner.run(*script);
     if (o.seconds) harness.wait(*o.seconds);

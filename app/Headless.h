@@ -8,10 +8,11 @@ namespace fw {
 int runHeadless(const Options& options);
 // Runs the game in a desktop window; returns the process's exit status.
 int runWindow(const Options& options);
-class Harness;
 class ScriptRunner;
-// Gives a headless run its drawing: the frame renderer and the `shot` writer.
-void installHeadlessDrawing(Harness& harness, ScriptRunner& runner);
+struct HostChoice;
+// Gives a headless run its drawing: the picture codec and the `shot` writer, whose shots
+// show the host's ad overlay as a window would.
+void installHeadlessDrawing(ScriptRunner& runner, const HostChoice& host);
 // The default writable directory (XDG data dir).
 std::string defaultDataDir();
 }  // namespace fw

@@ -10,6 +10,7 @@
 
 #include "app/AppFactory.h"
 #include "app/Headless.h"
+#include "app/HostChoice.h"
 #include "app/OptionalBackends.h"
 #include "backends/headless/Harness.h"
 #include "backends/sdl/SdlImageCodec.h"
@@ -18,12 +19,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderTexture.h"
-#include "hosts/recording/RecordingHost.h"
-
-#if __has_include("hosts/desktop/DesktopHost.h")
-#include "hosts/desktop/DesktopHost.h"
-#define FROSTWICK_HAVE_DESKTOP_HOST 1
-#endif
 
 namespace fw {
 
@@ -33,44 +28,6 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
 // A long stall (a dragged window, a debugger) is not played as one huge step.
 constexpr double kMaxStep = 0.1;
-
-// The host stand-in the window uses, and what it draws over the frame.
-struct WindowHost {
-    std::unique_ptr<Host> host;
-#ifdef FROSTWICK_HAVE_DESKTOP_HOST
-    DesktopHost* desktop = nullptr;
-#endif
-    void appendOverlay(DrawList& list) const {
-#ifdef FROSTWICK_HAVE_DESKTOP_HOST
-        if (desktop) desktop->appendOverlay(list);
-#else
-        (void)list;
-#endif
-    }
-    bool blocksTouches() const {
-#ifdef FROSTWICK_HAVE_DESKTOP_HOST
-        return desktop && desktop->overlayActive();
-#else
-        return false;
-#endif
-    }
-};
-
-WindowHost makeHost(const std::string& name) {
-    WindowHost h;
-#ifdef FROSTWICK_HAVE_DESKTOP_HOST
-    if (name != "record") {
-        auto desktop = std::make_unique<DesktopHost>();
-        h.desktop = desktop.get();
-        h.host = std::move(desktop);
-        return h;
-    }
-#else
-    if (name != "record") std::fprintf(stderr, "frostwick: this build has no desktop host; using the recording host\n");
-#endif
-    h.host = std::make_unique<RecordingHost>();
-    return h;
-}
 
 }  // namespace
 
@@ -98,8 +55,13 @@ int runWindow(const Options& o) {
     d.trace().setKeepInMemory(false);
     d.trace().setStream(traceOut);
 
-    WindowHost host = makeHost(o.host);
+    HostChoice host = chooseHost(o.host, "sim");
     harness.setHost(std::move(host.host));
+    // More apps opens the store page in the player's browser.
+    d.setUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0)
+            std::fprintf(stderr, "frostwick: cannot open %s: %s\n", url.c_str(), SDL_GetError());
+    });
     if (!o.mute)
         if (auto audio = makeDeviceAudio()) harness.setAudioBackend(std::move(audio));
     installSdlImageCodec();

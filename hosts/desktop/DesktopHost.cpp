@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -104,9 +105,41 @@ void DesktopHost::appendOverlay(DrawList& list) const {
     list.add(solidQuad(left, bottom, left + (right - left) * done, top, fill));
 }
 
+namespace {
+
+// XDG_PICTURES_DIR from the desktop's user-dirs.dirs: a line XDG_PICTURES_DIR="$HOME/Bilder"
+// or ="/absolute/path"; empty when the file or the line is missing or the value unusable.
+std::string picturesFromUserDirs(const std::string& home) {
+    std::string config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+        config = xdg;
+    else if (!home.empty())
+        config = home + "/.config";
+    else
+        return {};
+    std::ifstream in(config + "/user-dirs.dirs");
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, key.size(), key) != 0) continue;
+        size_t end = line.find('"', key.size());
+        if (end == std::string::npos) return {};
+        std::string value = line.substr(key.size(), end - key.size());
+        if (value.compare(0, 6, "$HOME/") == 0 && !home.empty()) value = home + value.substr(5);
+        // "$HOME/" alone means the folder is switched off: the home itself is no pictures folder.
+        if (value.empty() || value[0] != '/' || value == home || value == home + "/") return {};
+        return value;
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string DesktopHost::picturesFolder() {
     if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg == '/') return xdg;
-    if (const char* home = std::getenv("HOME"); home && *home == '/') return std::string(home) + "/Pictures";
+    const char* homeEnv = std::getenv("HOME");
+    const std::string home = homeEnv && *homeEnv == '/' ? homeEnv : "";
+    if (std::string fromUserDirs = picturesFromUserDirs(home); !fromUserDirs.empty()) return fromUserDirs;
+    if (!home.empty()) return home + "/Pictures";
     return {};
 }
 

@@ -35,8 +35,9 @@ public:
     bool overlayActive() const { return overlay_ != Overlay::None; }
     bool videoActive() const { return overlay_ == Overlay::Video; }
 
-    // $XDG_PICTURES_DIR when set to an absolute path, else ~/Pictures; empty when neither
-    // can be found.
+    // $XDG_PICTURES_DIR when set to an absolute path, else XDG_PICTURES_DIR of the
+    // desktop's user-dirs.dirs (in $XDG_CONFIG_HOME or ~/.config), else ~/Pictures; empty
+    // when none can be found.
     static std::string picturesFolder();
     // Copies `photo` into <pictures>/Frostwick/ as Frostwick-YYYYMMDD-HHMMSS.png, with -2, -3 …
     // when that name is taken; never overwrites. The new file's path, or empty on failure.

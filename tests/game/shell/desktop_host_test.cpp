@@ -137,23 +137,35 @@ TEST_F(DesktopHostTest, OverlayCoversTheWindowAndItsBarGrows) {
     EXPECT_NEAR(later, 4 * early, 1e-3f) << "the bar must follow the video's progress";
 }
 
-TEST_F(DesktopHostTest, PicturesFolderFollowsXdgThenHome) {
+TEST_F(DesktopHostTest, PicturesFolderFollowsXdgThenTheDesktopsUserDirsThenHome) {
+    const fs::path config = fs::path(harness.dataDir()) / "config";
+    fs::create_directories(config);
     struct Case {
         const char* xdg;
         const char* home;
+        const char* userDirs;  // content of user-dirs.dirs; null: no such file
         const char* expected;
     };
     const Case cases[] = {
-        {"/srv/pics", "/home/kid", "/srv/pics"},
-        {nullptr, "/home/kid", "/home/kid/Pictures"},
-        {"relative/pics", "/home/kid", "/home/kid/Pictures"},
-        {"", "/home/kid", "/home/kid/Pictures"},
-        {nullptr, nullptr, ""},
+        {"/srv/pics", "/home/kid", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/srv/pics"},
+        {nullptr, "/home/kid", nullptr, "/home/kid/Pictures"},
+        {"relative/pics", "/home/kid", nullptr, "/home/kid/Pictures"},
+        {"", "/home/kid", nullptr, "/home/kid/Pictures"},
+        {nullptr, nullptr, nullptr, ""},
+        {nullptr, "/home/kid", "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+         "/home/kid/Bilder"},
+        {nullptr, "/home/kid", "XDG_PICTURES_DIR=\"/media/photos\"\n", "/media/photos"},
+        {nullptr, "/home/kid", "XDG_PICTURES_DIR=\"$HOME/\"\n", "/home/kid/Pictures"},
+        {nullptr, "/home/kid", "XDG_PICTURES_DIR=\"Bilder\"\n", "/home/kid/Pictures"},
+        {nullptr, "/home/kid", "XDG_MUSIC_DIR=\"$HOME/Musik\"\n", "/home/kid/Pictures"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
+        SCOPED_TRACE(std::string(c.expected) + (c.userDirs ? " from user-dirs.dirs" : ""));
+        fs::remove(config / "user-dirs.dirs");
+        if (c.userDirs) std::ofstream(config / "user-dirs.dirs") << c.userDirs;
         ScopedEnv xdg("XDG_PICTURES_DIR", c.xdg);
         ScopedEnv home("HOME", c.home);
+        ScopedEnv configHome("XDG_CONFIG_HOME", config.c_str());
         EXPECT_EQ(fw::DesktopHost::picturesFolder(), c.expected);
     }
 }
