@@ -11,7 +11,9 @@ from .tree import decoration
 
 BALL = (320, 320)
 STAND = (300, 150)
-FIGURE = (180, 180)
+# The figure's picture is centred above the ball's centre; it is tall so the
+# figure can stand on the snow at the bottom of the globe.
+FIGURE = (200, 320)
 
 
 BALL_SKIES = [(d.SKY, d.ICE), (d.NIGHT, d.NIGHT_LIGHT), (d.PINK, d.CREAM), (d.HOLLY_LIGHT, d.ICE),
@@ -95,7 +97,14 @@ def stand(ctx, w, h, n):
 
 
 def figure(ctx, w, h, n):
-    """What stands inside the globe: 26 little scenes."""
+    """What stands inside the globe: 26 little scenes, standing on the snow."""
+    ctx.save()
+    ctx.translate((w - 180) / 2, h - 180 - 16)
+    figure_scene(ctx, 180, 180, n)
+    ctx.restore()
+
+
+def figure_scene(ctx, w, h, n):
     k = (n - 1) % 13
     s = w / 180
     if k == 0:
@@ -134,7 +143,7 @@ def figure(ctx, w, h, n):
 
 
 def main_thumb(ctx, w, h, c):
-    fn, size, arg = [(ball, BALL, 3), (stand, STAND, 1), (figure, FIGURE, 1)][c - 1]
+    fn, size, arg = [(ball, BALL, 3), (stand, STAND, 1), (figure_scene, (180, 180), 1)][c - 1]
     picker.category_button(ctx, w, h, fn, size[0], size[1], arg, fill=d.variant_colour(c + 3))
 
 
@@ -162,5 +171,5 @@ def register():
            lambda ctx, w, h, n: picker.thumb(ctx, w, h, stand, STAND[0], STAND[1], n), group="CBV_Bottoms")
     family("CBV_InsideObjectUse%d.png", range(1, 27), FIGURE[0], FIGURE[1], figure, group="CBV_Inside")
     family("CBV_InsideObjectThumb%d.png", range(1, 27), d.THUMB, d.THUMB,
-           lambda ctx, w, h, n: picker.thumb(ctx, w, h, figure, FIGURE[0], FIGURE[1], n), group="CBV_Inside")
+           lambda ctx, w, h, n: picker.thumb(ctx, w, h, figure_scene, 180, 180, n), group="CBV_Inside")
     family("CrystalBView_MainThumb%d.png", (1, 2, 3), 100, 100, main_thumb, group="CrystalBall")

@@ -26,7 +26,7 @@ def first_sock(ctx, w, h, n):
 
 
 def second_sock(ctx, w, h, n):
-    colour = [d.PURPLE, d.ORANGE, d.HOLLY_LIGHT, d.PINK, d.GOLD, d.NIGHT_LIGHT, d.BERRY_DARK, d.SKY,
+    colour = [d.PURPLE, d.ORANGE, d.HOLLY_LIGHT, d.PINK, d.NIGHT_LIGHT, d.GOLD, d.BERRY_DARK, d.SKY,
               d.HOLLY, d.BERRY, d.WOOD_LIGHT][n - 1]
     pattern = 0 if n == 11 else n
     d.sock(ctx, 10, 10, w - 20, h - 20, colour, d.SNOW, pattern, d.WHITE, 4)
@@ -39,23 +39,26 @@ def ball(ctx, w, h, n):
 
 def background(ctx, w, h):
     d.wall_and_floor(ctx, w, h, 640, (0.82, 0.90, 0.96), d.WOOD_LIGHT)
-    d.window(ctx, 420, 40, 190, 150, d.WHITE, "sockwin")
-    # mantelpiece the stockings hang from
-    ctx.rectangle(120, 300, 790, 34)
+    d.window(ctx, 40, 60, 170, 190, d.WHITE, "sockwin")
+    d.window(ctx, 814, 60, 170, 190, d.WHITE, "sockwin2")
+    # the garland the stockings and the ball hang from (their tops are at
+    # about design y 660), and the fireplace below them
+    d.garland(ctx, 120, 904, 92, 24, "socks")
+    for x, top in ((339, 96), (758, 96), (506, 98)):
+        d.line(ctx, [(x, top), (x, top + 30 if x != 506 else top + 36)], d.INK, 3)
+    ctx.rectangle(120, 440, 784, 30)
     d.paint(ctx, d.WOOD, d.INK, 4)
-    ctx.rectangle(150, 334, 730, 306)
+    ctx.rectangle(150, 470, 724, 170)
     d.paint(ctx, d.BERRY_DARK, d.INK, 4)
-    d.rrect(ctx, 360, 420, 310, 220, 90)
+    d.rrect(ctx, 390, 500, 244, 140, 70)
     d.paint(ctx, d.NIGHT_DEEP, d.INK, 4)
     for i, c in enumerate([d.ORANGE, d.GOLD]):
-        ctx.move_to(430 + i * 40, 640)
-        ctx.curve_to(420 + i * 40, 560, 540, 500 + i * 40, 560, 640)
+        ctx.move_to(450 + i * 30, 640)
+        ctx.curve_to(440 + i * 30, 580, 540, 540 + i * 30, 560, 640)
         ctx.close_path()
         d.paint(ctx, c, None, 0)
-    d.garland(ctx, 110, 920, 296, 30, "socks")
-    for x in (319, 738):
-        d.rrect(ctx, x + 20, 280, 14, 30, 5)
-        d.paint(ctx, d.GOLD, d.INK, 3)
+    for x in (200, 824):
+        d.tree(ctx, x, 440, 80, 120, d.HOLLY, 3)
 
 
 def register():
