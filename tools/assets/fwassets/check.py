@@ -151,6 +151,9 @@ def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--names", nargs="*", help="documents whose quoted file names must all be in the index")
     args = ap.parse_args(argv)
+    from . import deps
+    if not deps.ensure():
+        return 1
     index_path = os.path.join(paths.ASSETS, "index.tsv")
     rows, errors = read_index(index_path)
     index_names = {r[0] for r in rows}

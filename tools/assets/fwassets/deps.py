@@ -10,7 +10,6 @@ PACKAGES = {
     "python3-cairo": ("module", "cairo"),
     "espeak-ng": ("command", "espeak-ng"),
     "sox": ("command", "sox"),
-    "libsox-fmt-mp3": ("file", "/usr/lib/x86_64-linux-gnu/sox/libsox_fmt_mp3.so"),
     "lame": ("command", "lame"),
     "fonts-dancingscript": ("file", "/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf"),
     "fonts-cherrybomb": ("file", "/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf"),
@@ -27,13 +26,6 @@ def present(kind, what):
             return True
         except ImportError:
             return False
-    if what.startswith("/usr/lib/x86_64-linux-gnu/"):
-        # the multiarch folder differs between machines; look for the file anywhere under /usr/lib
-        base = os.path.basename(what)
-        for root, _, files in os.walk("/usr/lib"):
-            if base in files:
-                return True
-        return False
     return os.path.exists(what)
 
 
