@@ -10,6 +10,7 @@
 
 #include "backends/headless/Harness.h"
 #include "engine/core/Sprite.h"
+#include "game/activities/kitchen/CookieView.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 #include "game/shell/SettingsPanel.h"
@@ -99,6 +100,15 @@ protected:
         }
         return true;
     }
+    uint64_t frameOfScene(const std::string& name) const {
+        auto ev = h.eventsWith("scene", "name", name);
+        return ev.empty() ? 0 : ev.front().f;
+    }
+    std::vector<uint64_t> framesOf(const std::string& file) const {
+        std::vector<uint64_t> frames;
+        for (const auto& e : h.eventsWith("effect", "file", file)) frames.push_back(e.f);
+        return frames;
+    }
     size_t count(const std::vector<std::string>& all, const std::string& file) const {
         return static_cast<size_t>(std::count(all.begin(), all.end(), file));
     }
@@ -164,6 +174,50 @@ TEST_F(LevelOneTest, FromTheMapThroughTheShopAndTheKitchenToTheFinale) {
     h.tap({240, 720});
     h.wait(1);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
+}
+
+// The times a scripted play sees in the trace, with the real pictures deciding every hit:
+// the shop's voices and tick-offs, the single hand-over a second after the last purchase,
+// and the kitchen's first voice and first tool sound.
+TEST_F(LevelOneTest, TheTraceKeepsTheShopAndKitchenTimesToTheFrame) {
+    toTheMap();
+    h.tap(kBadge1);
+    h.wait(6.5);
+    ASSERT_EQ(h.runningSceneName(), "ShopView");
+    h.wait(4);  // past the fade and both voices
+    const uint64_t shop = frameOfScene("ShopView");
+    EXPECT_EQ(framesOf("Let us buy ingredients for baking cookies.mp3"), std::vector<uint64_t>{shop + 30});
+    EXPECT_EQ(framesOf("Drop the required ingredients into the basket.mp3"), std::vector<uint64_t>{shop + 210});
+
+    for (fw::Vec2 p : kIngredients) {
+        h.tap(p);
+        h.wait(0.4);  // the next purchase comes before this one is ticked off
+    }
+    h.wait(2);
+    const std::vector<uint64_t> purchases = framesOf("drop_into_basket.mp3");
+    ASSERT_EQ(purchases.size(), 7u);
+    std::vector<uint64_t> tickOffs;
+    for (uint64_t f : purchases) tickOffs.push_back(f + 30);
+    EXPECT_EQ(framesOf("scratch_ingredient.mp3"), tickOffs);
+    ASSERT_EQ(h.eventsWith("scene", "name", "CookieView").size(), 1u);
+    const uint64_t kitchen = frameOfScene("CookieView");
+    EXPECT_EQ(kitchen, purchases.back() + 60);
+    EXPECT_EQ(framesOf("1 Drop butter into the bowl.mp3"), std::vector<uint64_t>{kitchen + 30});
+
+    auto* view = dynamic_cast<CookieView*>(h.findByClass("CookieView"));
+    ASSERT_NE(view, nullptr);
+    h.down(kBake[0].from);
+    uint64_t dropped = 0;
+    for (int i = 1; i <= 20 && !dropped; ++i) {
+        h.move(kBake[0].from + (kBake[0].to - kBake[0].from) * (i / 20.f));
+        if (!view->isDragging) dropped = h.director().frame();
+    }
+    ASSERT_NE(dropped, 0u);
+    h.up(kBake[0].to);
+    h.wait(5);
+    EXPECT_EQ(framesOf("add_butter.mp3"), std::vector<uint64_t>{dropped + 30});
+    EXPECT_EQ(view->toolSprites[2]->getPosition(), view->toolPositions[2]);
+    EXPECT_TRUE(view->hintArrow->isVisible());
 }
 
 }  // namespace
