@@ -474,6 +474,36 @@ TEST_F(HomeCleanTest, EachRubbingStageEndsOnceAndBringsInTheNextTool) {
 }
 
 
+// A finished tool still stands under the finger while it fades out. Taking it up again then
+// must not send the game back to its stage: the last tool would leave stage 3 for good and
+// no laundry could ever be picked up.
+TEST_F(HomeCleanTest, FadingToolCannotBeTakenUpAgain) {
+    for (int stage = 1; stage <= 3; ++stage) {
+        SCOPED_TRACE(stage);
+        Tool tool = toolOfStage(stage);
+        grabTool(stage);
+        for (fw::Sprite* spot : tool.spots) rubWithTip(spot, tool.tip, kMovesPerSpot);
+        ASSERT_EQ(view->cleaningStage, stage + 1);
+        h.up(centreOf(tool.sprite));
+        const size_t grabs = effectCount("tool_select.mp3");
+
+        fw::Vec2 onTool = centreOf(tool.sprite);
+        ASSERT_TRUE(tool.sprite->getBoundingBox().containsPoint(onTool));
+        h.down(onTool);
+        rubWithFinger(onTool + fw::Vec2{20, 20}, 2);
+        h.up(onTool + fw::Vec2{20, 20});
+        EXPECT_EQ(effectCount("tool_select.mp3"), grabs);
+        EXPECT_EQ(view->cleaningStage, stage + 1);
+        h.wait(0.5);
+        EXPECT_EQ(tool.sprite->getPosition(), fw::kParkingPoint);
+    }
+    h.wait(2);
+    Sprites laundry = fromOne(view->laundryItems);
+    h.down(grabPointFor(laundry, fromOne(view->laundryArrows), 1));
+    EXPECT_TRUE(view->isDragging);
+    EXPECT_EQ(view->selectedLaundry, 1);
+}
+
 // ---- carrying -------------------------------------------------------------------------
 
 struct CarryCase {
