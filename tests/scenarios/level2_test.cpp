@@ -157,6 +157,63 @@ TEST_F(Level2Test, HouseIsCleanedStageByStageFromTheLevelMapToTheCelebration) {
                                                        "LoadingScreen", "HomeCleanView", "LevelScreen"}));
 }
 
+// The times a scripted play sees in the trace, with the real pictures deciding every hit: the
+// opening lines, every spot gone on its 125th move with its burst in the next frame, each
+// rubbing sound cut 0.5 s after it started, and each stage's voice-over 1.3 s (the trash's
+// 1.6 s) after the move or drop that ended the stage before.
+TEST_F(Level2Test, TheTraceKeepsTheCleaningTimesToTheFrame) {
+    playToLevelTwo();
+    const uint64_t room = h.eventsWith("scene", "name", "HomeCleanView").at(0).f;
+    std::vector<uint64_t> spotsGone, stagesEnded;
+    auto rubAndTime = [&](fw::Vec2 tool, fw::Vec2 tip, const std::vector<fw::Vec2>& spots) {
+        h.wait(2);
+        h.down(tool);
+        for (fw::Vec2 spot : spots) {
+            spotsGone.push_back(h.director().frame() + 125);
+            for (int i = 0; i < kMovesPerSpot; ++i) h.move(spot - tip + fw::Vec2{static_cast<float>(i % 3), 0});
+        }
+        stagesEnded.push_back(spotsGone.back());
+        h.up(spots.back() - tip);
+    };
+    rubAndTime(kBroom, kBroomTip, kDust);
+    rubAndTime(kFloorCleaner, kFloorCleanerTip, kDirt);
+    rubAndTime(kSnowRemover, kSnowRemoverTip, kSnow);
+    carryAll(kLaundry, kBasket);
+    stagesEnded.push_back(h.eventsWith("effect", "file", "cloth_put.mp3").back().f);
+    carryAll(kTrash, kTrashCan);
+    h.wait(2);
+
+    auto framesOf = [&](const std::string& file) {
+        std::vector<uint64_t> frames;
+        for (const auto& e : h.eventsWith("effect", "file", file)) frames.push_back(e.f);
+        return frames;
+    };
+    EXPECT_EQ(framesOf("Oops! the house is a mess! Let us clean the room.mp3"), std::vector<uint64_t>{room + 30});
+    EXPECT_EQ(framesOf(kVoiceOvers[0]), std::vector<uint64_t>{room + 270});
+    const uint64_t hintFrames[] = {78, 78, 78, 96};
+    for (size_t stage = 0; stage < 4; ++stage)
+        EXPECT_EQ(framesOf(kVoiceOvers[stage + 1]), std::vector<uint64_t>{stagesEnded[stage] + hintFrames[stage]})
+            << "voice-over " << stage + 2;
+
+    std::vector<uint64_t> bursts;
+    for (uint64_t f : framesOf("success_particle_4.mp3"))
+        if (f < stagesEnded[2] + 30) bursts.push_back(f - 1);
+    EXPECT_EQ(bursts, spotsGone);
+
+    std::vector<std::string> rubs;
+    for (const auto& e : h.eventsOf("effect"))
+        if (e.get("file") == "broom_stick.mp3" || e.get("file") == "floor_cleaner.mp3" ||
+            e.get("file") == "window_towel_rub.mp3")
+            rubs.push_back(e.get("id"));
+    ASSERT_FALSE(rubs.empty());
+    for (const std::string& id : rubs) {
+        auto play = h.eventsWith("effect", "id", id);
+        auto stop = h.eventsWith("effectStop", "id", id);
+        ASSERT_EQ(stop.size(), 1u) << id;
+        EXPECT_EQ(stop[0].f, play.at(0).f + 30) << id;
+    }
+}
+
 TEST_F(Level2Test, BackKeyInTheMiddleOfCleaningLeadsToTheMap) {
     playToLevelTwo();
     rubStage(kBroom, kBroomTip, kDust);
