@@ -10,9 +10,9 @@ int runHeadless(const Options& options);
 int runWindow(const Options& options);
 class ScriptRunner;
 struct HostChoice;
-// Gives a headless run its drawing: the picture codec and the `shot` writer, whose shots
-// show the host's ad overlay as a window would.
+// Gives a headless run its drawing: the picture codec and the `shot` writer.
 void installHeadlessDrawing(ScriptRunner& runner, const HostChoice& host);
-// The default writable directory (XDG data dir).
-std::string defaultDataDir();
+// The frame as a window shows it, the host's ad overlay included, as a PNG; false when it
+// cannot be written.
+bool writeShot(const std::string& path, const HostChoice& host);
 }  // namespace fw

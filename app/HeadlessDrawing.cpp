@@ -16,10 +16,7 @@
 
 namespace fw {
 
-namespace {
-
-// The frame as a window would show it, host overlay included, written through a
-// temporary file so that a shot is never half there.
+// Written through a temporary file so that a shot is never half there.
 bool writeShot(const std::string& path, const HostChoice& host) {
     Director* d = Director::getInstance();
     ImageCodec* codec = d->textureCache().codec();
@@ -36,8 +33,6 @@ bool writeShot(const std::string& path, const HostChoice& host) {
     }
     return true;
 }
-
-}  // namespace
 
 void installHeadlessDrawing(ScriptRunner& runner, const HostChoice& host) {
     installSdlImageCodec();

@@ -2,17 +2,19 @@
 // that is the measured frame time, and frames drawn by the software rasterizer.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/AppFactory.h"
 #include "app/Headless.h"
 #include "app/HostChoice.h"
 #include "app/OptionalBackends.h"
+#include "app/RunSetup.h"
 #include "backends/headless/Harness.h"
+#include "backends/headless/ScriptRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
@@ -28,32 +30,22 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
 // A long stall (a dragged window, a debugger) is not played as one huge step.
 constexpr double kMaxStep = 0.1;
+const auto kFrameDuration = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
+// --seconds is game time, a sum of measured steps: compare without their rounding.
+constexpr double kTimeTolerance = 1e-6;
 
 }  // namespace
 
 int runWindow(const Options& o) {
-    std::ofstream traceFile;
-    std::ostream* traceOut = nullptr;
-    if (o.trace == "-") {
-        traceOut = &std::cout;
-    } else if (!o.trace.empty()) {
-        traceFile.open(o.trace, std::ios::trunc);
-        if (!traceFile) {
-            std::fprintf(stderr, "frostwick: cannot write trace %s\n", o.trace.c_str());
-            return 2;
-        }
-        traceOut = &traceFile;
-    }
+    std::optional<Script> script;
+    if (!loadScript(o, script)) return 2;
+    TraceOutput trace;
+    if (!trace.open(o.trace)) return 2;
 
-    Harness::Options ho;
-    ho.assets = o.assets;
-    ho.dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
-    ho.seed = o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    ho.logToStderr = true;
-    Harness harness(ho);
+    Harness harness(harnessOptions(o));
     Director& d = harness.director();
     d.trace().setKeepInMemory(false);
-    d.trace().setStream(traceOut);
+    d.trace().setStream(trace.stream());
 
     HostChoice host = chooseHost(o.host, "sim");
     harness.setHost(std::move(host.host));
@@ -66,7 +58,8 @@ int runWindow(const Options& o) {
         if (auto audio = makeDeviceAudio()) harness.setAudioBackend(std::move(audio));
     installSdlImageCodec();
     installTextRenderer();
-    RenderTexture::setSaveInBackground(true);
+    // A scripted play keeps the photo's completion on a known frame, as headless runs do.
+    RenderTexture::setSaveInBackground(!script);
 
     if (!harness.launch(makeApplication())) {
         std::fprintf(stderr, "frostwick: the game did not start\n");
@@ -83,15 +76,6 @@ int runWindow(const Options& o) {
     if (!window.open(wc)) return 1;
     if (View* view = d.getOpenGLView()) view->setFrameSize({float(o.windowWidth), float(o.windowHeight)});
 
-    FrameRenderer renderer;
-    bool drawn = false;
-    d.setFrameDrawer([&](const DrawList& list) {
-        DrawList frame = list;
-        host.appendOverlay(frame);
-        renderer.render(frame);
-        drawn = true;
-    });
-
     Application* app = harness.application();
     bool quit = false;
     SdlWindow::Events events;
@@ -105,26 +89,52 @@ int runWindow(const Options& o) {
     events.resized = [&](Size px) {
         if (View* view = d.getOpenGLView()) view->setFrameSize(px);
     };
+    // While a script plays, the window only shows it: closing it ends the run.
+    SdlWindow::Events watchOnly;
+    watchOnly.quit = [&] { d.end(); };
+    watchOnly.resized = events.resized;
 
-    auto last = Clock::now();
-    while (!quit && !d.hasEnded()) {
-        auto start = Clock::now();
-        double step = std::min(std::chrono::duration<double>(start - last).count(), kMaxStep);
-        last = start;
-        window.pollEvents(events);
-        drawn = false;
-        d.mainLoop(step > 0 ? step : kFrame);
-        if (drawn || !d.isAnimating()) window.present(renderer.frame());
-        if (!window.hasVsync()) {
+    FrameRenderer renderer;
+    bool drawn = false;
+    auto nextFrame = Clock::now();
+    d.setFrameDrawer([&](const DrawList& list) {
+        DrawList frame = list;
+        host.appendOverlay(frame);
+        renderer.render(frame);
+        drawn = true;
+        if (!script) return;
+        // Scripted frames are stepped by the script runner: show each one at 60 a second.
+        window.present(renderer.frame());
+        window.pollEvents(watchOnly);
+        if (!window.hasVsync()) std::this_thread::sleep_until(nextFrame);
+        nextFrame = std::max(nextFrame, Clock::now() - kFrameDuration) + kFrameDuration;
+    });
+
+    int status = 0;
+    if (script) {
+        ScriptRunner runner(harness, o.shots);
+        runner.setShotWriter([&host](const std::string& path) { return writeShot(path, host); });
+        if (!runner.run(*script)) status = 1;
+        if (o.seconds) harness.wait(*o.seconds);
+    } else {
+        auto last = Clock::now();
+        while (!quit && !d.hasEnded()) {
+            if (o.seconds && d.time() >= *o.seconds - kTimeTolerance) break;
+            auto start = Clock::now();
+            double step = std::min(std::chrono::duration<double>(start - last).count(), kMaxStep);
+            last = start;
+            window.pollEvents(events);
+            drawn = false;
+            d.mainLoop(step > 0 ? step : kFrame);
+            if (drawn || !d.isAnimating()) window.present(renderer.frame());
             // No refresh to wait for (e.g. a virtual display): keep to 60 frames a second.
-            auto next = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
-            std::this_thread::sleep_until(next);
+            if (!window.hasVsync()) std::this_thread::sleep_until(start + kFrameDuration);
         }
     }
     // Photos under way finish before the process goes.
     RenderTexture::waitForSaves();
     d.setFrameDrawer(nullptr);
-    return 0;
+    return status;
 }
 
 }  // namespace fw

@@ -1,0 +1,38 @@
+#pragma once
+// What a headless run and a window run set up alike from the command line: the script,
+// the trace output and the engine services of the harness.
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/Options.h"
+#include "backends/headless/Harness.h"
+#include "backends/headless/Script.h"
+
+namespace fw {
+
+// Reads and parses --script (nothing when none was given). On failure prints the reason,
+// naming the bad line, and returns false: the run must not start.
+bool loadScript(const Options& o, std::optional<Script>& script);
+
+// The --trace target: standard output, a file, or nothing.
+class TraceOutput {
+public:
+    // False (with a message) when the file cannot be written.
+    bool open(const std::string& target);
+    std::ostream* stream() const { return stream_; }
+
+private:
+    std::ofstream file_;
+    std::ostream* stream_ = nullptr;
+};
+
+// Asset root, writable directory (the XDG data dir by default), seed (the clock by
+// default), and log lines on standard error.
+Harness::Options harnessOptions(const Options& o);
+
+// The default writable directory (XDG data dir).
+std::string defaultDataDir();
+
+}  // namespace fw
