@@ -37,8 +37,9 @@ bool HomeCleanView::grabTool(fw::Vec2 p) {
 }
 
 bool HomeCleanView::isPutAway(const CarryingStage& stage, int index) const {
-    // A stored item keeps falling and shrinking inside the container for a moment; its
-    // arrow went to scale 0 when it was dropped.
+    // A stored item keeps falling and shrinking inside the container for half a second;
+    // taken out then, it would be dropped and counted a second time. Its arrow went to
+    // scale 0 when it was dropped.
     return stage.arrows[index - 1]->getScaleX() == 0.f;
 }
 
