@@ -17,6 +17,38 @@
 #include "game/activities/kitchen/HomeCleanView.h"
 #define FROSTWICK_HAS_HOME_CLEAN 1
 #endif
+#if __has_include("game/activities/decorating/SnowmanView.h")
+#include "game/activities/decorating/SnowmanView.h"
+#define FROSTWICK_HAS_SNOWMAN 1
+#endif
+#if __has_include("game/activities/gifts/GiftCollectView.h")
+#include "game/activities/gifts/GiftCollectView.h"
+#define FROSTWICK_HAS_GIFT_COLLECT 1
+#endif
+#if __has_include("game/activities/decorating/TreeFallView.h")
+#include "game/activities/decorating/TreeFallView.h"
+#define FROSTWICK_HAS_TREE_FALL 1
+#endif
+#if __has_include("game/activities/gifts/GiftView.h")
+#include "game/activities/gifts/GiftView.h"
+#define FROSTWICK_HAS_GIFT 1
+#endif
+#if __has_include("game/activities/decorating/CrystalBallView.h")
+#include "game/activities/decorating/CrystalBallView.h"
+#define FROSTWICK_HAS_CRYSTAL_BALL 1
+#endif
+#if __has_include("game/activities/gifts/StoryView.h")
+#include "game/activities/gifts/StoryView.h"
+#define FROSTWICK_HAS_STORY 1
+#endif
+#if __has_include("game/activities/gifts/SocksView.h")
+#include "game/activities/gifts/SocksView.h"
+#define FROSTWICK_HAS_SOCKS 1
+#endif
+#if __has_include("game/activities/gifts/InvitationView.h")
+#include "game/activities/gifts/InvitationView.h"
+#define FROSTWICK_HAS_INVITATION 1
+#endif
 
 namespace {
 
@@ -40,6 +72,30 @@ const Route kRoutes[] = {
 #endif
 #ifdef FROSTWICK_HAS_HOME_CLEAN
     {2.f, &HomeCleanView::createScene},
+#endif
+#ifdef FROSTWICK_HAS_SNOWMAN
+    {3.f, &SnowmanView::createScene},
+#endif
+#ifdef FROSTWICK_HAS_GIFT_COLLECT
+    {4.f, &GiftCollectView::createScene},
+#endif
+#ifdef FROSTWICK_HAS_TREE_FALL
+    {5.f, &TreeFallView::createScene},
+#endif
+#ifdef FROSTWICK_HAS_GIFT
+    {6.f, &GiftView::createScene},
+#endif
+#ifdef FROSTWICK_HAS_CRYSTAL_BALL
+    {7.f, &CrystalBallView::createScene},
+#endif
+#ifdef FROSTWICK_HAS_STORY
+    {8.f, &StoryView::createScene},
+#endif
+#ifdef FROSTWICK_HAS_SOCKS
+    {9.f, &SocksView::createScene},
+#endif
+#ifdef FROSTWICK_HAS_INVITATION
+    {10.f, &InvitationView::createScene},
 #endif
 };
 

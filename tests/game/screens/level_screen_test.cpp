@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "game/screens/LevelScreen.h"
 #include "tests/game/screens/ScreenTestSupport.h"
@@ -79,10 +82,63 @@ TEST_F(LevelScreenTest, DragStopsAtBothEndsOfTheMap) {
     EXPECT_GT(x, -1000.f);
 }
 
+struct ScrollCase {
+    const char* name;
+    float startX;
+    std::vector<float> touchXs;  // where the touch began, then one x per move
+    float endX;
+};
+void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
+class LevelScrollTest : public LevelScreenTest, public ::testing::WithParamInterface<ScrollCase> {};
+
+// The bound is tested with the map's offset plus the whole movement since the touch began;
+// an accepted event then moves the map by the movement since the previous event, refused
+// ones included.
+TEST_P(LevelScrollTest, MapFollowsTheTouchOnlyWithinTheWholeMovementBound) {
+    const ScrollCase& c = GetParam();
+    LevelScreen* map = startAt(c.startX);
+    float y = 300;
+    h.down({c.touchXs[0], y});
+    for (size_t i = 1; i < c.touchXs.size(); ++i) {
+        y += 10;  // a slanted drag: the map still keeps its y at 0
+        h.move({c.touchXs[i], y});
+        EXPECT_EQ(map->mapLayer->getPositionY(), 0.f) << "move " << i;
+    }
+    EXPECT_EQ(map->mapLayer->getPositionX(), c.endX);
+    h.up({c.touchXs.back(), y});
+    EXPECT_EQ(lvlPosX, c.endX);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Drags, LevelScrollTest,
+    ::testing::Values(
+        // −500 − 400 = −900 is inside; then −900 − 500 = −1400 is not, though this event alone (−100) would fit.
+        ScrollCase{"WholeMovementIsChecked", -500, {900, 500, 400}, -900},
+        // After the refused event, +50 since the beginning fits and the map moves by 550 since 400.
+        ScrollCase{"RefusedEventsStillCountInTheNextMove", -500, {900, 500, 400, 950}, -350},
+        ScrollCase{"LeftEndIsReachable", -1000, {500, 476}, -1024},
+        ScrollCase{"RightEndIsReachableNotPassed", -100, {100, 200, 250}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelScreenTest, BadgeAndPictureUnderOneTapBothActAndTheMapIsLeftOnce) {
+    LevelScreen* map = startAt(0);
+    fw::Vec2 badge = onScreen(map->levelNumbers[1]);
+    const auto& parts = map->levelPictures[1];
+    ASSERT_TRUE(std::any_of(parts.begin(), parts.end(),
+                            [&](fw::Sprite* part) { return part->getBoundingBox().containsPoint(badge); }))
+        << "badge 1 no longer lies over a picture of level 1";
+    h.tap(badge);
+    EXPECT_EQ(effects("success_particle_1.mp3").size(), 2u);
+    EXPECT_EQ(logs("whichLevel 1.000000").size(), 1u);
+    h.wait(1.5);
+    // The second hit finds the redirect already waiting.
+    EXPECT_EQ(scenes("LoadingScreen").size(), 1u);
+}
+
 struct TapCase {
     float travel;
     bool selects;
 };
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.travel << "Units"; }
 class LevelTapThresholdTest : public LevelScreenTest, public ::testing::WithParamInterface<TapCase> {};
 
 TEST_P(LevelTapThresholdTest, ShortMovementIsATap) {
@@ -97,7 +153,8 @@ TEST_P(LevelTapThresholdTest, ShortMovementIsATap) {
     EXPECT_EQ(logs("whichLevel 1.000000").size(), GetParam().selects ? 1u : 0u);
 }
 INSTANTIATE_TEST_SUITE_P(Travel, LevelTapThresholdTest,
-                         ::testing::Values(TapCase{0, true}, TapCase{34, true}, TapCase{35, false}, TapCase{80, false}));
+                         ::testing::Values(TapCase{0, true}, TapCase{34, true}, TapCase{35, false}, TapCase{80, false}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 struct PictureTapCase {
     int group;
@@ -106,6 +163,9 @@ struct PictureTapCase {
     bool unlockedBefore;  // its video was watched earlier in the run
     bool opens;
 };
+void PrintTo(const PictureTapCase& c, std::ostream* os) {
+    *os << "Group" << c.group << "Part" << c.part + 1 << (c.unlockedBefore ? "AfterVideo" : "");
+}
 class LevelPictureTapTest : public LevelScreenTest, public ::testing::WithParamInterface<PictureTapCase> {};
 
 TEST_P(LevelPictureTapTest, PictureOpensItsLevelOrAsksForTheVideo) {
@@ -140,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Groups, LevelPictureTapTest,
                          ::testing::Values(PictureTapCase{3, 0, 3, false, true}, PictureTapCase{2, 0, 2, false, true},
                                            PictureTapCase{1, 0, 1, false, true}, PictureTapCase{6, 0, 5, false, false},
                                            PictureTapCase{8, 0, 6, false, false}, PictureTapCase{12, 0, 10, false, false},
-                                           PictureTapCase{12, 0, 10, true, true}, PictureTapCase{4, 1, 4, true, true}));
+                                           PictureTapCase{12, 0, 10, true, true}, PictureTapCase{4, 1, 4, true, true}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(LevelScreenTest, TouchEndLogsTheMapPointAndSavesTheScroll) {
     startAt(-500);

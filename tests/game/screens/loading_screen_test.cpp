@@ -1,5 +1,7 @@
 // The loading scene: jingle, ads, dots, back key and where it routes.
 #include <cstdio>
+#include <ostream>
+#include <string>
 
 #include "game/screens/LevelScreen.h"
 #include "game/screens/LoadingScreen.h"
@@ -25,9 +27,11 @@ TEST_F(LoadingScreenTest, JinglePlaysOnlyOnTheFirstLoadingSceneOfALaunch) {
 }
 
 struct AdCase {
+    const char* name;
     float level;
     bool interstitial;  // shown on the way to the map; else only preloaded
 };
+void PrintTo(const AdCase& c, std::ostream* os) { *os << c.name; }
 class LoadingAdsTest : public ScreenTest, public ::testing::WithParamInterface<AdCase> {};
 
 TEST_P(LoadingAdsTest, InterstitialOnTheWayToTheMapElsePreload) {
@@ -49,8 +53,10 @@ TEST_P(LoadingAdsTest, InterstitialOnTheWayToTheMapElsePreload) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Codes, LoadingAdsTest,
-                         ::testing::Values(AdCase{13, true}, AdCase{0, false}, AdCase{4, false}, AdCase{1.2f, false},
-                                           AdCase{13.0001f, false}));
+                         ::testing::Values(AdCase{"Map", 13, true}, AdCase{"Title", 0, false},
+                                           AdCase{"Level4", 4, false}, AdCase{"CookieCode", 1.2f, false},
+                                           AdCase{"AlmostTheMap", 13.0001f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoadingScreenTest, BackKeyOnlySilencesEffectsAndRoutingStillHappensAtSixSeconds) {
     start<LoadingScreen>(LoadingScreen::createScene());
@@ -107,19 +113,69 @@ TEST_F(LoadingScreenTest, PicturesFollowTheLandscapeLayout) {
     EXPECT_LT(late.y, 1300.f);
 }
 
-class LoadingRoutingTest : public ScreenTest, public ::testing::WithParamInterface<std::pair<float, const char*>> {};
+struct RouteCase {
+    float code;
+    const char* scene;
+};
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.scene; }
+class LoadingRoutingTest : public ScreenTest, public ::testing::WithParamInterface<RouteCase> {};
 
 TEST_P(LoadingRoutingTest, RoutesByExactScreenCodeAfterSixSeconds) {
-    whichLevel = GetParam().first;
+    whichLevel = GetParam().code;
     start<LoadingScreen>(LoadingScreen::createScene());
     h.wait(6.0 - fw::Harness::kFrame);
     EXPECT_EQ(h.runningSceneName(), "LoadingScreen");
     h.step();
-    EXPECT_EQ(h.runningSceneName(), GetParam().second);
+    EXPECT_EQ(h.runningSceneName(), GetParam().scene);
     EXPECT_TRUE(h.director().isInTransition());
 }
-INSTANTIATE_TEST_SUITE_P(Screens, LoadingRoutingTest,
-                         ::testing::Values(std::make_pair(0.f, "MainScreen"), std::make_pair(13.f, "LevelScreen")));
+// Every level whose activity is part of the build is reached from here.
+const RouteCase kRouteCases[] = {
+    {0, "MainScreen"},
+    {13, "LevelScreen"},
+#if __has_include("game/activities/kitchen/ShopView.h")
+    {1, "ShopView"},
+#endif
+#if __has_include("game/activities/kitchen/HomeCleanView.h")
+    {2, "HomeCleanView"},
+#endif
+#if __has_include("game/activities/decorating/SnowmanView.h")
+    {3, "SnowmanView"},
+#endif
+#if __has_include("game/activities/gifts/GiftCollectView.h")
+    {4, "GiftCollectView"},
+#endif
+#if __has_include("game/activities/decorating/TreeFallView.h")
+    {5, "TreeFallView"},
+#endif
+#if __has_include("game/activities/gifts/GiftView.h")
+    {6, "GiftView"},
+#endif
+#if __has_include("game/activities/decorating/CrystalBallView.h")
+    {7, "CrystalBallView"},
+#endif
+#if __has_include("game/activities/gifts/StoryView.h")
+    {8, "StoryView"},
+#endif
+#if __has_include("game/activities/gifts/SocksView.h")
+    {9, "SocksView"},
+#endif
+#if __has_include("game/activities/gifts/InvitationView.h")
+    {10, "InvitationView"},
+#endif
+};
+INSTANTIATE_TEST_SUITE_P(Screens, LoadingRoutingTest, ::testing::ValuesIn(kRouteCases),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+// "Code1_2" for 1.2: test names take letters, digits and underscores only.
+std::string codeName(const ::testing::TestParamInfo<float>& info) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Code%g", static_cast<double>(info.param));
+    std::string name = text;
+    for (char& c : name)
+        if (c == '.') c = '_';
+    return name;
+}
 
 class LoadingStaysTest : public ScreenTest, public ::testing::WithParamInterface<float> {};
 
@@ -133,7 +189,7 @@ TEST_P(LoadingStaysTest, UnlistedScreenCodeKeepsTheLoadingScene) {
     std::snprintf(line, sizeof line, "whichLevel %f", static_cast<double>(GetParam()));
     EXPECT_EQ(logs(line).size(), 1u);
 }
-INSTANTIATE_TEST_SUITE_P(Codes, LoadingStaysTest, ::testing::Values(1.2f, 5.2f, 11.f, 12.f, 0.5f));
+INSTANTIATE_TEST_SUITE_P(Codes, LoadingStaysTest, ::testing::Values(1.2f, 5.2f, 11.f, 12.f, 0.5f), codeName);
 
 TEST_F(LoadingScreenTest, NeverTurnsInputOnSoTheBackKeyStaysDeafWhenTheMapSwitchedItOff) {
     h.director().eventDispatcher().setEnabled(false);
