@@ -98,6 +98,80 @@ TEST_F(SettingsPanelTest, IgnoresPressesForTheFirstSecondAndAHalf) {
     EXPECT_TRUE(panel->panelOpen);
 }
 
+TEST_F(SettingsPanelTest, StartLockStillHoldsInTheFrameItEndsAndNotAfter) {
+    // Built at time 0, so the lock's end is due in frame 90; input comes before the
+    // scheduler in a frame, so a press in frame 90 still finds the panel locked.
+    ASSERT_EQ(director().frame(), 1u);
+    harness.step(88);
+    harness.down(kToggle);
+    EXPECT_EQ(director().frame(), 90u);
+    EXPECT_FALSE(panel->panelOpen);
+    EXPECT_EQ(buttonSounds(), 0);
+    EXPECT_FALSE(panel->inputLocked);
+    harness.down(kToggle);
+    EXPECT_TRUE(panel->panelOpen);
+    EXPECT_EQ(buttonSounds(), 1);
+}
+
+TEST_F(SettingsPanelTest, EveryPressShrinksToNinetyFivePercentAndBackInSixTenths) {
+    struct Case {
+        const char* name;
+        fw::Vec2 point;
+        fw::Sprite* setting_penal::*button;
+        int framesLeft;  // frames until the scene is left; 0: it stays
+    };
+    const Case cases[] = {
+        {"toggle", kToggle, &setting_penal::toggleButton, 0},
+        {"camera", kCamera, &setting_penal::cameraButton, 0},
+        {"more apps", kMoreOpen, &setting_penal::moreAppsButton, 0},
+        {"home", kHomeOpen, &setting_penal::homeButton, 12},
+        {"level map", kLevelOpen, &setting_penal::levelButton, 24},
+    };
+    ProbeActivity::config.countCapturesOnly = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::resetGameState();
+        whichLevel = 2;
+        ASSERT_NE(startProbe(), nullptr);
+        panel = probe()->settingsPanel;
+        panel->Setting_btn_effect_Open();
+        unlock();
+        fw::Sprite* button = panel->*c.button;
+        harness.down(c.point);
+        ASSERT_EQ(buttonSounds(), 1);
+        // Started in the frame of the press, the shrink's 18 frames are the next ones.
+        harness.step();
+        EXPECT_NEAR(button->getScaleX(), 1.f - 0.05f / 18.f, 1e-5f);
+        EXPECT_NEAR(button->getScaleY(), 1.f - 0.05f / 18.f, 1e-5f);
+        if (c.framesLeft) {
+            harness.step(c.framesLeft - 2);
+            const float n = float(c.framesLeft - 1);  // frames of the feedback run so far
+            EXPECT_NEAR(button->getScaleX(), n <= 18 ? 1.f - 0.05f * n / 18.f : 0.95f + 0.05f * (n - 18) / 18.f, 1e-5f);
+            EXPECT_EQ(harness.runningSceneName(), "HomeCleanView");
+            harness.step();
+            EXPECT_NE(harness.runningSceneName(), "HomeCleanView");
+            continue;
+        }
+        harness.step(17);
+        EXPECT_FLOAT_EQ(button->getScaleX(), 0.95f);
+        EXPECT_FLOAT_EQ(button->getScaleY(), 0.95f);
+        harness.step(18);
+        EXPECT_FLOAT_EQ(button->getScaleX(), 1.f);
+        EXPECT_EQ(button->getNumberOfRunningActions(), 0);
+    }
+}
+
+TEST_F(SettingsPanelTest, LevelButtonPulsesForeverInStepsOfThreeTenths) {
+    panel->level_btn_effect();
+    const float expected[] = {0.95f, 1.f, 0.95f, 1.f};
+    for (float scale : expected) {
+        harness.step(18);
+        EXPECT_FLOAT_EQ(panel->levelButton->getScaleX(), scale);
+        EXPECT_FLOAT_EQ(panel->levelButton->getScaleY(), scale);
+    }
+    EXPECT_EQ(panel->levelButton->getNumberOfRunningActions(), 1);
+}
+
 TEST_F(SettingsPanelTest, HomeUnderTheClosedToggleCannotBePressed) {
     unlock();
     harness.tap(kHomeOpen);
