@@ -2,11 +2,13 @@
 // the loading scene, the title, the level map with a level unlocked by a rewarded video.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "backends/headless/Harness.h"
+#include "engine/core/Layer.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 
@@ -85,6 +87,65 @@ TEST_F(RoadTest, TypicalPlayUnlocksLevelFourByVideoAndEntersIt) {
     EXPECT_FALSE(h.director().eventDispatcher().isEnabled());
     EXPECT_EQ(calls("cache_Interstitial"), 2u);
     EXPECT_EQ(calls("showInterstitial"), 1u);
+}
+
+// The same road, read back from the trace: every step lands in the frame its delay names
+// (1/60 s frames; a tap ends in the frame after it began).
+TEST_F(RoadTest, TypicalPlayKeepsItsTimesToTheFrame) {
+    auto frameOf = [&](const std::string& ev, const std::string& key, const std::string& value, size_t nth = 0) {
+        auto found = h.eventsWith(ev, key, value);
+        EXPECT_GT(found.size(), nth) << ev << " " << value;
+        return found.size() > nth ? found[nth].f : UINT64_MAX;
+    };
+    auto sceneFrame = [&](const std::string& name, size_t nth) { return frameOf("scene", "name", name, nth); };
+
+    EXPECT_EQ(frameOf("effect", "file", "pebblon_loading.mp3"), 0u);
+    h.wait(6);
+    const uint64_t title = sceneFrame("MainScreen", 0);
+    EXPECT_EQ(title, 360u);
+    EXPECT_EQ(h.eventsOf("musicStop").at(0).f, title);
+    EXPECT_EQ(frameOf("music", "file", "bg_music.mp3"), title);
+
+    h.wait(3);
+    h.tap(kPlay);
+    const uint64_t played = frameOf("effect", "file", "success_particle_1.mp3");
+    h.wait(1);
+    const uint64_t toMap = sceneFrame("LoadingScreen", 1);
+    EXPECT_EQ(toMap, played + 24);
+    EXPECT_EQ(frameOf("host", "method", "showInterstitial"), toMap + 18);
+    // To the last frame of the intro scroll's wait.
+    h.step(static_cast<int>(toMap + 360 + 30 - h.director().frame()));
+    EXPECT_EQ(sceneFrame("LevelScreen", 0), toMap + 360);
+
+    auto* screen = dynamic_cast<fw::Layer*>(h.findByClass("LevelScreen"));
+    ASSERT_NE(screen, nullptr);
+    fw::Node* mapLayer = screen->getChildren().at(0);
+    EXPECT_EQ(mapLayer->getPositionX(), -1024.f);
+    h.step();
+    EXPECT_GT(mapLayer->getPositionX(), -1024.f);
+    h.step(119);
+    EXPECT_EQ(mapLayer->getPositionX(), 0.f);
+    EXPECT_EQ(mapLayer->getNumberOfRunningActions(), 0);
+
+    h.tap(kBadge4);
+    const uint64_t asked = frameOf("host", "method", "ApplovinInterstitial");
+    EXPECT_EQ(asked, h.director().frame());  // the touch-ended frame
+    h.wait(1);
+    h.reward();  // the host's flag, then the frame in which the map reads it
+    auto flag = h.eventsWith("setting", "key", "AllowApplovin");
+    ASSERT_EQ(flag.size(), 2u);
+    EXPECT_EQ(flag[1].get("value"), "false");
+    EXPECT_EQ(flag[1].f, flag[0].f + 1);
+    EXPECT_EQ(h.eventsOf("flush").back().f, flag[1].f);
+
+    h.tap(kBadge4);
+    const uint64_t opened = h.director().frame();
+    EXPECT_EQ(frameOf("effect", "file", "success_particle_1.mp3", 1), opened);
+    h.wait(1);
+    const uint64_t toLevel = sceneFrame("LoadingScreen", 2);
+    EXPECT_EQ(toLevel, opened + 30);
+    EXPECT_EQ(h.eventsWith("input", "enabled", "false").back().f, toLevel);
+    EXPECT_EQ(frameOf("host", "method", "cache_Interstitial", 1), toLevel);
 }
 
 TEST_F(RoadTest, BackKeysLeadFromTheMapToTheTitleAndTheTitleEndsTheRun) {
