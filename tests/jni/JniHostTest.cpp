@@ -60,6 +60,7 @@ std::string takeCalls(const char* className) {
 
 constexpr const char* kActivity = "com/tinselworks/Frostwick/AppActivity";
 constexpr const char* kPartial = "com/tinselworks/Frostwick/PartialActivity";
+constexpr const char* kThrowing = "com/tinselworks/Frostwick/ThrowingActivity";
 
 class JniHostTest : public ::testing::Test {
 protected:
@@ -108,6 +109,22 @@ TEST_F(JniHostTest, CallsAMethodOnlyWhenClassNameAndSignatureMatch) {
         EXPECT_EQ(takeCalls(kActivity), expectedHere);
         EXPECT_EQ(takeCalls(kPartial), expectedPartial);
     }
+}
+
+TEST_F(JniHostTest, WhatTheHostThrowsOrLacksStaysOnTheJavaSide) {
+    takeCalls(kThrowing);
+    EXPECT_TRUE(host_->callStaticVoid(kThrowing, "showInterstitial", "()V", std::nullopt));
+    EXPECT_FALSE(javaEnv()->ExceptionCheck()) << "the host's exception was left pending";
+    EXPECT_EQ(takeCalls(kThrowing), "showInterstitial()");
+
+    // An instance method of that name is not the static method the game calls.
+    EXPECT_FALSE(host_->callStaticVoid(kThrowing, "cache_Interstitial", "()V", std::nullopt));
+    EXPECT_FALSE(javaEnv()->ExceptionCheck());
+    EXPECT_EQ(takeCalls(kThrowing), "");
+
+    // The bridge still works for the next call.
+    EXPECT_TRUE(host_->callStaticVoid(kActivity, "cache_Interstitial", "()V", std::nullopt));
+    EXPECT_EQ(takeCalls(kActivity), "cache_Interstitial()");
 }
 
 TEST_F(JniHostTest, TheGameReachesTheFourHostMethods) {
