@@ -77,11 +77,7 @@ fw::Director* director() { return fw::Director::getInstance(); }
 
 }  // namespace
 
-fw::Scene* LevelScreen::createScene() {
-    fw::Scene* scene = fw::Scene::create();
-    if (LevelScreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+fw::Scene* LevelScreen::createScene() { return fw::Scene::createWithLayer<LevelScreen>(); }
 
 LevelScreen* LevelScreen::create() { return fw::createNode<LevelScreen>(); }
 

@@ -125,11 +125,7 @@ const LoadingScreen::Look kPortrait{false,
                                     384};
 }  // namespace
 
-fw::Scene* LoadingScreen::createScene() {
-    fw::Scene* scene = fw::Scene::create();
-    if (LoadingScreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+fw::Scene* LoadingScreen::createScene() { return fw::Scene::createWithLayer<LoadingScreen>(); }
 
 LoadingScreen* LoadingScreen::create() { return fw::createNode<LoadingScreen>(); }
 

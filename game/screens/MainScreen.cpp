@@ -27,11 +27,7 @@ fw::Director* director() { return fw::Director::getInstance(); }
 
 }  // namespace
 
-fw::Scene* MainScreen::createScene() {
-    fw::Scene* scene = fw::Scene::create();
-    if (MainScreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+fw::Scene* MainScreen::createScene() { return fw::Scene::createWithLayer<MainScreen>(); }
 
 MainScreen* MainScreen::create() { return fw::createNode<MainScreen>(); }
 
