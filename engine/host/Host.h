@@ -19,15 +19,6 @@ public:
     virtual void reportRewardWatched() {}
 };
 
-// Records calls only; every method counts as found.
-class NullHost : public Host {
-public:
-    bool callStaticVoid(const std::string&, const std::string&, const std::string&,
-                        std::optional<bool>) override {
-        return false;
-    }
-};
-
 // The engine's front for host calls: traces each call, then forwards it.
 class HostBridge {
 public:

@@ -29,9 +29,7 @@ public:
     // A new scene holding one new layer of class T (null layer → empty scene).
     template <typename T>
     static fw::Scene* createSceneOf() {
-        fw::Scene* scene = fw::Scene::create();
-        if (T* layer = fw::createNode<T>()) scene->addChild(layer);
-        return scene;
+        return fw::Scene::createWithLayer<T>();
     }
 
     // Runs the common building steps around buildContent(); false when building failed.
