@@ -12,24 +12,18 @@
 namespace fw {
 
 int runHeadless(const Options& o) {
-    std::optional<Script> script;
-    if (!loadScript(o, script)) return 2;
-    TraceOutput trace;
-    if (!trace.open(o.trace)) return 2;
-
-    Harness harness(harnessOptions(o));
+    PreparedRun run;
+    if (!prepareRun(o, "record", run)) return 2;
+    Harness& harness = *run.harness;
     Director& d = harness.director();
-    d.trace().setKeepInMemory(false);
-    d.trace().setStream(trace.stream());
-    HostChoice host = chooseHost(o.host, "record");
-    harness.setHost(std::move(host.host));
+    const std::optional<Script>& script = run.script;
 
     if (!harness.launch(makeApplication())) {
         std::fprintf(stderr, "frostwick: the game did not start\n");
         return 1;
     }
     ScriptRunner runner(harness, o.shots);
-    installHeadlessDrawing(runner, host);
+    installHeadlessDrawing(runner, run.host);
     bool ok = true;
     if (script) ok = runner.run(*script);
     if (o.seconds) harness.wait(*o.seconds);

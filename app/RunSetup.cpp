@@ -55,4 +55,15 @@ Harness::Options harnessOptions(const Options& o) {
     return ho;
 }
 
+bool prepareRun(const Options& o, const std::string& defaultHost, PreparedRun& run) {
+    if (!loadScript(o, run.script) || !run.trace.open(o.trace)) return false;
+    run.harness = std::make_unique<Harness>(harnessOptions(o));
+    Trace& trace = run.harness->director().trace();
+    trace.setKeepInMemory(false);
+    trace.setStream(run.trace.stream());
+    run.host = chooseHost(o.host, defaultHost);
+    run.harness->setHost(std::move(run.host.host));
+    return true;
+}
+
 }  // namespace fw

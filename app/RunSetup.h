@@ -2,10 +2,12 @@
 // What a headless run and a window run set up alike from the command line: the script,
 // the trace output and the engine services of the harness.
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "app/HostChoice.h"
 #include "app/Options.h"
 #include "backends/headless/Harness.h"
 #include "backends/headless/Script.h"
@@ -31,6 +33,17 @@ private:
 // Asset root, writable directory (the XDG data dir by default), seed (the clock by
 // default), and log lines on standard error.
 Harness::Options harnessOptions(const Options& o);
+
+// What every run starts from: its script, its trace written as it goes, the harness with
+// the engine services, and the chosen host installed.
+struct PreparedRun {
+    std::optional<Script> script;
+    TraceOutput trace;
+    std::unique_ptr<Harness> harness;
+    HostChoice host;
+};
+// False (with a message) when the run must not start: a bad script or trace target.
+bool prepareRun(const Options& o, const std::string& defaultHost, PreparedRun& run);
 
 // The default writable directory (XDG data dir).
 std::string defaultDataDir();

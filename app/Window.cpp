@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/AppFactory.h"
+#include "hosts/desktop/BrowserLink.h"
 #include "app/Headless.h"
 #include "app/HostChoice.h"
 #include "app/OptionalBackends.h"
@@ -37,23 +38,14 @@ constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 int runWindow(const Options& o) {
-    std::optional<Script> script;
-    if (!loadScript(o, script)) return 2;
-    TraceOutput trace;
-    if (!trace.open(o.trace)) return 2;
-
-    Harness harness(harnessOptions(o));
+    PreparedRun run;
+    if (!prepareRun(o, "sim", run)) return 2;
+    Harness& harness = *run.harness;
     Director& d = harness.director();
-    d.trace().setKeepInMemory(false);
-    d.trace().setStream(trace.stream());
-
-    HostChoice host = chooseHost(o.host, "sim");
-    harness.setHost(std::move(host.host));
+    const std::optional<Script>& script = run.script;
+    const HostChoice& host = run.host;
     // More apps opens the store page in the player's browser.
-    d.setUrlOpener([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0)
-            std::fprintf(stderr, "frostwick: cannot open %s: %s\n", url.c_str(), SDL_GetError());
-    });
+    d.setUrlOpener([](const std::string& url) { openInBrowser(url); });
     if (!o.mute)
         if (auto audio = makeDeviceAudio()) harness.setAudioBackend(std::move(audio));
     installSdlImageCodec();

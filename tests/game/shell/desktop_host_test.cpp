@@ -12,6 +12,7 @@
 #include "backends/headless/Harness.h"
 #include "engine/core/Director.h"
 #include "engine/render/DrawList.h"
+#include "hosts/desktop/BrowserLink.h"
 #include "hosts/desktop/DesktopHost.h"
 
 namespace {
@@ -199,3 +200,23 @@ TEST_F(DesktopHostTest, SaveImageCallCopiesTheWrittenPhotoIntoThePicturesFolder)
 }
 
 }  // namespace
+
+// The store link goes to the browser only as an https link: anything else could start
+// another program or be read by xdg-open as an option.
+TEST(BrowserLinkTest, OnlyPlainHttpsLinksAreOpened) {
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://play.google.com/store/apps/developer?id=Tinselworks", true},
+        {"https://", false},
+        {"http://play.google.com/", false},
+        {"file:///etc/passwd", false},
+        {"--help", false},
+        {"https://a.b/ x", false},
+        {"https://a.b/\nx", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fw::isOpenableLink(c.url), c.opens) << c.url;
+}
