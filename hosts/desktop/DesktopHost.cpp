@@ -153,7 +153,9 @@ std::string DesktopHost::copyPhoto(const std::string& photo, const std::string& 
     std::snprintf(stamp, sizeof stamp, "Frostwick-%04d%02d%02d-%02d%02d%02d", when.tm_year + 1900, when.tm_mon + 1,
                   when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
     for (int n = 1; n < 10000; ++n) {
-        std::string name = std::string(stamp) + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
+        std::string name = stamp;
+        if (n > 1) name += '-' + std::to_string(n);
+        name += ".png";
         fs::path target = folder / name;
         if (fs::exists(target, ec)) continue;
         // copy_options::none refuses an existing target, so a copy never replaces one.
