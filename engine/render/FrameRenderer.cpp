@@ -11,7 +11,7 @@ namespace fw {
 
 int FrameRenderer::defaultThreads() {
     unsigned n = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(n, 1u, 8u));
+    return static_cast<int>(std::clamp(n, 1u, 16u));
 }
 
 const Image& FrameRenderer::render() {

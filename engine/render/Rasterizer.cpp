@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -339,14 +340,21 @@ void drawParallel(Image& target, const DrawList& list, int threads) {
         Rasterizer(target).draw(list);
         return;
     }
+    // Thin bands handed out one at a time keep every thread busy even when the picture is
+    // busier in some rows than in others. Bands never share a row, so the bytes are the
+    // same whichever thread draws which band.
+    const int bands = std::max(threads, std::min(target.height / 16, threads * 4));
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int b = next.fetch_add(1); b < bands; b = next.fetch_add(1)) {
+            int r0 = target.height * b / bands, r1 = target.height * (b + 1) / bands;
+            Rasterizer(target).draw(list, r0, r1);
+        }
+    };
     std::vector<std::thread> workers;
     workers.reserve(threads - 1);
-    auto band = [&](int i) {
-        int r0 = target.height * i / threads, r1 = target.height * (i + 1) / threads;
-        Rasterizer(target).draw(list, r0, r1);
-    };
-    for (int i = 1; i < threads; ++i) workers.emplace_back(band, i);
-    band(0);
+    for (int i = 1; i < threads; ++i) workers.emplace_back(work);
+    work();
     for (auto& t : workers) t.join();
 }
 
