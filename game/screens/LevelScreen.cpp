@@ -82,13 +82,8 @@ fw::Scene* LevelScreen::createScene() { return fw::Scene::createWithLayer<LevelS
 LevelScreen* LevelScreen::create() { return fw::createNode<LevelScreen>(); }
 
 bool LevelScreen::init() {
-    fw::KeyListener keys;
-    keys.onReleased = [this](int code) { onKeyReleased(code); };
-    director()->eventDispatcher().addKeyListener(this, keys);
-    const game::ScreenScale scale = game::screenScale();
-    scaleX = scale.x;
-    scaleY = scale.y;
-    scaleMean = scale.mean;
+    game::listenForKeyRelease(this, [this](int code) { onKeyReleased(code); });
+    game::applyScreenScale(*this);
     LevelNo = static_cast<int>(whichLevel);
 
     placeMap();

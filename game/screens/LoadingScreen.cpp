@@ -132,13 +132,8 @@ LoadingScreen* LoadingScreen::create() { return fw::createNode<LoadingScreen>();
 bool LoadingScreen::init() {
     fw::Director* director = fw::Director::getInstance();
     winSize = director->getWinSize();
-    const game::ScreenScale scale = game::screenScale();
-    scaleX = scale.x;
-    scaleY = scale.y;
-    scaleMean = scale.mean;
-    fw::KeyListener keys;
-    keys.onReleased = [this](int code) { onKeyReleased(code); };
-    director->eventDispatcher().addKeyListener(this, keys);
+    game::applyScreenScale(*this);
+    game::listenForKeyRelease(this, [this](int code) { onKeyReleased(code); });
 
     if (!isGameLoaded) {
         isGameLoaded = true;

@@ -32,13 +32,8 @@ fw::Scene* MainScreen::createScene() { return fw::Scene::createWithLayer<MainScr
 MainScreen* MainScreen::create() { return fw::createNode<MainScreen>(); }
 
 bool MainScreen::init() {
-    fw::KeyListener keys;
-    keys.onReleased = [this](int code) { onKeyReleased(code); };
-    director()->eventDispatcher().addKeyListener(this, keys);
-    const game::ScreenScale scale = game::screenScale();
-    scaleX = scale.x;
-    scaleY = scale.y;
-    scaleMean = scale.mean;
+    game::listenForKeyRelease(this, [this](int code) { onKeyReleased(code); });
+    game::applyScreenScale(*this);
 
     startMusic();
 

@@ -31,16 +31,11 @@ void unscheduleSubtree(fw::Node* node) {
 }  // namespace
 
 bool ActivityView::init() {
-    fw::KeyListener keys;
-    keys.onReleased = [this](int keyCode) {
+    game::listenForKeyRelease(this, [this](int keyCode) {
         if (keyCode == fw::kKeyBack) onBackKey();
-    };
-    director()->eventDispatcher().addKeyListener(this, keys);
+    });
 
-    game::ScreenScale s = game::screenScale();
-    scaleX = s.x;
-    scaleY = s.y;
-    scaleMean = s.mean;
+    game::applyScreenScale(*this);
 
     if (!addTopLayers()) return false;
     if (!buildContent()) return false;

@@ -11,10 +11,7 @@ constexpr float kBurstSeconds = 0.5f;
 Particle* Particle::create() { return fw::createNode<Particle>(); }
 
 bool Particle::init() {
-    game::ScreenScale s = game::screenScale();
-    scaleX = s.x;
-    scaleY = s.y;
-    scaleMean = s.mean;
+    game::applyScreenScale(*this);
     // Whatever the previous screen left switched off, an activity starts listening.
     fw::Director::getInstance()->eventDispatcher().setEnabled(true);
     return true;

@@ -52,10 +52,7 @@ bool hits(const fw::Node* button, fw::Vec2 p) { return button->getBoundingBox().
 setting_penal* setting_penal::create() { return fw::createNode<setting_penal>(); }
 
 bool setting_penal::init() {
-    game::ScreenScale s = game::screenScale();
-    scaleX = s.x;
-    scaleY = s.y;
-    scaleMean = s.mean;
+    game::applyScreenScale(*this);
     restartMusic();
     buttonScale = 1.0f;
     buildButtons();
