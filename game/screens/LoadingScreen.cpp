@@ -3,52 +3,10 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "game/screens/LevelScreen.h"
-#include "game/screens/MainScreen.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "game/shell/ScreenScale.h"
-
-#if __has_include("game/activities/kitchen/ShopView.h")
-#include "game/activities/kitchen/ShopView.h"
-#define FROSTWICK_HAS_SHOP 1
-#endif
-#if __has_include("game/activities/kitchen/HomeCleanView.h")
-#include "game/activities/kitchen/HomeCleanView.h"
-#define FROSTWICK_HAS_HOME_CLEAN 1
-#endif
-#if __has_include("game/activities/decorating/SnowmanView.h")
-#include "game/activities/decorating/SnowmanView.h"
-#define FROSTWICK_HAS_SNOWMAN 1
-#endif
-#if __has_include("game/activities/gifts/GiftCollectView.h")
-#include "game/activities/gifts/GiftCollectView.h"
-#define FROSTWICK_HAS_GIFT_COLLECT 1
-#endif
-#if __has_include("game/activities/decorating/TreeFallView.h")
-#include "game/activities/decorating/TreeFallView.h"
-#define FROSTWICK_HAS_TREE_FALL 1
-#endif
-#if __has_include("game/activities/gifts/GiftView.h")
-#include "game/activities/gifts/GiftView.h"
-#define FROSTWICK_HAS_GIFT 1
-#endif
-#if __has_include("game/activities/decorating/CrystalBallView.h")
-#include "game/activities/decorating/CrystalBallView.h"
-#define FROSTWICK_HAS_CRYSTAL_BALL 1
-#endif
-#if __has_include("game/activities/gifts/StoryView.h")
-#include "game/activities/gifts/StoryView.h"
-#define FROSTWICK_HAS_STORY 1
-#endif
-#if __has_include("game/activities/gifts/SocksView.h")
-#include "game/activities/gifts/SocksView.h"
-#define FROSTWICK_HAS_SOCKS 1
-#endif
-#if __has_include("game/activities/gifts/InvitationView.h")
-#include "game/activities/gifts/InvitationView.h"
-#define FROSTWICK_HAS_INVITATION 1
-#endif
+#include "game/shell/ScreenTable.h"
 
 namespace {
 
@@ -56,48 +14,6 @@ constexpr float kShowTime = 6.0f;
 constexpr float kAdDelay = 0.3f;
 constexpr float kFade = 0.5f;
 constexpr float kTitleRise = 7.0f;
-
-struct Route {
-    float code;
-    fw::Scene* (*createScene)();
-};
-
-// Where each screen code leads. A level whose activity is not built yet has no entry, so the
-// loading scene simply stays, as for any other unknown code.
-const Route kRoutes[] = {
-    {0.f, &MainScreen::createScene},
-    {13.f, &LevelScreen::createScene},
-#ifdef FROSTWICK_HAS_SHOP
-    {1.f, &ShopView::createScene},
-#endif
-#ifdef FROSTWICK_HAS_HOME_CLEAN
-    {2.f, &HomeCleanView::createScene},
-#endif
-#ifdef FROSTWICK_HAS_SNOWMAN
-    {3.f, &SnowmanView::createScene},
-#endif
-#ifdef FROSTWICK_HAS_GIFT_COLLECT
-    {4.f, &GiftCollectView::createScene},
-#endif
-#ifdef FROSTWICK_HAS_TREE_FALL
-    {5.f, &TreeFallView::createScene},
-#endif
-#ifdef FROSTWICK_HAS_GIFT
-    {6.f, &GiftView::createScene},
-#endif
-#ifdef FROSTWICK_HAS_CRYSTAL_BALL
-    {7.f, &CrystalBallView::createScene},
-#endif
-#ifdef FROSTWICK_HAS_STORY
-    {8.f, &StoryView::createScene},
-#endif
-#ifdef FROSTWICK_HAS_SOCKS
-    {9.f, &SocksView::createScene},
-#endif
-#ifdef FROSTWICK_HAS_INVITATION
-    {10.f, &InvitationView::createScene},
-#endif
-};
 
 }  // namespace
 
@@ -217,12 +133,10 @@ void LoadingScreen::playSound() { fw::Director::getInstance()->audio().playEffec
 
 void LoadingScreen::levelRedirect() {
     fw::log("whichLevel %f", whichLevel);
-    for (const Route& route : kRoutes) {
-        if (whichLevel == route.code) {
-            fw::Director::getInstance()->replaceSceneWithFade(route.createScene(), kFade);
-            return;
-        }
-    }
+    // An unknown code, or a second half of a level, keeps the loading scene on screen.
+    const game::ScreenEntry* entry = game::screenForCode(whichLevel);
+    if (entry && entry->routedByLoading)
+        fw::Director::getInstance()->replaceSceneWithFade(entry->createScene(), kFade);
 }
 
 void LoadingScreen::onKeyReleased(int keyCode) {

@@ -7,10 +7,10 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
-#include "game/screens/LoadingScreen.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "game/shell/ScreenScale.h"
+#include "game/shell/ScreenTable.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ void ActivityView::onBackKey() {
     director()->audio().stopAllEffects();
     unscheduleSubtree(this);
     whichLevel = 13;
-    director()->replaceSceneWithFade(LoadingScreen::createScene(), 0.5f);
+    director()->replaceSceneWithFade(game::createLoadingScene(), 0.5f);
 }
 
 void ActivityView::capturePhotoToSave() {

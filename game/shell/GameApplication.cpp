@@ -4,7 +4,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
-#include "game/screens/LoadingScreen.h"
+#include "game/shell/ScreenTable.h"
 
 fw::SurfaceAttributes GameApplication::surfaceAttributes() {
     fw::SurfaceAttributes attributes;
@@ -21,7 +21,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
     director->getOpenGLView()->setDesignResolutionSize(1024, 768, fw::ResolutionPolicy::ExactFit);
-    director->runWithScene(LoadingScreen::createScene());
+    director->runWithScene(game::createLoadingScene());
     return true;
 }
 

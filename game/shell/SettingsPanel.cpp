@@ -6,12 +6,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "game/screens/LevelScreen.h"
-#include "game/screens/MainScreen.h"
 #include "game/shell/ActivityView.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "game/shell/ScreenScale.h"
+#include "game/shell/ScreenTable.h"
 
 namespace {
 
@@ -26,21 +25,9 @@ constexpr float kPressLockSeconds = 0.8f;
 constexpr int kPressable = 10;
 constexpr int kNotPressable = 100;
 
-// Which activity class runs for each screen code; the camera photographs only that one.
-struct ActivityOfLevel {
-    float level;
-    const char* className;
-};
-constexpr ActivityOfLevel kActivityOfLevel[] = {
-    {1.f, "ShopView"},       {1.2f, "CookieView"},      {2.f, "HomeCleanView"}, {3.f, "SnowmanView"},
-    {4.f, "GiftCollectView"}, {5.f, "TreeFallView"},    {5.2f, "DecorView"},    {6.f, "GiftView"},
-    {7.f, "CrystalBallView"}, {8.f, "StoryView"},       {9.f, "SocksView"},     {10.f, "InvitationView"},
-};
-
-const char* activityClassFor(float level) {
-    for (const auto& entry : kActivityOfLevel)
-        if (entry.level == level) return entry.className;
-    return nullptr;
+void switchTo(float code) {
+    if (const game::ScreenEntry* entry = game::screenForCode(code))
+        fw::Director::getInstance()->replaceScene(entry->createScene());
 }
 
 void playButtonSound() { fw::Director::getInstance()->audio().playEffect("button.mp3", false, 1.f, 0.f, 1.f); }
@@ -130,12 +117,12 @@ void setting_penal::leaveActivity() {
 
 void setting_penal::Home_page() {
     leaveActivity();
-    fw::Director::getInstance()->replaceScene(MainScreen::createScene());
+    switchTo(game::kTitleCode);
 }
 
 void setting_penal::Level_page() {
     leaveActivity();
-    fw::Director::getInstance()->replaceScene(LevelScreen::createScene());
+    switchTo(game::kMapCode);
 }
 
 void setting_penal::more_app() { game::openStorePage(); }
@@ -212,8 +199,9 @@ void setting_penal::pressMoreApps() {
 }
 
 void setting_penal::takePhotoOfRunningActivity() {
-    const char* expected = activityClassFor(whichLevel);
+    // Only the activity that the screen code names is photographed.
+    const game::ScreenEntry* expected = game::screenForCode(whichLevel);
     fw::Node* holder = getParent();
-    if (!expected || !holder || holder->className() != expected) return;
+    if (!expected || !holder || holder->className() != expected->className) return;
     if (auto* activity = dynamic_cast<ActivityView*>(holder)) activity->capturePhotoToSave();
 }
