@@ -1,0 +1,69 @@
+#include "tests/support/PlayToLevel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "game/screens/LevelScreen.h"
+#include "game/shell/GameState.h"
+
+namespace test {
+
+namespace {
+
+constexpr fw::Vec2 kPlayButton{908, 200};
+constexpr fw::Vec2 kBadges[] = {{132, 431},  {693, 265},  {603, 475}, {987, 462},  {1313, 606},
+                                {1814, 406}, {1616, 151}, {1372, 263}, {1183, 127}, {1191, 387}};
+constexpr float kLoadingSeconds = 6.0f;
+constexpr float kFadeSeconds = 0.5f;
+// One drag moves the map at most this far, whatever the map's bound rule.
+constexpr float kDragStep = 400;
+
+LevelScreen* runningMap(fw::Harness& h) { return dynamic_cast<LevelScreen*>(h.findByClass("LevelScreen")); }
+
+void scrollMapTo(fw::Harness& h, LevelScreen* map, float targetX) {
+    for (int guard = 0; guard < 8; ++guard) {
+        float x = map->mapLayer->getPositionX();
+        float left = targetX - x;
+        if (std::fabs(left) < 1) return;
+        float step = std::clamp(left, -kDragStep, kDragStep);
+        h.drag({512 - step / 2, 384}, {512 + step / 2, 384}, 10);
+        h.step(2);
+    }
+}
+
+}  // namespace
+
+fw::Vec2 mapBadge(int level) { return kBadges[level - 1]; }
+
+void playToMap(fw::Harness& h) {
+    h.wait(kLoadingSeconds + 1);
+    h.wait(2);
+    h.tap(kPlayButton);
+    h.wait(kFadeSeconds + kLoadingSeconds + kFadeSeconds + 0.5);
+    h.wait(3);  // the first visit's slide across the map
+}
+
+void enterLevelFromMap(fw::Harness& h, int level) {
+    LevelScreen* map = runningMap(h);
+    if (!map) return;
+    fw::Vec2 badge = mapBadge(level);
+    scrollMapTo(h, map, std::clamp(512 - badge.x, -1024.f, 0.f));
+    auto onScreen = [&] { return fw::Vec2{badge.x + map->mapLayer->getPositionX(), badge.y}; };
+    if (level >= 4 && !isAdSeen[level]) {
+        h.tap(onScreen());
+        h.step(2);
+        h.reward();
+        h.step(3);
+    }
+    h.tap(onScreen());
+    h.wait(0.5 + kFadeSeconds + kLoadingSeconds + kFadeSeconds + 0.2);
+}
+
+void playToLevel(fw::Harness& h, int level) {
+    playToMap(h);
+    enterLevelFromMap(h, level);
+}
+
+}  // namespace test
