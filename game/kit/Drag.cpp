@@ -6,15 +6,19 @@
 namespace kit {
 
 Draggable& DragController::add(Draggable draggable) {
-    // Taken-up pointers stay valid: items are only added while the scene is built.
+    // A carried pointer must stay valid: items are added only while the scene is built,
+    // before any touch.
     items_.push_back(std::move(draggable));
     return items_.back();
 }
 
+fw::Node* DragController::touchTarget(const Draggable& item) { return item.nodeNow ? item.nodeNow() : item.node; }
+
 bool DragController::takeUp(fw::Vec2 p) {
     if (carried_) return false;
     for (Draggable& item : items_) {
-        if (!item.node || !item.node->getBoundingBox().containsPoint(p)) continue;
+        fw::Node* node = touchTarget(item);
+        if (!node || !node->getBoundingBox().containsPoint(p)) continue;
         if (item.canTake && !item.canTake()) continue;
         return takeUp(item, p);
     }
@@ -22,33 +26,47 @@ bool DragController::takeUp(fw::Vec2 p) {
 }
 
 bool DragController::takeUp(Draggable& draggable, fw::Vec2 p) {
-    if (carried_ || !draggable.node) return false;
+    fw::Node* touched = touchTarget(draggable);
+    if (carried_ || !touched) return false;
     carried_ = &draggable;
+    carriedNode_ = draggable.moves ? draggable.moves() : touched;
     if (draggable.onTake) draggable.onTake();
-    draggable.node->setPosition(p);
+    if (!draggable.stayUntilMoved) carriedNode_->setPosition(p);
     return true;
 }
 
 bool DragController::carry(fw::Vec2 p) {
-    if (!carried_) return false;
-    carried_->node->setPosition(p);
+    if (!carried_ || !carriedNode_) return false;
+    Draggable& item = *carried_;
+    carriedNode_->setPosition(p);
+    if (item.onCarry) item.onCarry();
+    if (item.dropOnContact && carriedNode_->getBoundingBox().intersectsRect(item.target)) finishDrop(item);
     return true;
+}
+
+void DragController::finishDrop(Draggable& item) {
+    drop();
+    if (item.onDrop) item.onDrop();
 }
 
 bool DragController::release(fw::Vec2 p) {
     if (!carried_) return false;
-    Draggable* item = carried_;
-    carried_ = nullptr;
-    fw::Vec2 probe = item->dropByNode ? item->node->getPosition() : p;
-    if (item->target.containsPoint(probe)) {
-        if (item->onDrop) item->onDrop();
-    } else if (item->onMiss) {
-        item->onMiss();
+    Draggable& item = *carried_;
+    fw::Vec2 probe = item.dropByNode && carriedNode_ ? carriedNode_->getPosition() : p;
+    bool onTarget = !item.dropOnContact && item.target.containsPoint(probe);
+    drop();
+    if (onTarget) {
+        if (item.onDrop) item.onDrop();
+    } else if (item.onMiss) {
+        item.onMiss();
     }
     return true;
 }
 
-void DragController::drop() { carried_ = nullptr; }
+void DragController::drop() {
+    carried_ = nullptr;
+    carriedNode_ = nullptr;
+}
 
 fw::Rect dropRect(fw::Vec2 designCorner, float side) {
     fw::Vec2 corner = toLayer(designCorner);

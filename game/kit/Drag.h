@@ -16,7 +16,14 @@
 namespace kit {
 
 struct Draggable {
+    // What a touch must hit to take it up (and what moves, unless `moves` says otherwise).
     fw::Node* node = nullptr;
+    // For a draggable whose node changes (the tool of the current step): asked at each
+    // touch instead of `node`. Null: nothing to take now.
+    std::function<fw::Node*()> nodeNow;
+    // What follows the finger when it differs from what was touched (an egg taken out of
+    // its carton). Empty: the touched node.
+    std::function<fw::Node*()> moves;
     // May it be taken up now (enabled, not busy)? Empty: always.
     std::function<bool()> canTake;
     // Where a drop counts, in the layer's coordinates; tested against the finger's point
@@ -29,6 +36,14 @@ struct Draggable {
     // Called when taken up, before the first move.
     std::function<void()> onTake;
     bool dropByNode = false;
+    // Drop as soon as the carried node's box touches the target while it is carried (the
+    // kitchen and the house drop things this way); a release elsewhere is a miss.
+    bool dropOnContact = false;
+    // Leave the node where it is when taken up, and let it follow from the first move on
+    // (otherwise it jumps to the finger at once).
+    bool stayUntilMoved = false;
+    // Called after every move of the carried node (before the contact test).
+    std::function<void()> onCarry;
 };
 
 class DragController {
@@ -41,7 +56,8 @@ public:
     // Takes up a given draggable whatever lies under the finger (e.g. an object that
     // appears under the finger when a picture is touched).
     bool takeUp(Draggable& draggable, fw::Vec2 p);
-    // Moves the carried node to `p`; false when nothing is carried.
+    // Moves the carried node to `p`; with `dropOnContact`, drops it when it touches its
+    // target. False when nothing is carried.
     bool carry(fw::Vec2 p);
     // Ends the carry at `p`: onDrop on the target, onMiss elsewhere. False when nothing
     // was carried.
@@ -50,11 +66,17 @@ public:
     void drop();
 
     bool isCarrying() const { return carried_ != nullptr; }
-    fw::Node* carriedNode() const { return carried_ ? carried_->node : nullptr; }
+    fw::Node* carriedNode() const { return carriedNode_; }
+    // The draggable being carried, or null.
+    const Draggable* carried() const { return carried_; }
 
 private:
+    static fw::Node* touchTarget(const Draggable& item);
+    void finishDrop(Draggable& item);
+
     std::vector<Draggable> items_;
     Draggable* carried_ = nullptr;
+    fw::Node* carriedNode_ = nullptr;
 };
 
 // The square of side `side` window pixels whose lower-left corner is the design point.
