@@ -40,6 +40,8 @@ bool DragController::carry(fw::Vec2 p) {
     Draggable& item = *carried_;
     carriedNode_->setPosition(p);
     if (item.onCarry) item.onCarry();
+    // The carry may have ended inside onCarry (a stage finished under the finger).
+    if (carried_ != &item) return true;
     if (item.dropOnContact && carriedNode_->getBoundingBox().intersectsRect(item.target)) finishDrop(item);
     return true;
 }

@@ -1,39 +1,51 @@
-// Touch handling of the house-cleaning level: grabbing a tool or an item, rubbing spots,
-// carrying items into their container, and sending things home on release.
+// Touch handling of the house-cleaning level: the tools and items the finger can take up,
+// rubbing spots, carrying items into their container, and sending things home on release.
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
 #include "game/activities/kitchen/HomeCleanLayout.h"
 #include "game/activities/kitchen/HomeCleanView.h"
+#include "game/kit/Sound.h"
 
 using namespace homeclean;
 
-namespace {
+// ---- what can be taken up -----------------------------------------------------------
 
-fw::Audio& audio() { return fw::Director::getInstance()->audio(); }
-unsigned playOnce(const char* file) { return audio().playEffect(file, false, 1.f, 0.f, 1.f); }
-
-}  // namespace
-
-// ---- grab ---------------------------------------------------------------------------
-
-void HomeCleanView::onTouchBegan(fw::Vec2 p) {
-    if (grabTool(p)) return;
-    grabItem(p);
+void HomeCleanView::addDraggables() {
+    // A touch tests the tools first, then the items, each in their order.
+    for (int stage = 1; stage <= 3; ++stage) addTool(stage);
+    for (int stage = 4; stage <= 5; ++stage) {
+        const int count = static_cast<int>(carryingStage(stage).items.size());
+        for (int i = 1; i <= count; ++i) addItem(stage, i);
+    }
 }
 
-bool HomeCleanView::grabTool(fw::Vec2 p) {
-    for (int stage = 1; stage <= 3; ++stage) {
-        fw::Sprite* tool = rubbingStage(stage).tool;
-        if (!tool->getBoundingBox().containsPoint(p)) continue;
-        // A tool that has done its work is still under the finger while it fades out;
-        // taking it back then would drop the game into a finished stage for good.
-        if (stage != cleaningStage) continue;
-        cleaningStage = stage;
-        isDragging = true;
-        playOnce("tool_select.mp3");
-        return true;
-    }
-    return false;
+void HomeCleanView::addTool(int stage) {
+    kit::Draggable tool;
+    tool.node = rubbingStage(stage).tool;
+    // A tool that has done its work is still under the finger while it fades out; taking
+    // it back then would drop the game into a finished stage for good.
+    tool.canTake = [this, stage] { return stage == cleaningStage; };
+    tool.onTake = [] { kit::playSound("tool_select.mp3"); };
+    tool.stayUntilMoved = true;
+    tool.onCarry = [this] { rub(); };
+    tool.onMiss = [this] { sendToolHome(); };
+    drag.add(tool);
+}
+
+void HomeCleanView::addItem(int stage, int index) {
+    CarryingStage rules = carryingStage(stage);
+    kit::Draggable item;
+    item.node = rules.items[index - 1];
+    item.canTake = [this, stage, index] { return cleaningStage == stage && !isPutAway(carryingStage(stage), index); };
+    item.onTake = [this, stage, index] { takeItem(stage, index); };
+    item.stayUntilMoved = true;
+    item.target = rules.dropRect;
+    item.dropOnContact = true;
+    item.onDrop = [this, stage] {
+        CarryingStage current = carryingStage(stage);
+        drop(current);
+    };
+    item.onMiss = [this, stage, index] { sendItemHome(stage, index); };
+    drag.add(item);
 }
 
 bool HomeCleanView::isPutAway(const CarryingStage& stage, int index) const {
@@ -43,34 +55,26 @@ bool HomeCleanView::isPutAway(const CarryingStage& stage, int index) const {
     return stage.arrows[index - 1]->getScaleX() == 0.f;
 }
 
-bool HomeCleanView::grabItem(fw::Vec2 p) {
-    if (cleaningStage != 4 && cleaningStage != 5) return false;
-    CarryingStage stage = carryingStage(cleaningStage);
-    for (int i = 1; i <= static_cast<int>(stage.items.size()); ++i) {
-        if (!stage.items[i - 1]->getBoundingBox().containsPoint(p) || isPutAway(stage, i)) continue;
-        *stage.selected = i;
-        stage.arrows[i - 1]->setVisible(false);
-        isDragging = true;
-        playOnce("tool_select.mp3");
-        return true;
-    }
-    return false;
+void HomeCleanView::takeItem(int stage, int index) {
+    CarryingStage rules = carryingStage(stage);
+    *rules.selected = index;
+    rules.arrows[index - 1]->setVisible(false);
+    kit::playSound("tool_select.mp3");
 }
 
-// ---- move ---------------------------------------------------------------------------
+// ---- touches ------------------------------------------------------------------------
 
-void HomeCleanView::onTouchMoved(fw::Vec2 p) {
-    if (!isDragging) return;
-    if (isRubbingStage())
-        rub(p);
-    else
-        carry(p);
-}
+void HomeCleanView::onTouchBegan(fw::Vec2 p) { drag.takeUp(p); }
 
-void HomeCleanView::rub(fw::Vec2 p) {
+void HomeCleanView::onTouchMoved(fw::Vec2 p) { drag.carry(p); }
+
+void HomeCleanView::onTouchEnded(fw::Vec2 p) { drag.release(p); }
+
+// ---- rubbing ------------------------------------------------------------------------
+
+void HomeCleanView::rub() {
     RubbingStage stage = rubbingStage(cleaningStage);
-    stage.tool->setPosition(p);
-    rubProbe->setPosition(p + stage.tipOffset);
+    rubProbe->setPosition(stage.tool->getPosition() + stage.tipOffset);
     for (int i = 1; i <= static_cast<int>(stage.targets.size()); ++i) rubTarget(stage, i);
 }
 
@@ -89,7 +93,7 @@ void HomeCleanView::rubTarget(RubbingStage& stage, int index) {
 
 void HomeCleanView::playRubSound(const char* file) {
     rubSoundPlaying = true;
-    rubSoundId = playOnce(file);
+    rubSoundId = kit::playSound(file);
     scheduleOnce([this] { resetSFX(); }, kRubSoundGap, "resetSFX");
 }
 
@@ -106,27 +110,21 @@ void HomeCleanView::finishSpot(RubbingStage& stage, int index) {
     if (*stage.cleaned != stage.goal) return;
 
     *stage.cleaned = stage.pastGoal;
-    isDragging = false;
+    drag.drop();
     putToolAway(stage.tool);
     startStage(stage.number + 1);
 }
 
-void HomeCleanView::carry(fw::Vec2 p) {
-    CarryingStage stage = carryingStage(cleaningStage);
-    fw::Sprite* item = stage.items[*stage.selected - 1];
-    item->setPosition(p);
-    if (item->getBoundingBox().intersectsRect(stage.dropRect)) drop(stage);
-}
+// ---- carrying -----------------------------------------------------------------------
 
 void HomeCleanView::drop(CarryingStage& stage) {
     int index = *stage.selected;
     fw::Sprite* item = stage.items[index - 1];
-    isDragging = false;
     item->setPosition(stage.fallFrom);
     item->runAction(fw::act::spawn(fw::act::moveTo(kFallSeconds, stage.fallTo), fw::act::scaleTo(kFallSeconds, 0)));
     stage.arrows[index - 1]->setScale(0);
     *stage.stored += 1;
-    playOnce(stage.dropSound);
+    kit::playSound(stage.dropSound);
     particleLayer->showParticle(stage.burstAt, false, kDropBurstDelay);
     if (*stage.stored != stage.goal) return;
 
@@ -134,26 +132,19 @@ void HomeCleanView::drop(CarryingStage& stage) {
     startStage(stage.number + 1);
 }
 
-// ---- release ------------------------------------------------------------------------
+// ---- let go -------------------------------------------------------------------------
 
-void HomeCleanView::onTouchEnded(fw::Vec2 /*p*/) {
-    if (!isDragging) return;
-    isDragging = false;
-    sendHome();
+void HomeCleanView::sendToolHome() {
+    RubbingStage stage = rubbingStage(cleaningStage);
+    if (stage.sways) {
+        stage.tool->stopAllActions();
+        stage.tool->setRotation(0);
+    }
+    kit::sendHome(stage.tool, stage.home, kGoHomeSeconds)();
 }
 
-void HomeCleanView::sendHome() {
-    if (isRubbingStage()) {
-        RubbingStage stage = rubbingStage(cleaningStage);
-        if (stage.sways) {
-            stage.tool->stopAllActions();
-            stage.tool->setRotation(0);
-        }
-        stage.tool->runAction(fw::act::easeBackIn(fw::act::moveTo(kGoHomeSeconds, stage.home)));
-        return;
-    }
-    CarryingStage stage = carryingStage(cleaningStage);
-    int index = *stage.selected;
-    stage.items[index - 1]->runAction(fw::act::easeBackIn(fw::act::moveTo(kGoHomeSeconds, stage.homes[index - 1])));
+void HomeCleanView::sendItemHome(int stage, int index) {
+    CarryingStage rules = carryingStage(stage);
+    kit::sendHome(rules.items[index - 1], rules.homes[index - 1], kGoHomeSeconds)();
     scheduleOnce([this] { showToolHint(); }, kHintAfterReturn, "showToolHint");
 }

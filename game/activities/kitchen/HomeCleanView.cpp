@@ -2,12 +2,15 @@
 // The touch handling (grabbing, rubbing, carrying, releasing) is in HomeCleanTouches.cpp.
 #include "game/activities/kitchen/HomeCleanView.h"
 
-#include <cstdio>
-
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/activities/kitchen/HomeCleanLayout.h"
+#include "game/kit/Finale.h"
+#include "game/kit/HintArrow.h"
+#include "game/kit/Place.h"
+#include "game/kit/Sound.h"
+#include "game/kit/Stages.h"
 
 using namespace homeclean;
 
@@ -16,12 +19,10 @@ namespace {
 constexpr float kOffScreen = 1000;  // window pixels, added after scaling
 constexpr float kArrowScale = 0.6f;
 constexpr float kArrowRotation = 30;
-constexpr float kArrowBobSeconds = 0.5f;
 constexpr float kProbeScale = 0.8f;
 constexpr int kProbeZ = 2;
 
 constexpr float kSlideInDelay = 0.5f;
-constexpr float kSlideInSeconds = 0.8f;
 constexpr float kToolLeaveDelay = 0.2f;
 constexpr float kFadeSeconds = 0.3f;
 
@@ -43,20 +44,13 @@ constexpr ArrowStyle kArrowStyles[] = {
     {100, {20, 40}, {40, 60}},  // trash: over the trash can's front
 };
 
-constexpr const char* kVoiceOvers[] = {
-    nullptr,
+const kit::SoundList kVoiceOvers = {
     "1 Remove the mess using broomstick.mp3",
     "2 Wipe the dust from the floor.mp3",
     "3 Remove the snow.mp3",
     "4 Collect the laundry and put them into the basket.mp3",
     "5 Put the trash into the trash can.mp3",
 };
-
-std::string numbered(const char* pattern, int n) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
 
 template <typename T, size_t N>
 std::span<T* const> fromOne(const std::array<T*, N>& a) {
@@ -71,6 +65,7 @@ bool HomeCleanView::buildContent() {
     addContainersAndItems();
     addTools();
     addArrows();
+    addDraggables();
     slideIn(dustRemover, kBroomHome, kSlideInDelay);
 
     cleaningStage = 1;
@@ -85,60 +80,52 @@ bool HomeCleanView::buildContent() {
 
 std::string HomeCleanView::entrySoundFile() const { return "Oops! the house is a mess! Let us clean the room.mp3"; }
 
-fw::Sprite* HomeCleanView::addScaled(const std::string& file, fw::Vec2 position, int z) {
-    fw::Sprite* sprite = fw::Sprite::create(file);
-    sprite->setScale(scaleX, scaleY);
-    sprite->setPosition(position);
-    addChild(sprite, z);
-    return sprite;
-}
-
 void HomeCleanView::addBackground() {
-    houseBackground = addScaled("HomeCleanView_Bg.png", scaled(kScreenCentre));
+    houseBackground = kit::addPicture(this, "HomeCleanView_Bg.png", kScreenCentre);
     fw::ParticleSystem* snowfall = fw::ParticleSystem::create("SnowFalling.plist");
-    snowfall->setPosition(scaled(kSnowfallPosition));
+    snowfall->setPosition(kit::toLayer(kSnowfallPosition));
     addChild(snowfall);
 }
 
 void HomeCleanView::addSpots() {
     // Dust and dirt interleave so that a dirt spot lying over a dust spot is drawn above it.
     for (int i = 1; i <= kDustCount; ++i) {
-        floorDust[i] = addScaled(numbered("HomeClean_FloorDust%d.png", i), scaled(kDustPositions[i]));
+        floorDust[i] = kit::addPicture(this, kit::numbered("HomeClean_FloorDust%d.png", i), kDustPositions[i]);
         if (i <= kDirtCount)
-            floorDirt[i] = addScaled(numbered("HomeClean_FloorDirt%d.png", i), scaled(kDirtPositions[i]));
+            floorDirt[i] = kit::addPicture(this, kit::numbered("HomeClean_FloorDirt%d.png", i), kDirtPositions[i]);
     }
     for (int i = 1; i <= kSnowCount; ++i)
-        snowDust[i] = addScaled(numbered("HomeClean_SnowDust%d.png", i), scaled(kSnowPositions[i]));
+        snowDust[i] = kit::addPicture(this, kit::numbered("HomeClean_SnowDust%d.png", i), kSnowPositions[i]);
 }
 
 void HomeCleanView::addContainersAndItems() {
-    fw::Vec2 basketWaits = scaled(kBasketHome) + fw::Vec2{kOffScreen, 0};
-    fw::Vec2 trashCanWaits = scaled(kTrashCanHome) - fw::Vec2{kOffScreen, 0};
-    basketBack = addScaled("HomeCleanView_Basket1.png", basketWaits);
-    trashCanBack = addScaled("HomeCleanView_Trash1.png", trashCanWaits);
+    fw::Vec2 basketWaits = kBasketHome + fw::Vec2{kOffScreen, 0};
+    fw::Vec2 trashCanWaits = kTrashCanHome - fw::Vec2{kOffScreen, 0};
+    basketBack = kit::addPicture(this, "HomeCleanView_Basket1.png", basketWaits);
+    trashCanBack = kit::addPicture(this, "HomeCleanView_Trash1.png", trashCanWaits);
 
     for (int i = 1; i <= kLaundryCount; ++i) {
-        laundryPositions[i] = scaled(kLaundryHomes[i]);
-        laundryItems[i] = addScaled(numbered("HomeClean_LaundryObj%d.png", i), laundryPositions[i]);
+        laundryPositions[i] = kit::toLayer(kLaundryHomes[i]);
+        laundryItems[i] = kit::addPicture(this, kit::numbered("HomeClean_LaundryObj%d.png", i), kLaundryHomes[i]);
         if (i <= kTrashCount) {
-            trashPositions[i] = scaled(kTrashHomes[i]);
-            trashItems[i] = addScaled(numbered("HomeClean_TrashObj%d.png", i), trashPositions[i]);
+            trashPositions[i] = kit::toLayer(kTrashHomes[i]);
+            trashItems[i] = kit::addPicture(this, kit::numbered("HomeClean_TrashObj%d.png", i), kTrashHomes[i]);
         }
     }
 
     // Added after the items, so that a dropped item falls between a container's back and front.
-    basketFront = addScaled("HomeCleanView_Basket2.png", basketWaits);
-    trashCanFront = addScaled("HomeCleanView_Trash2.png", trashCanWaits);
+    basketFront = kit::addPicture(this, "HomeCleanView_Basket2.png", basketWaits);
+    trashCanFront = kit::addPicture(this, "HomeCleanView_Trash2.png", trashCanWaits);
 }
 
 void HomeCleanView::addTools() {
-    dustRemover = addScaled("HomeCleanView_DustRemover.png", scaled(kBroomHome) + fw::Vec2{kOffScreen, 0});
-    floorCleaner = addScaled("HomeCleanView_FloorCleaner.png", scaled(kFloorCleanerWaits) + fw::Vec2{kOffScreen, 0});
-    snowRemover = addScaled("HomeCleanView_SnowRemover.png", scaled(kSnowRemoverHome) - fw::Vec2{kOffScreen, 0});
+    dustRemover = kit::addPicture(this, "HomeCleanView_DustRemover.png", kBroomHome + fw::Vec2{kOffScreen, 0});
+    floorCleaner = kit::addPicture(this, "HomeCleanView_FloorCleaner.png", kFloorCleanerWaits + fw::Vec2{kOffScreen, 0});
+    snowRemover = kit::addPicture(this, "HomeCleanView_SnowRemover.png", kSnowRemoverHome - fw::Vec2{kOffScreen, 0});
     snowRemover->setAnchorPoint({0.4f, 0.f});
 
     rubProbe = fw::Sprite::create("dot.png");
-    rubProbe->setScale(kProbeScale * scaleX, kProbeScale * scaleY);
+    kit::scaleToWindow(rubProbe, kProbeScale);
     rubProbe->setPosition(fw::kParkingPoint);
     rubProbe->setVisible(false);
     addChild(rubProbe, kProbeZ);
@@ -156,32 +143,25 @@ void HomeCleanView::addArrowRow(std::span<fw::Sprite*> arrows, std::span<fw::Spr
     const ArrowStyle& style = kArrowStyles[stage];
     for (size_t i = 0; i < targets.size(); ++i) {
         fw::Vec2 target = targets[i]->getPosition();
-        fw::Sprite* arrow = fw::Sprite::create("commonHint_arrow.png");
-        arrow->setScale(kArrowScale * scaleX, kArrowScale * scaleY);
-        arrow->setRotation(kArrowRotation);
+        fw::Sprite* arrow = kit::addHintArrow(this, style.z, kArrowScale, kArrowRotation);
+        // It rests for half a second at the first offset, then swings out to the second
+        // and back; it stays hidden until its stage points at what is left to do.
+        kit::pointArrow(arrow, target + style.first, target + style.second, true);
         arrow->setVisible(false);
-        arrow->setPosition(target + style.first);
-        // The bob starts with a move to where the arrow already is: it rests for half a
-        // second, then swings out to the second offset and back, and so on.
-        arrow->runAction(fw::act::repeatForever(
-            fw::act::sequence(fw::act::moveTo(kArrowBobSeconds, target + style.first),
-                              fw::act::moveTo(kArrowBobSeconds, target + style.second))));
-        addChild(arrow, style.z);
         arrows[i + 1] = arrow;
     }
 }
 
 void HomeCleanView::slideIn(fw::Sprite* node, fw::Vec2 designTarget, float delay) {
-    node->runAction(fw::act::sequence(fw::act::delay(delay),
-                                      fw::act::easeBackOut(fw::act::moveTo(kSlideInSeconds, scaled(designTarget)))));
+    node->runAction(kit::slideInAfter(delay, kit::toLayer(designTarget)));
 }
 
 // ---- stage tables -----------------------------------------------------------------
 
 HomeCleanView::RubbingStage HomeCleanView::rubbingStage(int stage) {
     const RubbingRule& rule = kRubbingRules[stage];
-    RubbingStage s{stage, nullptr, scaled(rule.tipOffset), {}, {}, nullptr,
-                   rule.goal, rule.pastGoal, rule.rubSound, rule.sways, scaled(rule.home)};
+    RubbingStage s{stage, nullptr, kit::toLayer(rule.tipOffset), {}, {}, nullptr,
+                   rule.goal, rule.pastGoal, rule.rubSound, rule.sways, kit::toLayer(rule.home)};
     switch (stage) {
         case 1: s.tool = dustRemover; s.targets = fromOne(floorDust); s.arrows = fromOne(dustArrows); s.cleaned = &dustCleaned; break;
         case 2: s.tool = floorCleaner; s.targets = fromOne(floorDirt); s.arrows = fromOne(dirtArrows); s.cleaned = &dirtCleaned; break;
@@ -192,10 +172,10 @@ HomeCleanView::RubbingStage HomeCleanView::rubbingStage(int stage) {
 
 HomeCleanView::CarryingStage HomeCleanView::carryingStage(int stage) {
     const CarryingRule& rule = kCarryingRules[stage];
-    fw::Vec2 dropOrigin = scaled(rule.dropOrigin);
+    fw::Vec2 dropOrigin = kit::toLayer(rule.dropOrigin);
     CarryingStage s{stage, {}, {}, {}, nullptr, nullptr, rule.goal, rule.pastGoal,
                     fw::Rect(dropOrigin.x, dropOrigin.y, rule.dropSize.width, rule.dropSize.height),
-                    scaled(rule.fallFrom), scaled(rule.fallTo), rule.dropSound, dropOrigin};
+                    kit::toLayer(rule.fallFrom), kit::toLayer(rule.fallTo), rule.dropSound, dropOrigin};
     if (stage == 4) {
         s.items = fromOne(laundryItems);
         s.arrows = fromOne(laundryArrows);
@@ -230,14 +210,10 @@ void HomeCleanView::showToolHint() {
     for (fw::Sprite* arrow : arrowsOfStage(cleaningStage)) arrow->setVisible(true);
 }
 
-void HomeCleanView::AudioSound() {
-    fw::Audio& audio = fw::Director::getInstance()->audio();
-    audio.stopEffect(voiceSoundId);
-    if (voiceStep >= 1 && voiceStep <= 5) voiceSoundId = audio.playEffect(kVoiceOvers[voiceStep], false, 1.f, 0.f, 1.f);
-}
+void HomeCleanView::AudioSound() { voice.say(kVoiceOvers.at(voiceStep)); }
 
 void HomeCleanView::resetSFX() {
-    fw::Director::getInstance()->audio().stopEffect(rubSoundId);
+    kit::stopSound(rubSoundId);
     rubSoundPlaying = false;
 }
 
@@ -293,7 +269,5 @@ void HomeCleanView::fadeAway(fw::Sprite* node, float delay) {
 void HomeCleanView::celebrate() {
     fadeAway(trashCanFront, kContainerLeaveDelay);
     fadeAway(trashCanBack, kContainerLeaveDelay);
-    settingsPanel->Setting_btn_effect_Open();
-    settingsPanel->level_btn_effect();
-    particleLayer->showParticle(houseBackground->getPosition(), true, kCelebrationDelay);
+    kit::celebrate(*this, kCelebrationDelay, kScreenCentre);
 }

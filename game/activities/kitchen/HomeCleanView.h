@@ -18,6 +18,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "game/kit/Drag.h"
+#include "game/kit/Sound.h"
 #include "game/shell/ActivityView.h"
 
 class HomeCleanView : public ActivityView {
@@ -40,14 +42,15 @@ public:
     void resetSFX();
 
     int cleaningStage = 1;
-    bool isDragging = false;
+    // A tool or an item is under the finger.
+    bool isDragging() const { return drag.isCarrying(); }
     int dustCleaned = 0, dirtCleaned = 0, snowCleaned = 0;
     int laundryStored = 0, trashStored = 0;
     int selectedLaundry = 0, selectedTrash = 0;
     bool rubSoundPlaying = false;
     unsigned int rubSoundId = 0;
     int voiceStep = 1;
-    unsigned int voiceSoundId = 0;
+    kit::VoiceOver voice;
 
     fw::Sprite* houseBackground = nullptr;
     std::array<fw::Sprite*, kDustCount + 1> floorDust{};
@@ -114,14 +117,15 @@ private:
     bool isRubbingStage() const { return cleaningStage >= 1 && cleaningStage <= 3; }
 
     // Building.
-    fw::Vec2 scaled(fw::Vec2 design) const { return {design.x * scaleX, design.y * scaleY}; }
-    fw::Sprite* addScaled(const std::string& file, fw::Vec2 position, int z = 0);
     void addBackground();
     void addSpots();
     void addContainersAndItems();
     void addTools();
     void addArrows();
     void addArrowRow(std::span<fw::Sprite*> arrows, std::span<fw::Sprite* const> targets, int stage);
+    void addDraggables();
+    void addTool(int stage);
+    void addItem(int stage, int index);
     void slideIn(fw::Sprite* node, fw::Vec2 designTarget, float delay);
 
     // Stage changes.
@@ -132,14 +136,15 @@ private:
     void celebrate();
 
     // Touch handling.
-    bool grabTool(fw::Vec2 p);
-    bool grabItem(fw::Vec2 p);
     bool isPutAway(const CarryingStage& stage, int index) const;
-    void rub(fw::Vec2 p);
+    void takeItem(int stage, int index);
+    void rub();
     void rubTarget(RubbingStage& stage, int index);
     void finishSpot(RubbingStage& stage, int index);
     void playRubSound(const char* file);
-    void carry(fw::Vec2 p);
     void drop(CarryingStage& stage);
-    void sendHome();
+    void sendToolHome();
+    void sendItemHome(int stage, int index);
+
+    kit::DragController drag;
 };

@@ -1,11 +1,13 @@
 #include "game/activities/kitchen/ShopView.h"
 
-#include <cstdio>
-
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/activities/kitchen/CookieView.h"
+#include "game/kit/Finale.h"
+#include "game/kit/Place.h"
+#include "game/kit/Sound.h"
+#include "game/kit/Stages.h"
 
 namespace {
 
@@ -39,16 +41,6 @@ constexpr float kTickDelay = 0.5f;
 constexpr float kJumpSeconds = 0.5f;
 constexpr float kJumpHeight = 300;
 constexpr float kHandOverDelay = 1.0f;
-constexpr float kHandOverFade = 0.5f;
-
-fw::Audio& audio() { return fw::Director::getInstance()->audio(); }
-void playOnce(const std::string& file) { audio().playEffect(file, false, 1.f, 0.f, 1.f); }
-
-std::string numbered(const char* pattern, int n) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
 
 fw::Vec2 basketSpotFor(int index) {
     return (index == 3 || index == 6 || index == 7) ? kBasketFrontLeft : kBasketBackRight;
@@ -66,46 +58,37 @@ bool ShopView::buildContent() {
     return true;
 }
 
-fw::Sprite* ShopView::addScaled(const std::string& file, fw::Vec2 designPos, int z) {
-    fw::Sprite* sprite = fw::Sprite::create(file);
-    sprite->setScale(scaleX, scaleY);
-    sprite->setPosition(designPos.x * scaleX, designPos.y * scaleY);
-    addChild(sprite, z);
-    return sprite;
-}
-
 void ShopView::addBackground() {
-    shopBackground = addScaled("ShopView_Bg.png", {512, 384}, 0);
+    shopBackground = kit::addPicture(this, "ShopView_Bg.png", {512, 384}, 0);
     fw::ParticleSystem* snow = fw::ParticleSystem::create("SnowFalling.plist");
-    snow->setPosition(512 * scaleX, 739 * scaleY);
+    snow->setPosition(kit::toLayer({512, 739}));
     addChild(snow);
 }
 
 void ShopView::addShelfItems() {
     for (int n = 1; n <= kItemCount; ++n)
-        shopItems[n] = addScaled(numbered("shopview_ShopItem%d.png", n), kItemPositions[n], 0);
+        shopItems[n] = kit::addPicture(this, kit::numbered("shopview_ShopItem%d.png", n), kItemPositions[n], 0);
 }
 
 void ShopView::addSanta() {
-    santaSprite = addScaled("ShopView_Santa.png", kSantaPos, kSceneryZ);
-    santaSprite->setPositionX(kSantaPos.x * scaleX + kSantaOffScreen);
-    santaSprite->runAction(fw::act::sequence(
-        fw::act::delay(0.5), fw::act::easeBackOut(fw::act::moveTo(0.8, {kSantaPos.x * scaleX, kSantaPos.y * scaleY}))));
+    santaSprite = kit::addPicture(this, "ShopView_Santa.png", kSantaPos, kSceneryZ);
+    santaSprite->setPositionX(kit::toLayer(kSantaPos).x + kSantaOffScreen);
+    santaSprite->runAction(kit::slideInAfter(0.5f, kit::toLayer(kSantaPos)));
 }
 
 void ShopView::addListAndBasket() {
-    tableSprite = addScaled("shopview_Table.png", {514, 93}, kSceneryZ);
-    shoppingList = addScaled("shopview_List.png", {133, 302}, kSceneryZ);
+    tableSprite = kit::addPicture(this, "shopview_Table.png", {514, 93}, kSceneryZ);
+    shoppingList = kit::addPicture(this, "shopview_List.png", {133, 302}, kSceneryZ);
     for (int n = 1; n <= kListedCount; ++n)
-        listEntries[n] = addScaled(numbered("shopview_ListItem%d.png", n), kListEntryPositions[n], kSceneryZ);
-    basketShadow = addScaled("ShopView_BasketShadow.png", {831, 115}, kSceneryZ);
-    basketBack = addScaled("ShopView_BasketBack.png", {818, 230}, kSceneryZ);
-    basketFront = addScaled("ShopView_BasketFront.png", {818, 230}, kBasketFrontZ);
+        listEntries[n] = kit::addPicture(this, kit::numbered("shopview_ListItem%d.png", n), kListEntryPositions[n], kSceneryZ);
+    basketShadow = kit::addPicture(this, "ShopView_BasketShadow.png", {831, 115}, kSceneryZ);
+    basketBack = kit::addPicture(this, "ShopView_BasketBack.png", {818, 230}, kSceneryZ);
+    basketFront = kit::addPicture(this, "ShopView_BasketFront.png", {818, 230}, kBasketFrontZ);
 }
 
-void ShopView::EntrySound() { playOnce("Let us buy ingredients for baking cookies.mp3"); }
+void ShopView::EntrySound() { kit::playSound("Let us buy ingredients for baking cookies.mp3"); }
 
-void ShopView::sndBuyIngri() { playOnce("Drop the required ingredients into the basket.mp3"); }
+void ShopView::sndBuyIngri() { kit::playSound("Drop the required ingredients into the basket.mp3"); }
 
 int ShopView::itemUnder(fw::Vec2 p) const {
     for (int n = 1; n <= kItemCount; ++n)
@@ -116,7 +99,7 @@ int ShopView::itemUnder(fw::Vec2 p) const {
 void ShopView::onTouchBegan(fw::Vec2 p) {
     int index = itemUnder(p);
     if (index == 0) return;
-    playOnce("tool_select.mp3");
+    kit::playSound("tool_select.mp3");
     if (index > kListedCount) return;
     if (listEntries[index]->getOpacity() == kForSale) buy(index);
 }
@@ -125,14 +108,13 @@ void ShopView::buy(int index) {
     ++boughtCount;
     listEntries[index]->setOpacity(kTicked);
     // One key per ingredient: a quick second purchase must not swallow the first tick-off.
-    scheduleOnce([this, index] { buyItemEffect(index); }, kTickDelay, numbered("buyItemEffect%d", index));
+    scheduleOnce([this, index] { buyItemEffect(index); }, kTickDelay, kit::numbered("buyItemEffect%d", index));
 
     fw::Sprite* item = shopItems[index];
     item->setOpacity(kBought);
     item->setLocalZOrder(kInBasketZ);
-    playOnce("drop_into_basket.mp3");
-    fw::Vec2 spot = basketSpotFor(index);
-    fw::Vec2 target{spot.x * scaleX, spot.y * scaleY};
+    kit::playSound("drop_into_basket.mp3");
+    fw::Vec2 target = kit::toLayer(basketSpotFor(index));
     item->runAction(fw::act::jumpTo(kJumpSeconds, target, kJumpHeight, 1));
     particleLayer->showParticle(target, false, 0.5f);
 
@@ -143,10 +125,10 @@ void ShopView::buy(int index) {
 }
 
 void ShopView::buyItemEffect(int index) {
-    playOnce("scratch_ingredient.mp3");
-    listEntries[index]->setTexture(numbered("shopview_DoneListItem%d.png", index));
+    kit::playSound("scratch_ingredient.mp3");
+    listEntries[index]->setTexture(kit::numbered("shopview_DoneListItem%d.png", index));
 }
 
 void ShopView::redirToCookie() {
-    fw::Director::getInstance()->replaceSceneWithFade(CookieView::createScene(), kHandOverFade);
+    kit::handOverTo(&CookieView::createScene);
 }

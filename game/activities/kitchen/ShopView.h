@@ -44,7 +44,6 @@ private:
     void addShelfItems();
     void addSanta();
     void addListAndBasket();
-    fw::Sprite* addScaled(const std::string& file, fw::Vec2 designPos, int z);
     // The first item for sale under p (lowest index wins), or 0.
     int itemUnder(fw::Vec2 p) const;
     void buy(int index);

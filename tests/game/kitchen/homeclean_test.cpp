@@ -281,7 +281,7 @@ TEST_F(HomeCleanTest, SpotVanishesOnTheHundredTwentyFifthMoveEvenAcrossStrokes) 
     EXPECT_EQ(dust->getOpacity(), 0);
     EXPECT_EQ(view->dustCleaned, 1);
     EXPECT_FLOAT_EQ(view->dustArrows[1]->getScaleX(), 0.f);
-    EXPECT_TRUE(view->isDragging);  // two spots to go
+    EXPECT_TRUE(view->isDragging());  // two spots to go
     h.step();
     EXPECT_EQ(effectCount("success_particle_4.mp3"), bursts + 1);
     EXPECT_EQ(view->particleLayer->particlePos, dust->getPosition());
@@ -404,7 +404,7 @@ TEST_F(HomeCleanTest, BroomGoesHomeWithAnEaseWhenLetGoMidStroke) {
     grabTool(1);
     rubWithFinger({500, 500}, 3);
     h.up({500, 500});
-    EXPECT_FALSE(view->isDragging);
+    EXPECT_FALSE(view->isDragging());
     EXPECT_FALSE(h.eventsWith("log", "text", "Vec2(POSX*500,POSY*500)").empty());
     h.step(15);
     EXPECT_NE(view->dustRemover->getPosition(), (fw::Vec2{827, 315}));
@@ -439,13 +439,13 @@ TEST_F(HomeCleanTest, EachRubbingStageEndsOnceAndBringsInTheNextTool) {
         grabTool(c.stage);
         for (size_t i = 0; i + 1 < tool.spots.size(); ++i) rubWithTip(tool.spots[i], tool.tip, kMovesPerSpot);
         rubWithTip(tool.spots.back(), tool.tip, kMovesPerSpot - 1);
-        const unsigned previousVoice = view->voiceSoundId;
+        const unsigned previousVoice = view->voice.id();
         rubWithTip(tool.spots.back(), tool.tip, 1);
         const uint64_t ended = frame();
 
         EXPECT_EQ(view->*c.counter, c.pastGoal);
         EXPECT_EQ(view->cleaningStage, c.stage + 1);
-        EXPECT_FALSE(view->isDragging);
+        EXPECT_FALSE(view->isDragging());
         // Moves and the release of the finger that finished the stage change nothing.
         rubWithTip(tool.spots.back(), tool.tip, 3);
         h.up(centreOf(tool.sprite));
@@ -463,7 +463,7 @@ TEST_F(HomeCleanTest, EachRubbingStageEndsOnceAndBringsInTheNextTool) {
         auto voice = h.eventsWith("effect", "file", c.voice);
         ASSERT_EQ(voice.size(), 1u);
         EXPECT_FALSE(h.eventsWith("effectStop", "id", std::to_string(previousVoice)).empty());
-        EXPECT_EQ(view->voiceSoundId, std::stoul(voice[0].get("id")));
+        EXPECT_EQ(view->voice.id(), std::stoul(voice[0].get("id")));
 
         // The faded tool cannot be taken up again, and the stage does not change twice.
         h.tap(centreOf(tool.sprite));
@@ -500,7 +500,7 @@ TEST_F(HomeCleanTest, FadingToolCannotBeTakenUpAgain) {
     h.wait(2);
     Sprites laundry = fromOne(view->laundryItems);
     h.down(grabPointFor(laundry, fromOne(view->laundryArrows), 1));
-    EXPECT_TRUE(view->isDragging);
+    EXPECT_TRUE(view->isDragging());
     EXPECT_EQ(view->selectedLaundry, 1);
 }
 
@@ -561,7 +561,7 @@ TEST_P(HomeCleanCarryTest, ItemDroppedOnTheContainerFallsInAndIsCountedOnce) {
     h.move(c.dropAt);
     const uint64_t dropped = frame();
     EXPECT_EQ(stored(), 1);
-    EXPECT_FALSE(view->isDragging);
+    EXPECT_FALSE(view->isDragging());
     EXPECT_EQ(item->getPosition(), c.fallFrom);
     EXPECT_FLOAT_EQ(arrows()[index - 1]->getScaleX(), 0.f);
     ASSERT_EQ(effectCount(c.dropSound), 1u);
