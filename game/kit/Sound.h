@@ -23,6 +23,9 @@ class VoiceOver {
 public:
     // Stops the current line, plays `file` (nothing new when empty) and returns its id.
     unsigned say(const std::string& file);
+    // Takes charge of a sound started elsewhere (a loop that starts while the last line
+    // finishes), so that stop() and the next line cut it off.
+    void track(unsigned id) { id_ = id; }
     void stop();
     unsigned id() const { return id_; }
 

@@ -210,7 +210,7 @@ TEST_F(LevelOneTest, TheTraceKeepsTheShopAndKitchenTimesToTheFrame) {
     uint64_t dropped = 0;
     for (int i = 1; i <= 20 && !dropped; ++i) {
         h.move(kBake[0].from + (kBake[0].to - kBake[0].from) * (i / 20.f));
-        if (!view->isDragging) dropped = h.director().frame();
+        if (!view->isDragging()) dropped = h.director().frame();
     }
     ASSERT_NE(dropped, 0u);
     h.up(kBake[0].to);

@@ -8,8 +8,10 @@
 #include "engine/core/Director.h"
 #include "game/activities/kitchen/CookieView.h"
 #include "game/activities/kitchen/CookieViewSupport.h"
+#include "game/kit/Place.h"
 
-using cookie::numbered;
+using cookie::kOffRight;
+using kit::numbered;
 namespace act = fw::act;
 
 namespace {
@@ -67,10 +69,10 @@ void CookieView::loadToolData() {
     for (int k = 1; k <= cookie::kToolCount; ++k) {
         const ToolData& t = kTools[k];
         toolImageNames[k] = numbered("KitchenTool%d.png", k);
-        toolPositions[k] = scaled(t.rest);
-        throwFromPositions[k] = scaled(t.throwFrom);
-        throwToPositions[k] = scaled(t.throwTo);
-        bowlIngredientPositions[k] = {t.inBowl.x * scaleX + t.inBowlShift, t.inBowl.y * scaleY};
+        toolPositions[k] = kit::toLayer(t.rest);
+        throwFromPositions[k] = kit::toLayer(t.throwFrom);
+        throwToPositions[k] = kit::toLayer(t.throwTo);
+        bowlIngredientPositions[k] = kit::toLayer(t.inBowl) + fw::Vec2{t.inBowlShift, 0};
     }
 }
 
@@ -98,10 +100,10 @@ void CookieView::dropTool() {
     hideToolHint();
 
     fw::Vec2 rest = toolPositions[k];
-    toolSprites[k]->runAction(act::sequence(act::moveTo(0.2, scaled(kPourPoint)), act::rotateTo(0.3, pourAngle(k)),
+    toolSprites[k]->runAction(act::sequence(act::moveTo(0.2, kit::toLayer(kPourPoint)), act::rotateTo(0.3, pourAngle(k)),
                                             act::delay(1.3), act::rotateTo(0.3, 0), act::moveTo(0.4, rest),
                                             act::delay(0.2),
-                                            act::easeBackIn(act::moveTo(0.5, {rest.x + 1000 * scaleX, rest.y}))));
+                                            act::easeBackIn(act::moveTo(0.5, rest + kOffRight))));
 
     throwSprite->setTexture(numbered("KitchenTool_Throw%d.png", k));
     throwSprite->runAction(act::sequence(act::delay(0.5), act::place(throwFromPositions[k]),
@@ -124,7 +126,7 @@ void CookieView::bringBlender() {
     scheduleOnce([this] { showToolHint(); }, 4.3f, "showToolHint");
     blenderSprite->setTexture("Blender1.png");
     blenderSprite->stopAllActions();
-    blenderSprite->runAction(act::sequence(act::delay(3.5), slideIn(scaled(kBlenderRest))));
+    blenderSprite->runAction(act::sequence(act::delay(3.5), slideIn(kit::toLayer(kBlenderRest))));
     voiceStep = 3;
     scheduleOnce([this] { AudioSound(); }, 4.3f, "AudioSound");
 }
@@ -144,7 +146,8 @@ void CookieView::dropBlender() {
 }
 
 void CookieView::blenderEffect() {
-    effectSoundId = fw::Director::getInstance()->audio().playEffect("mixer.mp3", true, 1.f, 0.f, 1.f);
+    // The mixer starts while the last tool's sound finishes.
+    effect.track(kit::playLoop("mixer.mp3"));
 
     for (const Mix& mix : kMixes) {
         if (mix.tool != currentTool) continue;
@@ -158,9 +161,9 @@ void CookieView::blenderEffect() {
         hintStep = 4;
         scheduleOnce([this] { showToolHint(); }, 3.8f, "showToolHint");
         scheduleOnce([this] { resetSFX(); }, 3.8f, "resetSFX");
-        eggCarton->runAction(act::sequence(act::delay(3), slideIn(scaled({835, 204}))));
-        emptyBowls[1]->runAction(act::sequence(act::delay(3), slideIn(scaled({520, 230}))));
-        emptyBowls[2]->runAction(act::sequence(act::delay(3), slideIn(scaled({520, 230}))));
+        eggCarton->runAction(act::sequence(act::delay(3), slideIn(kit::toLayer({835, 204}))));
+        emptyBowls[1]->runAction(act::sequence(act::delay(3), slideIn(kit::toLayer({520, 230}))));
+        emptyBowls[2]->runAction(act::sequence(act::delay(3), slideIn(kit::toLayer({520, 230}))));
         voiceStep = 4;
         scheduleOnce([this] { AudioSound(); }, 3.8f, "AudioSound");
         break;
@@ -174,8 +177,8 @@ void CookieView::blenderEffect() {
     case 8:  // the batter is ready: out come the plate and the spoon
         hintStep = 6;
         scheduleOnce([this] { showToolHint(); }, 3.8f, "showToolHint");
-        cookiePlate->runAction(act::sequence(act::delay(3), slideIn(scaled({742, 297}))));
-        cookieSpoon->runAction(act::sequence(act::delay(3), slideIn(scaled({898, 151}))));
+        cookiePlate->runAction(act::sequence(act::delay(3), slideIn(kit::toLayer({742, 297}))));
+        cookieSpoon->runAction(act::sequence(act::delay(3), slideIn(kit::toLayer({898, 151}))));
         scheduleOnce([this] { resetSFX(); }, 3.8f, "resetSFX");
         break;
     default:
@@ -187,7 +190,7 @@ void CookieView::blenderEffect() {
     blenderSprite->runAction(
         act::repeatForever(act::sequence(act::scaleTo(0.01, 1, 1.05f), act::scaleTo(0.01, 1, 1))));
     std::vector<fw::ActionPtr> round;
-    for (fw::Vec2 p : kStirPath) round.push_back(act::moveTo(0.5, scaled(p)));
+    for (fw::Vec2 p : kStirPath) round.push_back(act::moveTo(0.5, kit::toLayer(p)));
     round.push_back(act::fadeOut(0.3));
     round.push_back(act::place(offRight(kBlenderRest)));
     round.push_back(act::fadeIn(0));
@@ -199,8 +202,8 @@ void CookieView::blenderEffect() {
 void CookieView::dropEgg() {
     hideToolHint();
     ++eggsCracked;
-    eggShell->setPosition(scaled({605, 314}));
-    eggShell->runAction(act::sequence(act::moveTo(0.3, scaled({605, 256})), act::moveTo(0.3, scaled({519, 296}))));
+    eggShell->setPosition(kit::toLayer({605, 314}));
+    eggShell->runAction(act::sequence(act::moveTo(0.3, kit::toLayer({605, 256})), act::moveTo(0.3, kit::toLayer({519, 296}))));
     scheduleOnce([this] { eggBreakEffect(); }, 0.6f, "eggBreakEffect");
     if (eggsCracked == 3) {
         eggCarton->runAction(act::sequence(act::delay(0.4), act::easeBackIn(act::moveTo(0.5, offRight({835, 204})))));
@@ -224,14 +227,14 @@ void CookieView::eggBreakEffect() {
     }
     if (eggsCracked == 3) {
         scheduleOnce([this] { eggStirEffect(); }, 1.3f, "eggStirEffect");
-        eggWhisk->runAction(act::sequence(act::delay(0.8), act::easeBackIn(act::moveTo(0.5, scaled({510, 424})))));
+        eggWhisk->runAction(act::sequence(act::delay(0.8), act::easeBackIn(act::moveTo(0.5, kit::toLayer({510, 424})))));
     }
 }
 
 void CookieView::eggStirEffect() {
     eggWhisk->stopAllActions();
     std::vector<fw::ActionPtr> stroke;
-    for (fw::Vec2 p : kWhiskPath) stroke.push_back(act::moveTo(0.05, scaled(p)));
+    for (fw::Vec2 p : kWhiskPath) stroke.push_back(act::moveTo(0.05, kit::toLayer(p)));
     eggWhisk->runAction(act::sequence(act::repeat(std::make_unique<fw::Sequence>(std::move(stroke)), 12),
                                       act::fadeOut(0.2), act::scaleTo(0, 0)));
 

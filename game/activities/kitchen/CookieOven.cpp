@@ -9,10 +9,15 @@
 #include "engine/actions/Actions.h"
 #include "game/activities/kitchen/CookieView.h"
 #include "game/activities/kitchen/CookieViewSupport.h"
+#include "game/kit/Finale.h"
+#include "game/kit/Place.h"
 
 namespace act = fw::act;
 
 namespace {
+
+// The burst waits until the colouring and the cream are on the cookies.
+constexpr float kCelebrationDelay = 5.5f;
 
 // Per cookie n: where the spoon drops its dough, where the cookie lies on the baking plate,
 // where the plucker picks it up, where it puts it down and where it lies on the serving plate.
@@ -48,12 +53,12 @@ fw::ActionPtr fadeAndPark(double seconds) {
 fw::Vec2 cookie::plateCookiePosition(int n) { return kCookies[n].onBakingPlate; }
 
 void CookieView::loadDoughAndServingData() {
-    scoopPositions[0] = scaled(kCookies[0].scoop);
+    scoopPositions[0] = kit::toLayer(kCookies[0].scoop);
     for (int n = 1; n <= cookie::kCookieCount; ++n) {
-        scoopPositions[n] = scaled(kCookies[n].scoop);
-        pickPositions[n] = scaled(kCookies[n].pick);
-        placePositions[n] = scaled(kCookies[n].place);
-        servedCookiePositions[n] = scaled(kCookies[n].served);
+        scoopPositions[n] = kit::toLayer(kCookies[n].scoop);
+        pickPositions[n] = kit::toLayer(kCookies[n].pick);
+        placePositions[n] = kit::toLayer(kCookies[n].place);
+        servedCookiePositions[n] = kit::toLayer(kCookies[n].served);
     }
 }
 
@@ -80,7 +85,7 @@ void CookieView::pourCokkie() {
         bowlBack->runAction(fadeAndPark(0.5));
         bowlFront->runAction(fadeAndPark(0.5));
         bowlMixer->runAction(fadeAndPark(0.5));
-        ovenSprite->runAction(act::sequence(act::delay(3), slideIn(scaled({246, 292}))));
+        ovenSprite->runAction(act::sequence(act::delay(3), slideIn(kit::toLayer({246, 292}))));
         voiceStep = 5;
         scheduleOnce([this] { AudioSound(); }, 3.8f, "AudioSound");
         hintStep = 8;
@@ -111,7 +116,7 @@ void CookieView::dropPlate() {
     // Into the oven; it waits hidden at its old place for the tray to bring the cookies back.
     cookiePlate->runAction(act::sequence(act::spawn(act::scaleTo(0.4, 0.6f), act::moveTo(0.4, ovenTray->getPosition())),
                                          act::hide(), act::scaleTo(0, scaleX, scaleY),
-                                         act::place(scaled({742, 297}))));
+                                         act::place(kit::toLayer({742, 297}))));
     rawCookies->setTexture("CookieBaked.png");
 
     // The tray turns grabbable (opacity 255) when the bake is done, then pulses.
@@ -138,8 +143,8 @@ void CookieView::dropTray() {
         plateCookies[n]->runAction(act::sequence(act::delay(0.4), act::scaleTo(0, 1)));
     rawCookies->runAction(act::sequence(act::delay(0.4), act::hide()));
 
-    servingPlate->runAction(act::sequence(act::delay(0.6), slideIn(scaled({258, 250}))));
-    pluckerSprite->runAction(act::sequence(act::delay(0.6), slideIn(scaled({910, 149}))));
+    servingPlate->runAction(act::sequence(act::delay(0.6), slideIn(kit::toLayer({258, 250}))));
+    pluckerSprite->runAction(act::sequence(act::delay(0.6), slideIn(kit::toLayer({910, 149}))));
     hintStep = 10;
     scheduleOnce([this] { showToolHint(); }, 1.4f, "showToolHint");
 }
@@ -197,20 +202,18 @@ void CookieView::finale() {
     // The colour goes on under the spoon, the cream under the cone that follows it.
     std::vector<fw::ActionPtr> colour;
     colour.push_back(act::delay(0.5));
-    for (fw::Vec2 p : kColourStrokes) colour.push_back(act::moveTo(0.5, scaled(p)));
+    for (fw::Vec2 p : kColourStrokes) colour.push_back(act::moveTo(0.5, kit::toLayer(p)));
     colour.push_back(act::fadeOut(0.2));
     colourSpoon->runAction(std::make_unique<fw::Sequence>(std::move(colour)));
 
     std::vector<fw::ActionPtr> cream;
     cream.push_back(act::delay(3.5));
-    for (fw::Vec2 p : kCreamStrokes) cream.push_back(act::moveTo(0.8, scaled(p)));
+    for (fw::Vec2 p : kCreamStrokes) cream.push_back(act::moveTo(0.8, kit::toLayer(p)));
     cream.push_back(act::fadeOut(0.2));
     creamCone->runAction(std::make_unique<fw::Sequence>(std::move(cream)));
 
     cookieColour->runAction(act::sequence(act::delay(0.5), act::fadeIn(2)));
     colourPaste->runAction(act::sequence(act::delay(3.5), act::fadeIn(2)));
 
-    particleLayer->showParticle(kitchenBackground->getPosition(), true, 5.5f);
-    settingsPanel->Setting_btn_effect_Open();
-    settingsPanel->level_btn_effect();
+    kit::celebrate(*this, kCelebrationDelay);
 }

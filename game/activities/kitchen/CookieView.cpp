@@ -2,13 +2,15 @@
 // handling that every step of the bake goes through.
 #include "game/activities/kitchen/CookieView.h"
 
-#include <cstdio>
-
 #include "engine/core/Director.h"
 #include "game/activities/kitchen/CookieViewSupport.h"
+#include "game/kit/Drag.h"
+#include "game/kit/HintArrow.h"
+#include "game/kit/Place.h"
 #include "game/shell/GameState.h"
 
-using cookie::numbered;
+using cookie::kOffRight;
+using kit::numbered;
 
 namespace {
 
@@ -17,7 +19,7 @@ constexpr int kBowlFrontZ = 5;
 constexpr int kTopToolZ = 15;
 constexpr int kArrowZ = 30;
 constexpr int kCarriedZ = 6;  // the plate and tray pass over the oven while carried
-constexpr float kBowlShift = 352;  // window pixels: the bowl stands left of its design place
+constexpr float kBowlShift = 352;  // the bowl stands left of its design place
 constexpr float kDropSide = 100;   // window pixels, not scaled
 
 constexpr int kHintCount = 11;
@@ -36,39 +38,26 @@ constexpr fw::Vec2 kHintPositions[kHintCount + 1] = {
     {743, 375},  // 11 to the cookies: the plucker is carried
 };
 
-const char* const kVoiceOvers[] = {
-    nullptr,
+const kit::SoundList kVoiceOvers = {
     "1 Drop butter into the bowl.mp3",
     "2 Add some flour.mp3",
     "3 Now, mix the batter.mp3",
     "4 Put some eggs into the bowl.mp3",
     "5 Put the plate into the oven.mp3",
 };
-constexpr int kVoiceOverCount = 5;
 
 // 1–8 are the tools' own sounds; the rest are the eggs, spoon and oven.
-const char* const kEffects[] = {
-    nullptr,           "add_butter.mp3",  "add_flour.mp3",    "add_flour.mp3",  "add_flour.mp3",
+const kit::SoundList kEffects = {
+    "add_butter.mp3",  "add_flour.mp3",    "add_flour.mp3",  "add_flour.mp3",
     "add_flour.mp3",   "drop_sound.mp3",  "add_flour.mp3",    "add_flour.mp3",  "crack_egg.mp3",
     "spoon_pickup.mp3", "oven_open.mp3",  "oven_close.mp3",   "oven_done.mp3",
 };
-constexpr int kEffectCount = 13;
 
 constexpr fw::Vec2 kYolkPositions[] = {{}, {524, 208}, {549, 223}, {462, 231}};
 
-fw::Audio& audio() { return fw::Director::getInstance()->audio(); }
 
 }  // namespace
 
-namespace cookie {
-
-std::string numbered(const char* pattern, int n) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
-}  // namespace cookie
 
 // ---- building ---------------------------------------------------------------------
 
@@ -76,15 +65,16 @@ bool CookieView::buildContent() {
     whichLevel = kCookieViewCode;
     loadToolData();
     loadDoughAndServingData();
-    for (int i = 1; i <= kHintCount; ++i) hintPositions[i] = scaled(kHintPositions[i]);
+    for (int i = 1; i <= kHintCount; ++i) hintPositions[i] = kit::toLayer(kHintPositions[i]);
 
-    kitchenBackground = addScaled("CookieView_Bg.png", scaled({512, 384}));
+    kitchenBackground = kit::addPicture(this, "CookieView_Bg.png", {512, 384});
     addBowl();
     addToolsAndBlender();
     addEggThings();
     addPlateAndSpoon();
     addOvenAndServing();
     addFinaleTools();
+    addDraggables();
 
     hintStep = 1;
     scheduleOnce([this] { showToolHint(); }, 1.3f, "showToolHint");
@@ -94,56 +84,48 @@ bool CookieView::buildContent() {
     return true;
 }
 
-fw::Sprite* CookieView::addScaled(const std::string& file, fw::Vec2 pos, int z) {
-    fw::Sprite* sprite = fw::Sprite::create(file);
-    sprite->setScale(scaleX, scaleY);
-    sprite->setPosition(pos);
-    addChild(sprite, z);
-    return sprite;
-}
-
 void CookieView::addBowl() {
-    bowlBack = addScaled("MainBowlBack.png", {525 * scaleX - kBowlShift, 234 * scaleY});
-    bowlFront = addScaled("MainBowlFront.png", {527 * scaleX - kBowlShift, 216 * scaleY}, kBowlFrontZ);
+    bowlBack = kit::addPicture(this, "MainBowlBack.png", {525 - kBowlShift, 234});
+    bowlFront = kit::addPicture(this, "MainBowlFront.png", {527 - kBowlShift, 216}, kBowlFrontZ);
     for (int k = 1; k <= cookie::kToolCount; ++k) {
         // The last ingredient lies over the others.
         bowlIngredients[k] =
-            addScaled(numbered("KitchenTool_BowlIndgre%d.png", k), bowlIngredientPositions[k], k == 8 ? 1 : 0);
+            kit::addPicture(this, numbered("KitchenTool_BowlIndgre%d.png", k), bowlIngredientPositions[k], k == 8 ? 1 : 0);
         bowlIngredients[k]->setOpacity(0);
     }
-    bowlMixer = addScaled("BowlMixer1.png", scaled({176, 248}));
+    bowlMixer = kit::addPicture(this, "BowlMixer1.png", {176, 248});
     bowlMixer->setOpacity(0);
 }
 
 void CookieView::addToolsAndBlender() {
     for (int k = 1; k <= cookie::kToolCount; ++k)
-        toolSprites[k] = addScaled(toolImageNames[k], {toolPositions[k].x + 1000 * scaleX, toolPositions[k].y});
-    throwSprite = addScaled("KitchenTool_Throw1.png", fw::kParkingPoint);
-    blenderSprite = addScaled("Blender1.png", offRight({561, 241}));
+        toolSprites[k] = kit::addPicture(this, toolImageNames[k], toolPositions[k] + kOffRight);
+    throwSprite = kit::addPicture(this, "KitchenTool_Throw1.png", fw::kParkingPoint);
+    blenderSprite = kit::addPicture(this, "Blender1.png", fw::Vec2{561, 241} + kOffRight);
 }
 
 void CookieView::addEggThings() {
-    eggCarton = addScaled("KitchenTool_Egg.png", offRight({835, 204}));
+    eggCarton = kit::addPicture(this, "KitchenTool_Egg.png", fw::Vec2{835, 204} + kOffRight);
     for (int i = 1; i <= 2; ++i)
-        emptyBowls[i] = addScaled(numbered("KitchenTool_EmptyBowl%d.png", i), offRight({520, 230}), i == 2 ? 2 : 0);
+        emptyBowls[i] = kit::addPicture(this, numbered("KitchenTool_EmptyBowl%d.png", i), fw::Vec2{520, 230} + kOffRight, i == 2 ? 2 : 0);
     for (int i = 1; i <= 3; ++i) {
-        yolkSprites[i] = addScaled(numbered("KitchenEggYellow%d.png", i), scaled(kYolkPositions[i]));
+        yolkSprites[i] = kit::addPicture(this, numbered("KitchenEggYellow%d.png", i), kYolkPositions[i]);
         yolkSprites[i]->setOpacity(0);
     }
-    eggWhisk = addScaled("KitchenEggStir.png", offRight({510, 424}));
-    beatenEggBowl = addScaled("KitchenTool_BowlYellow.png", scaled({523, 227}));
+    eggWhisk = kit::addPicture(this, "KitchenEggStir.png", fw::Vec2{510, 424} + kOffRight);
+    beatenEggBowl = kit::addPicture(this, "KitchenTool_BowlYellow.png", {523, 227});
     beatenEggBowl->setOpacity(0);
-    eggShell = addScaled("KitchenEggBreak1.png", fw::kParkingPoint);
+    eggShell = kit::addPicture(this, "KitchenEggBreak1.png", fw::kParkingPoint);
 }
 
 void CookieView::addPlateAndSpoon() {
-    cookiePlate = addScaled("Kitchen_cookiePlate.png", offRight({742, 297}));
+    cookiePlate = kit::addPicture(this, "Kitchen_cookiePlate.png", fw::Vec2{742, 297} + kOffRight);
     cookiePlate->setOpacity(250);
-    cookieSpoon = addScaled("Kitchen_CookieSpoon.png", offRight({898, 151}), kTopToolZ);
+    cookieSpoon = kit::addPicture(this, "Kitchen_CookieSpoon.png", fw::Vec2{898, 151} + kOffRight, kTopToolZ);
     for (int n = 1; n <= cookie::kCookieCount; ++n) {
         plateCookies[n] = fw::Sprite::create(numbered("Kitchen_SingleCookie%d.png", n));
         plateCookies[n]->setScale(0);
-        plateCookies[n]->setPosition(scaled(cookie::plateCookiePosition(n)));
+        plateCookies[n]->setPosition(kit::toLayer(cookie::plateCookiePosition(n)));
         addChild(plateCookies[n], 10);
     }
     // In the plate's own, unscaled coordinates.
@@ -154,16 +136,16 @@ void CookieView::addPlateAndSpoon() {
 }
 
 void CookieView::addOvenAndServing() {
-    ovenSprite = addScaled("Oven.png", {246 * scaleX - 1000, 292 * scaleY}, kBowlFrontZ);
+    ovenSprite = kit::addPicture(this, "Oven.png", fw::Vec2{246, 292} - kOffRight, kBowlFrontZ);
     ovenTray = fw::Sprite::create("OvenPlate.png");
     ovenTray->setScale(0);
     ovenTray->setOpacity(250);
-    ovenTray->setPosition(scaled({227, 269}));
+    ovenTray->setPosition(kit::toLayer({227, 269}));
     addChild(ovenTray, kBowlFrontZ);
-    ovenDoor = addScaled("OvenDoor.png", scaled({229, 286}), kBowlFrontZ);
+    ovenDoor = kit::addPicture(this, "OvenDoor.png", {229, 286}, kBowlFrontZ);
     ovenDoor->setVisible(false);
 
-    servingPlate = addScaled("Kitchen_ServePlate.png", {258 * scaleX - 1000, 250 * scaleY}, kBowlFrontZ);
+    servingPlate = kit::addPicture(this, "Kitchen_ServePlate.png", fw::Vec2{258, 250} - kOffRight, kBowlFrontZ);
     for (int n = 1; n <= cookie::kCookieCount; ++n) {
         servedCookies[n] = fw::Sprite::create(numbered("Kitchen_SingleCookie%d.png", n));
         servedCookies[n]->setScale(0);
@@ -185,53 +167,33 @@ void CookieView::addOvenAndServing() {
 }
 
 void CookieView::addFinaleTools() {
-    pluckerSprite = addScaled("PluckerChamcho1.png", offRight({910, 149}), kTopToolZ);
-    colourSpoon = addScaled("spoon_Color.png", offRight({502, 329}), kTopToolZ);
-    creamCone = addScaled("CreamCorn.png", offRight({428, 240}), kTopToolZ);
-    hintArrow = fw::Sprite::create("commonHint_arrow.png");
-    hintArrow->setScale(0.6f * scaleX, 0.6f * scaleY);
-    hintArrow->setRotation(30);
-    hintArrow->setPosition(scaled({305, 546}));
-    hintArrow->setVisible(false);
-    addChild(hintArrow, kArrowZ);
+    pluckerSprite = kit::addPicture(this, "PluckerChamcho1.png", fw::Vec2{910, 149} + kOffRight, kTopToolZ);
+    colourSpoon = kit::addPicture(this, "spoon_Color.png", fw::Vec2{502, 329} + kOffRight, kTopToolZ);
+    creamCone = kit::addPicture(this, "CreamCorn.png", fw::Vec2{428, 240} + kOffRight, kTopToolZ);
+    hintArrow = kit::addHintArrow(this, kArrowZ, 0.6f, 30);
+    hintArrow->setPosition(kit::toLayer({305, 546}));
 }
+
+fw::Vec2 CookieView::offRight(fw::Vec2 p) { return kit::toLayer(p + kOffRight); }
 
 // ---- hint arrow -------------------------------------------------------------------
 
 void CookieView::showToolHint() {
-    hintArrow->stopAllActions();
     fw::Vec2 at = hintPositions[static_cast<size_t>(hintStep) % hintPositions.size()];
-    hintArrow->setPosition(at);
-    hintArrow->setVisible(true);
-    fw::Vec2 bob{at.x + 10 * scaleX, at.y + 20 * scaleY};
-    hintArrow->runAction(
-        fw::act::repeatForever(fw::act::sequence(fw::act::moveTo(0.5, bob), fw::act::moveTo(0.5, at))));
+    kit::pointArrow(hintArrow, at, at + kit::toLayer({10, 20}));
 }
 
-void CookieView::hideToolHint() {
-    hintArrow->setVisible(false);
-    hintArrow->stopAllActions();
-}
+void CookieView::hideToolHint() { kit::hideArrow(hintArrow); }
 
 // ---- sound ------------------------------------------------------------------------
 
-void CookieView::play(const std::string& file) const { audio().playEffect(file, false, 1.f, 0.f, 1.f); }
+void CookieView::AudioSound() { voice.say(kVoiceOvers.at(voiceStep)); }
 
-void CookieView::AudioSound() {
-    audio().stopEffect(voiceSoundId);
-    if (voiceStep >= 1 && voiceStep <= kVoiceOverCount)
-        voiceSoundId = audio().playEffect(kVoiceOvers[voiceStep], false, 1.f, 0.f, 1.f);
-}
+void CookieView::sfxSound() { effect.say(kEffects.at(effectStep)); }
 
-void CookieView::sfxSound() {
-    audio().stopEffect(effectSoundId);
-    if (effectStep >= 1 && effectStep <= kEffectCount)
-        effectSoundId = audio().playEffect(kEffects[effectStep], false, 1.f, 0.f, 1.f);
-}
+void CookieView::resetSFX() { effect.stop(); }
 
-void CookieView::resetSFX() { audio().stopEffect(effectSoundId); }
-
-void CookieView::sndOvenDone() { play("oven_done.mp3"); }
+void CookieView::sndOvenDone() { kit::playSound("oven_done.mp3"); }
 
 // ---- grab, carry, release ---------------------------------------------------------
 
@@ -266,7 +228,7 @@ const CookieView::Draggable CookieView::kDraggables[] = {
      [](CookieView& v, fw::Vec2) { v.blenderSprite->setTexture("Blender2.png"); }, {185, 344},
      &CookieView::dropBlender, 3, false,
      [](CookieView& v) {
-         v.blenderSprite->runAction(returnTo(v.scaled({561, 241})));
+         v.blenderSprite->runAction(returnTo(kit::toLayer({561, 241})));
          v.blenderSprite->setTexture("Blender1.png");
      }},
     // an egg out of the carton: the shell is what moves
@@ -282,7 +244,7 @@ const CookieView::Draggable CookieView::kDraggables[] = {
          return v.cookieSpoon->getNumberOfRunningActions() == 0 && v.cookieSpoon->getOpacity() == 255;
      },
      2, [](CookieView& v, fw::Vec2) { v.cookieSpoon->setTexture("Kitchen_CookieSpoonEmpty.png"); }, {185, 344},
-     &CookieView::dropSpoon, 6, false, [](CookieView& v) { v.cookieSpoon->runAction(returnTo(v.scaled({898, 151}))); }},
+     &CookieView::dropSpoon, 6, false, [](CookieView& v) { v.cookieSpoon->runAction(returnTo(kit::toLayer({898, 151}))); }},
     // the baking plate with the dough
     {[](const CookieView& v) { return v.cookiePlate; },
      [](const CookieView& v) {
@@ -290,76 +252,70 @@ const CookieView::Draggable CookieView::kDraggables[] = {
                 v.cookiePlate->isVisible();
      },
      9, [](CookieView&, fw::Vec2) {}, {230, 279}, &CookieView::dropPlate, 8, false,
-     [](CookieView& v) { v.cookiePlate->runAction(returnTo(v.scaled({742, 297}))); }},
+     [](CookieView& v) { v.cookiePlate->runAction(returnTo(kit::toLayer({742, 297}))); }},
     // the hot tray, once baked; grabbing it ends its pulse
     {[](const CookieView& v) { return v.ovenTray; }, [](const CookieView& v) { return v.ovenTray->getOpacity() == 255; },
      7, [](CookieView& v, fw::Vec2) { v.ovenTray->stopAllActions(); }, {878, 267}, &CookieView::dropTray, 9, false,
-     [](CookieView& v) { v.ovenTray->runAction(returnTo(v.scaled({227, 269}))); }},
+     [](CookieView& v) { v.ovenTray->runAction(returnTo(kit::toLayer({227, 269}))); }},
     // the plucker
     {[](const CookieView& v) { return v.pluckerSprite; },
      [](const CookieView& v) { return v.pluckerSprite->getOpacity() == 255; }, 11,
      [](CookieView& v, fw::Vec2) { v.pluckerSprite->stopAllActions(); }, {736, 307}, &CookieView::dropPlucker, 10,
-     false, [](CookieView& v) { v.pluckerSprite->runAction(returnTo(v.scaled({910, 149}))); }},
+     false, [](CookieView& v) { v.pluckerSprite->runAction(returnTo(kit::toLayer({910, 149}))); }},
 };
 
-const CookieView::Draggable* CookieView::dragged() const {
-    if (isDraggingTool) return &kDraggables[0];
-    if (dragKind >= kBlender && dragKind <= kPlucker) return &kDraggables[dragKind];
-    return nullptr;
+void CookieView::addDraggables() {
+    for (int kind = kTool; kind <= kPlucker; ++kind) {
+        const Draggable& row = kDraggables[kind];
+        kit::Draggable d;
+        d.nodeNow = [this, &row]() -> fw::Node* { return row.grabbedAt(*this); };
+        d.canTake = [this, &row] { return row.canGrab(*this); };
+        if (kind == kEgg) d.moves = [this] { return eggShell; };
+        d.stayUntilMoved = true;
+        d.onTake = [this, &row, kind] { take(row, kind); };
+        // The plate and the tray pass over the oven while they are carried.
+        if (kind == kPlate || kind == kTray)
+            d.onCarry = [this] { drag.carriedNode()->setLocalZOrder(kCarriedZ); };
+        d.target = kit::dropRect(row.dropOrigin, kDropSide);
+        d.dropOnContact = true;
+        d.onDrop = [this, &row] {
+            endDrag();
+            (this->*(row.onDrop))();
+        };
+        d.onMiss = [this, &row] { letGoEarly(row); };
+        drag.add(d);
+    }
 }
 
-fw::Node* CookieView::carriedNode() const {
-    if (isDraggingTool) return toolSprites[currentTool];
-    if (dragKind == kEgg) return eggShell;
-    const Draggable* row = dragged();
-    return row ? row->grabbedAt(*this) : nullptr;
+void CookieView::take(const Draggable& row, int kind) {
+    kit::playSound("tool_select.mp3");
+    hintStep = row.grabHint;
+    showToolHint();
+    if (kind != kTool) dragKind = kind;
+    row.onGrab(*this, lastTouchBegan);
+}
+
+void CookieView::letGoEarly(const Draggable& row) {
+    hideToolHint();
+    hintStep = row.releaseHint;
+    if (row.hintAtOnce)
+        showToolHint();
+    else
+        scheduleOnce([this] { showToolHint(); }, 0.5f, "showToolHint");
+    row.goBack(*this);
+    endDrag();
 }
 
 void CookieView::onTouchBegan(fw::Vec2 p) {
-    for (int kind = 0; kind <= kPlucker; ++kind) {
-        const Draggable& row = kDraggables[kind];
-        fw::Sprite* object = row.grabbedAt(*this);
-        if (!object || !object->getBoundingBox().containsPoint(p) || !row.canGrab(*this)) continue;
-        play("tool_select.mp3");
-        hintStep = row.grabHint;
-        showToolHint();
-        isDragging = true;
-        if (kind != 0) dragKind = kind;
-        row.onGrab(*this, p);
-        return;
-    }
+    lastTouchBegan = p;
+    drag.takeUp(p);
 }
 
-void CookieView::onTouchMoved(fw::Vec2 p) {
-    if (!isDragging) return;
-    const Draggable* row = dragged();
-    fw::Node* carried = carriedNode();
-    if (!row || !carried) return;
-    carried->setPosition(p);
-    if (dragKind == kPlate || dragKind == kTray) carried->setLocalZOrder(kCarriedZ);
-    fw::Vec2 origin = scaled(row->dropOrigin);
-    if (!carried->getBoundingBox().intersectsRect({origin.x, origin.y, kDropSide, kDropSide})) return;
-    endDrag();
-    (this->*(row->onDrop))();
-}
+void CookieView::onTouchMoved(fw::Vec2 p) { drag.carry(p); }
 
-void CookieView::onTouchEnded(fw::Vec2) {
-    if (!isDragging) return;
-    const Draggable* row = dragged();
-    hideToolHint();
-    if (row) {
-        hintStep = row->releaseHint;
-        if (row->hintAtOnce)
-            showToolHint();
-        else
-            scheduleOnce([this] { showToolHint(); }, 0.5f, "showToolHint");
-        row->goBack(*this);
-    }
-    endDrag();
-}
+void CookieView::onTouchEnded(fw::Vec2 p) { drag.release(p); }
 
 void CookieView::endDrag() {
-    isDragging = false;
     isDraggingTool = false;
     dragKind = kNone;
 }

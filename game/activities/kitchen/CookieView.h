@@ -17,6 +17,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "game/kit/Drag.h"
+#include "game/kit/Sound.h"
+#include "game/kit/Stages.h"
 #include "game/shell/ActivityView.h"
 
 class CookieView : public ActivityView {
@@ -26,7 +29,7 @@ public:
     std::string className() const override { return "CookieView"; }
 
     // What is being dragged besides the current tool (`dragKind`).
-    enum DragKind { kNone = 0, kBlender = 1, kEgg = 2, kSpoon = 3, kPlate = 4, kTray = 5, kPlucker = 6 };
+    enum DragKind { kNone = 0, kTool = 0, kBlender = 1, kEgg = 2, kSpoon = 3, kPlate = 4, kTray = 5, kPlucker = 6 };
 
     // Hint arrow.
     void showToolHint();
@@ -57,7 +60,8 @@ public:
 
     int currentTool = 1;
     int hintStep = 1;
-    bool isDragging = false;
+    // Something is under the finger.
+    bool isDragging() const { return drag.isCarrying(); }
     bool isDraggingTool = false;
     int dragKind = kNone;
     int eggsCracked = 0;
@@ -65,8 +69,9 @@ public:
     int pickCount = 0;
     int voiceStep = 1;
     int effectStep = 0;
-    unsigned voiceSoundId = 0;
-    unsigned effectSoundId = 0;
+    // Each new voice-over cuts off the one before, each effect the effect before.
+    kit::VoiceOver voice;
+    kit::VoiceOver effect;
 
     fw::Sprite* kitchenBackground = nullptr;
     fw::Sprite* bowlBack = nullptr;
@@ -128,12 +133,15 @@ private:
     void addPlateAndSpoon();
     void addOvenAndServing();
     void addFinaleTools();
-    fw::Sprite* addScaled(const std::string& file, fw::Vec2 pos, int z = 0);
 
     // Dragging (CookieView.cpp).
-    const Draggable* dragged() const;
-    fw::Node* carriedNode() const;
+    void addDraggables();
+    void take(const Draggable& row, int kind);
+    void letGoEarly(const Draggable& row);
     void endDrag();
+
+    kit::DragController drag;
+    fw::Vec2 lastTouchBegan;
 
     // The drops, one per step (CookieIngredients.cpp, CookieOven.cpp).
     void dropTool();
@@ -147,10 +155,8 @@ private:
     void bringNextTool();
     void finale();
 
-    // Design point → layer point, and the same shifted off screen by window pixels.
-    fw::Vec2 scaled(fw::Vec2 p) const { return {p.x * scaleX, p.y * scaleY}; }
-    fw::Vec2 offRight(fw::Vec2 p) const { return {p.x * scaleX + 1000, p.y * scaleY}; }
+    // A design point shifted off screen to the right, as a layer point.
+    static fw::Vec2 offRight(fw::Vec2 p);
     // A 0.8 s move-to with ease-back-out, so the object overshoots a little as it arrives.
-    static fw::IntervalPtr slideIn(fw::Vec2 to) { return fw::act::easeBackOut(fw::act::moveTo(0.8, to)); }
-    void play(const std::string& file) const;
+    static fw::IntervalPtr slideIn(fw::Vec2 to) { return kit::slideIn(to); }
 };

@@ -1,7 +1,5 @@
 #pragma once
 // Small things the three CookieView files share.
-#include <string>
-
 #include "engine/core/Types.h"
 
 namespace cookie {
@@ -9,8 +7,8 @@ namespace cookie {
 inline constexpr int kToolCount = 8;
 inline constexpr int kCookieCount = 8;
 
-// A picture name with its number filled in ("Kitchen_SingleCookie%d.png", 3).
-std::string numbered(const char* pattern, int n);
+// Where objects wait to the right of the kitchen before they slide in.
+inline constexpr fw::Vec2 kOffRight{1000, 0};
 
 // Design place of cookie n (1–8) on the baking plate.
 fw::Vec2 plateCookiePosition(int n);

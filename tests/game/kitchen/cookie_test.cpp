@@ -77,12 +77,12 @@ protected:
     // (0 when nothing was dropped).
     uint64_t dragAndDrop(fw::Vec2 from, fw::Vec2 to) {
         h.down(from);
-        EXPECT_TRUE(view->isDragging) << "nothing grabbed at " << from.x << "," << from.y;
+        EXPECT_TRUE(view->isDragging()) << "nothing grabbed at " << from.x << "," << from.y;
         uint64_t dropped = 0;
         for (int i = 1; i <= 20; ++i) {
             float k = i / 20.f;
             h.move({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
-            if (!dropped && !view->isDragging) dropped = h.director().frame();
+            if (!dropped && !view->isDragging()) dropped = h.director().frame();
         }
         h.up(to);
         return dropped;
@@ -173,7 +173,7 @@ TEST_F(CookieTest, TheBlenderCannotBeGrabbedWhileItSlidesInOrReturns) {
     h.step(static_cast<int>(dropped + frames(4.1) - h.director().frame()));
     const size_t clicks = effects("tool_select.mp3").size();
     h.down(view->blenderSprite->getPosition());
-    EXPECT_FALSE(view->isDragging);
+    EXPECT_FALSE(view->isDragging());
     EXPECT_EQ(effects("tool_select.mp3").size(), clicks);
     h.up(kBlender);
 
@@ -185,7 +185,7 @@ TEST_F(CookieTest, TheBlenderCannotBeGrabbedWhileItSlidesInOrReturns) {
     EXPECT_EQ(view->blenderSprite->getTextureName(), "Blender1.png");
     h.step(10);  // on its way back
     h.down(view->blenderSprite->getPosition());
-    EXPECT_FALSE(view->isDragging);
+    EXPECT_FALSE(view->isDragging());
     h.up(kBlender);
     h.wait(0.5);
     EXPECT_EQ(view->blenderSprite->getPosition(), kBlender);
@@ -199,7 +199,7 @@ TEST_F(CookieTest, TheCartonGivesOnlyThreeEggs) {
     ASSERT_EQ(view->eggCarton->getPosition(), kCarton);
     const size_t clicks = effects("tool_select.mp3").size();
     h.down(kCarton);
-    EXPECT_FALSE(view->isDragging);
+    EXPECT_FALSE(view->isDragging());
     EXPECT_EQ(effects("tool_select.mp3").size(), clicks);
     EXPECT_EQ(view->eggsCracked, 3);
 }
@@ -209,7 +209,7 @@ TEST_F(CookieTest, TheTrayCannotBeGrabbedDuringTheBake) {
     const uint64_t dropped = perform(kPlateStep);
     h.step(static_cast<int>(dropped + frames(5.5) - h.director().frame()));
     h.down(kTray);
-    EXPECT_FALSE(view->isDragging);
+    EXPECT_FALSE(view->isDragging());
     h.up(kTray);
     EXPECT_EQ(view->ovenTray->getOpacity(), 250);
 
@@ -251,10 +251,10 @@ TEST_P(CookieReleaseTest, LettingGoTooEarlySendsItBackAndPointsAtItAgain) {
     const fw::Vec2 quarterWay{(step.grab.x * 3 + step.drop.x) / 4, (step.grab.y * 3 + step.drop.y) / 4};
     for (int attempt = 0; attempt < 2; ++attempt) {
         h.down(step.grab);
-        ASSERT_TRUE(view->isDragging) << step.what;
+        ASSERT_TRUE(view->isDragging()) << step.what;
         h.move(quarterWay);
         h.up(quarterWay);
-        EXPECT_FALSE(view->isDragging);
+        EXPECT_FALSE(view->isDragging());
         EXPECT_FALSE(view->isDraggingTool);
         EXPECT_EQ(view->dragKind, CookieView::kNone);
         EXPECT_EQ(view->hintStep, r.hint);
@@ -291,7 +291,7 @@ TEST_F(CookieTest, TouchingTheDropRectangleWithTheBoxIsEnough) {
     const fw::Vec2 outside{160, 320};
     h.down(kTool1);
     h.move(outside);
-    EXPECT_FALSE(view->isDragging);
+    EXPECT_FALSE(view->isDragging());
     EXPECT_EQ(view->currentTool, 2);
 }
 
@@ -371,7 +371,7 @@ TEST_F(CookieTest, TheMixerLoopsUntilStoppedByItsIdAndEffectsCutEachOtherOff) {
     ASSERT_EQ(mixer.size(), 1u);
     EXPECT_EQ(mixer[0].get("loop"), "true");
     EXPECT_EQ(mixer[0].f, dropped);
-    EXPECT_EQ(view->effectSoundId, static_cast<unsigned>(std::stoul(mixer[0].get("id"))));
+    EXPECT_EQ(view->effect.id(), static_cast<unsigned>(std::stoul(mixer[0].get("id"))));
     h.wait(4);
     auto stops = h.eventsWith("effectStop", "id", mixer[0].get("id"));
     ASSERT_EQ(stops.size(), 1u);
