@@ -82,8 +82,7 @@ fw::Scene* LevelScreen::createScene() { return fw::Scene::createWithLayer<LevelS
 LevelScreen* LevelScreen::create() { return fw::createNode<LevelScreen>(); }
 
 bool LevelScreen::init() {
-    game::listenForKeyRelease(this, [this](int code) { onKeyReleased(code); });
-    game::applyScreenScale(*this);
+    listenForInput();
     LevelNo = static_cast<int>(whichLevel);
 
     placeMap();
@@ -102,7 +101,6 @@ bool LevelScreen::init() {
     // Levels unlocked earlier in this run open at once.
     hideBlackImage();
 
-    installListeners();
     scheduleUpdate();
     TouchOn();
     return true;
@@ -194,22 +192,6 @@ void LevelScreen::addVideoIcons() {
     }
 }
 
-void LevelScreen::installListeners() {
-    fw::TouchListener touches;
-    auto first = [this](const fw::Touches& t) { return convertToNodeSpace(t[0]->getLocation()); };
-    touches.onBegan = [this, first](const fw::Touches& t) {
-        if (!t.empty()) onTouchBegan(first(t));
-    };
-    touches.onMoved = [this, first](const fw::Touches& t) {
-        if (!t.empty()) onTouchMoved(first(t), t[0]->getDelta());
-    };
-    touches.onEnded = [this, first](const fw::Touches& t) {
-        if (!t.empty()) onTouchEnded(first(t));
-    };
-    touches.onCancelled = touches.onEnded;
-    director()->eventDispatcher().addTouchListener(this, touches);
-}
-
 void LevelScreen::hideBlackImage() {
     for (int level = 4; level <= kLevels; ++level) {
         if (!isAdSeen[level]) continue;
@@ -245,13 +227,13 @@ void LevelScreen::onTouchBegan(fw::Vec2 p) {
     }
 }
 
-void LevelScreen::onTouchMoved(fw::Vec2 p, fw::Vec2 delta) {
+void LevelScreen::onTouchMoved(fw::Vec2 p) {
     // No dragging while the intro scroll runs.
     if (mapLayer->getNumberOfRunningActions() > 0) return;
     // The bound is checked with the whole movement since the touch began.
     float wouldBe = mapLayer->getPositionX() + (p.x - touchStartPos.x);
     if (wouldBe < -kMapWidth * scaleX || wouldBe > 0) return;
-    mapLayer->setPosition(mapLayer->getPosition() + delta);
+    mapLayer->setPosition(mapLayer->getPosition() + touchDelta());
     mapLayer->setPositionY(0);
 }
 
@@ -341,6 +323,4 @@ void LevelScreen::update(float) {
     unscheduleUpdate();
 }
 
-void LevelScreen::TouchOn() { director()->eventDispatcher().setEnabled(true); }
 
-void LevelScreen::TouchOff() { director()->eventDispatcher().setEnabled(false); }

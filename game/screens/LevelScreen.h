@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "engine/core/Layer.h"
+#include "game/shell/ScreenLayer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 
-class LevelScreen : public fw::Layer {
+class LevelScreen : public game::ScreenLayer {
 public:
     static constexpr int kGroups = 12;
     static constexpr int kLevels = 10;
@@ -26,8 +27,6 @@ public:
     void redirectToLevels();
     void redirectToMain();
     void showVideoAd();
-    void TouchOn();
-    void TouchOff();
     // The every-frame check for a watched rewarded video.
     void update(float dt) override;
     // The skater's three paths; each calls the next when it is over (1 → 2 → 3 → 1).
@@ -35,7 +34,6 @@ public:
     void sketEffect2();
     void sketEffect3();
 
-    float scaleX = 1, scaleY = 1, scaleMean = 1;
     fw::Layer* mapLayer = nullptr;
     fw::Sprite* mapBackground = nullptr;
     fw::Vec2 touchStartPos;
@@ -61,14 +59,13 @@ private:
     void addDarkPictures();
     void addBadges();
     void addVideoIcons();
-    void installListeners();
     fw::Sprite* addMapSprite(const std::string& file, fw::Vec2 pos, fw::Vec2 anchor, int z);
 
     // Touches.
-    void onTouchBegan(fw::Vec2 p);
-    void onTouchMoved(fw::Vec2 p, fw::Vec2 delta);
-    void onTouchEnded(fw::Vec2 p);
-    void onKeyReleased(int keyCode);
+    void onTouchBegan(fw::Vec2 p) override;
+    void onTouchMoved(fw::Vec2 p) override;
+    void onTouchEnded(fw::Vec2 p) override;
+    void onKeyReleased(int keyCode) override;
     void selectAt(fw::Vec2 mapPoint, fw::Vec2 screenPoint);
     void openOrAskForVideo(int level, bool locked, fw::Vec2 screenPoint);
     bool isPartLocked(int group, size_t part) const;

@@ -48,18 +48,13 @@ LoadingScreen* LoadingScreen::create() { return fw::createNode<LoadingScreen>();
 bool LoadingScreen::init() {
     fw::Director* director = fw::Director::getInstance();
     winSize = director->getWinSize();
-    game::applyScreenScale(*this);
-    game::listenForKeyRelease(this, [this](int code) { onKeyReleased(code); });
+    // Touches are taken and ignored while the scene loads.
+    listenForInput();
 
     if (!isGameLoaded) {
         isGameLoaded = true;
         playSound();
     }
-
-    // Touches are taken and ignored while the scene loads.
-    fw::TouchListener touches;
-    touches.onBegan = touches.onMoved = touches.onEnded = touches.onCancelled = [](const fw::Touches&) {};
-    director->eventDispatcher().addTouchListener(this, touches);
 
     // A square window matches neither look and shows no pictures.
     const Look* look = nullptr;

@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "game/shell/ScreenLayer.h"
 
-class LoadingScreen : public fw::Layer {
+class LoadingScreen : public game::ScreenLayer {
 public:
     static fw::Scene* createScene();
     static LoadingScreen* create();
@@ -23,7 +23,6 @@ public:
     void playSound();
 
     fw::Size winSize;
-    float scaleX = 1, scaleY = 1, scaleMean = 1;
     fw::Sprite* loadingBackground = nullptr;
     fw::Sprite* loadingTitle = nullptr;
     fw::Sprite* loadingText = nullptr;
@@ -36,5 +35,5 @@ public:
 private:
     void buildPictures(const Look& look);
     void startDots();
-    void onKeyReleased(int keyCode);
+    void onKeyReleased(int keyCode) override;
 };

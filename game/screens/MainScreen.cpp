@@ -32,10 +32,9 @@ fw::Scene* MainScreen::createScene() { return fw::Scene::createWithLayer<MainScr
 MainScreen* MainScreen::create() { return fw::createNode<MainScreen>(); }
 
 bool MainScreen::init() {
-    game::listenForKeyRelease(this, [this](int code) { onKeyReleased(code); });
-    game::applyScreenScale(*this);
-
-    startMusic();
+    listenForInput();
+    logTouchEnds();
+    game::restartMusic();
 
     mainBackground = fw::Sprite::create("MainScreen_Bg.png");
     mainBackground->setScale(scaleX, scaleY);
@@ -52,17 +51,9 @@ bool MainScreen::init() {
     addCornerButtons();
 
     scheduleOnce([this] { idleEffect(); }, 2.5f, "idleEffect");
-    installListeners();
     scheduleUpdate();
     TouchOn();
     return true;
-}
-
-void MainScreen::startMusic() {
-    fw::Audio& audio = director()->audio();
-    audio.stopBackgroundMusic();
-    audio.setBackgroundMusicVolume(0.3f);
-    audio.playBackgroundMusic("bg_music.mp3", true);
 }
 
 void MainScreen::addCharacters() {
@@ -133,20 +124,6 @@ void MainScreen::addCornerButtons() {
     videoButton->runAction(repeatForever(sequence(rotateTo(3.0, -10.f), rotateTo(3.0, 10.f))));
 }
 
-void MainScreen::installListeners() {
-    fw::TouchListener touches;
-    auto first = [this](const fw::Touches& t) { return convertToNodeSpace(t[0]->getLocation()); };
-    touches.onBegan = [this, first](const fw::Touches& t) {
-        if (!t.empty()) onTouchBegan(first(t));
-    };
-    touches.onMoved = [](const fw::Touches&) {};
-    touches.onEnded = [this, first](const fw::Touches& t) {
-        if (!t.empty()) onTouchEnded(first(t));
-    };
-    touches.onCancelled = touches.onEnded;
-    director()->eventDispatcher().addTouchListener(this, touches);
-}
-
 void MainScreen::idleEffect() {
     using namespace fw::act;
     playButtons[0]->runAction(repeatForever(sequence(rotateTo(1.0, -20.f), rotateTo(1.0, 20.f))));
@@ -187,8 +164,6 @@ void MainScreen::onTouchBegan(fw::Vec2 p) {
     }
 }
 
-void MainScreen::onTouchEnded(fw::Vec2 p) { fw::log("Vec2(POSX*%2.0f,POSY*%2.0f)", p.x, p.y); }
-
 void MainScreen::onKeyReleased(int keyCode) {
     if (keyCode != fw::kKeyBack) return;
     fw::Director* d = director();
@@ -207,9 +182,5 @@ void MainScreen::showVideoAd() {
     game::hostShowRewardedVideo();
     scheduleUpdate();
 }
-
-void MainScreen::TouchOn() { director()->eventDispatcher().setEnabled(true); }
-
-void MainScreen::TouchOff() { director()->eventDispatcher().setEnabled(false); }
 
 void MainScreen::update(float) {}

@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
-#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "game/shell/ScreenLayer.h"
 
-class MainScreen : public fw::Layer {
+class MainScreen : public game::ScreenLayer {
 public:
     static fw::Scene* createScene();
     static MainScreen* create();
@@ -20,12 +20,9 @@ public:
     void redirectToLevels();
     void MoreApp();
     void showVideoAd();
-    void TouchOn();
-    void TouchOff();
     // A video watched from here unlocks nothing, so the update has nothing to do.
     void update(float dt) override;
 
-    float scaleX = 1, scaleY = 1, scaleMean = 1;
     fw::Sprite* mainBackground = nullptr;
     fw::Sprite* charSprite = nullptr;
     fw::Sprite* charFace = nullptr;
@@ -36,14 +33,11 @@ public:
     fw::Sprite* videoButton = nullptr;
 
 private:
-    void startMusic();
     void addCharacters();
     void addPlayButtons();
     void addTitle();
     void addCornerButtons();
-    void installListeners();
     void pressBounce(fw::Sprite* button);
-    void onTouchBegan(fw::Vec2 p);
-    void onTouchEnded(fw::Vec2 p);
-    void onKeyReleased(int keyCode);
+    void onTouchBegan(fw::Vec2 p) override;
+    void onKeyReleased(int keyCode) override;
 };

@@ -4,12 +4,10 @@
 #include <memory>
 #include <utility>
 
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
-#include "game/shell/ScreenScale.h"
 #include "game/shell/ScreenTable.h"
 
 namespace {
@@ -31,15 +29,10 @@ void unscheduleSubtree(fw::Node* node) {
 }  // namespace
 
 bool ActivityView::init() {
-    game::listenForKeyRelease(this, [this](int keyCode) {
-        if (keyCode == fw::kKeyBack) onBackKey();
-    });
-
-    game::applyScreenScale(*this);
-
+    listenForInput();
+    logTouchEnds();
     if (!addTopLayers()) return false;
     if (!buildContent()) return false;
-    installTouchListener();
     TouchOn();
     return true;
 }
@@ -56,31 +49,9 @@ bool ActivityView::addTopLayers() {
     return true;
 }
 
-void ActivityView::installTouchListener() {
-    fw::TouchListener touch;
-    touch.onBegan = [this](const fw::Touches& t) {
-        if (!t.empty()) onTouchBegan(firstTouch(t));
-    };
-    touch.onMoved = [this](const fw::Touches& t) {
-        if (!t.empty()) onTouchMoved(firstTouch(t));
-    };
-    touch.onEnded = [this](const fw::Touches& t) {
-        if (t.empty()) return;
-        fw::Vec2 p = firstTouch(t);
-        fw::log("Vec2(POSX*%2.0f,POSY*%2.0f)", p.x, p.y);
-        onTouchEnded(p);
-    };
-    touch.onCancelled = touch.onEnded;
-    director()->eventDispatcher().addTouchListener(this, touch);
+void ActivityView::onKeyReleased(int keyCode) {
+    if (keyCode == fw::kKeyBack) onBackKey();
 }
-
-fw::Vec2 ActivityView::firstTouch(const fw::Touches& touches) const {
-    return convertToNodeSpace(touches.front()->getLocation());
-}
-
-void ActivityView::TouchOn() { director()->eventDispatcher().setEnabled(true); }
-
-void ActivityView::TouchOff() { director()->eventDispatcher().setEnabled(false); }
 
 void ActivityView::EntrySound() {
     std::string file = entrySoundFile();

@@ -18,13 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
-#include "engine/input/EventDispatcher.h"
 #include "game/shell/Particle.h"
+#include "game/shell/ScreenLayer.h"
 #include "game/shell/SettingsPanel.h"
 
-class ActivityView : public fw::Layer {
+class ActivityView : public game::ScreenLayer {
 public:
     // A new scene holding one new layer of class T (null layer → empty scene).
     template <typename T>
@@ -35,9 +34,6 @@ public:
     // Runs the common building steps around buildContent(); false when building failed.
     bool init() override;
 
-    // Enable / disable the engine's whole event dispatch (outlives the scene).
-    void TouchOn();
-    void TouchOff();
     // Plays the activity's opening voice-over once (entrySoundFile(); nothing when empty).
     virtual void EntrySound();
     // Saves "SantaPhoto.png" of the layer without the settings panel (and photoHiddenNodes()).
@@ -48,7 +44,6 @@ public:
     // The every-frame update: the rewarded-video unlock check (see unlockRecordedItem).
     void update(float dt) override;
 
-    float scaleX = 1, scaleY = 1, scaleMean = 1;
     Particle* particleLayer = nullptr;
     setting_penal* settingsPanel = nullptr;
 
@@ -67,17 +62,13 @@ protected:
     // Called once when a rewarded video was watched: unlock the recorded item. Default:
     // nothing (activities without video locks).
     virtual void unlockRecordedItem() {}
-    // Touch handlers; p is the first touch converted to the layer's coordinates. The frame
-    // writes the "Vec2(POSX*%2.0f,POSY*%2.0f)" log line before onTouchEnded runs.
-    virtual void onTouchBegan(fw::Vec2 /*p*/) {}
-    virtual void onTouchMoved(fw::Vec2 /*p*/) {}
-    virtual void onTouchEnded(fw::Vec2 /*p*/) {}
+    // Touch handlers (onTouchBegan/Moved/Ended of the screen base): p is the first touch in
+    // the layer's coordinates; the "Vec2(POSX*%2.0f,POSY*%2.0f)" log line is written before
+    // onTouchEnded runs.
     // The back key: stop effects, unschedule everything, whichLevel 13, fade to loading.
     virtual void onBackKey();
-
-    fw::Vec2 firstTouch(const fw::Touches& touches) const;
+    void onKeyReleased(int keyCode) final;
 
 private:
     bool addTopLayers();
-    void installTouchListener();
 };

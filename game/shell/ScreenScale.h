@@ -1,8 +1,6 @@
 #pragma once
 // Window size over the 1024 × 768 design frame; every screen multiplies its positions and
 // scales by these. With the exact-fit design resolution all three are 1.
-#include <functional>
-
 #include "engine/core/Director.h"
 
 namespace game {
@@ -27,13 +25,6 @@ void applyScreenScale(Screen& screen) {
     screen.scaleX = s.x;
     screen.scaleY = s.y;
     screen.scaleMean = s.mean;
-}
-
-// Installs a key listener on `owner` whose key-released handler is `handler`.
-inline void listenForKeyRelease(fw::Node* owner, std::function<void(int)> handler) {
-    fw::KeyListener keys;
-    keys.onReleased = std::move(handler);
-    fw::Director::getInstance()->eventDispatcher().addKeyListener(owner, keys);
 }
 
 }  // namespace game

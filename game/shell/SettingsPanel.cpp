@@ -9,6 +9,7 @@
 #include "game/shell/ActivityView.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
+#include "game/shell/ScreenLayer.h"
 #include "game/shell/ScreenScale.h"
 #include "game/shell/ScreenTable.h"
 
@@ -58,12 +59,7 @@ bool setting_penal::init() {
     return true;
 }
 
-void setting_penal::restartMusic() {
-    fw::Audio& audio = fw::Director::getInstance()->audio();
-    audio.stopBackgroundMusic();
-    audio.setBackgroundMusicVolume(0.3f);
-    audio.playBackgroundMusic("bg_music.mp3", true);
-}
+void setting_penal::restartMusic() { game::restartMusic(); }
 
 void setting_penal::buildButtons() {
     fw::Sprite** menu[] = {&toggleButton, &homeButton, &levelButton, &moreAppsButton};
