@@ -13,11 +13,12 @@
 #include "game/activities/kitchen/CookieView.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
+#include "tests/support/PlayToLevel.h"
+#include "tests/support/TraceReading.h"
 #include "game/shell/SettingsPanel.h"
 
 namespace {
 
-const fw::Vec2 kPlay{908, 200};
 const fw::Vec2 kBadge1{132, 431};
 
 // The seven ingredients on the shelves, in the order of the shopping list.
@@ -62,19 +63,11 @@ protected:
     }
 
     void toTheMap() {
-        h.wait(6.5);
-        h.wait(3);
-        h.tap(kPlay);
-        h.wait(7);
+        test::playToMap(h);
         ASSERT_EQ(h.runningSceneName(), "LevelScreen");
-        h.wait(3);  // the first visit slides the map
     }
 
-    std::vector<std::string> sceneNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-        return names;
-    }
+    std::vector<std::string> sceneNames() const { return test::sceneNames(h); }
     // Index of the trace event at which scene `name` entered.
     size_t entered(const std::string& name) const {
         const auto& ev = h.events();
@@ -83,32 +76,12 @@ protected:
         ADD_FAILURE() << name << " never entered";
         return ev.size();
     }
-    std::vector<std::string> effectsFrom(size_t firstEvent) const {
-        std::vector<std::string> files;
-        const auto& ev = h.events();
-        for (size_t i = firstEvent; i < ev.size(); ++i)
-            if (ev[i].ev == "effect") files.push_back(ev[i].get("file"));
-        return files;
-    }
-    // Whether `wanted` appear in this order (not necessarily next to each other).
+    std::vector<std::string> effectsFrom(size_t firstEvent) const { return test::effectsFrom(h, firstEvent); }
     static bool inOrder(const std::vector<std::string>& all, const std::vector<std::string>& wanted) {
-        auto it = all.begin();
-        for (const auto& w : wanted) {
-            it = std::find(it, all.end(), w);
-            if (it == all.end()) return false;
-            ++it;
-        }
-        return true;
+        return test::inOrder(all, wanted);
     }
-    uint64_t frameOfScene(const std::string& name) const {
-        auto ev = h.eventsWith("scene", "name", name);
-        return ev.empty() ? 0 : ev.front().f;
-    }
-    std::vector<uint64_t> framesOf(const std::string& file) const {
-        std::vector<uint64_t> frames;
-        for (const auto& e : h.eventsWith("effect", "file", file)) frames.push_back(e.f);
-        return frames;
-    }
+    uint64_t frameOfScene(const std::string& name) const { return test::frameOfScene(h, name); }
+    std::vector<uint64_t> framesOf(const std::string& file) const { return test::effectFrames(h, file); }
     size_t count(const std::vector<std::string>& all, const std::string& file) const {
         return static_cast<size_t>(std::count(all.begin(), all.end(), file));
     }

@@ -11,12 +11,12 @@
 #include "engine/core/Sprite.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
+#include "tests/support/PlayToLevel.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
 // Design points a player touches.
-const fw::Vec2 kPlay{908, 200};
-const fw::Vec2 kBadge2{693, 265};
 const fw::Vec2 kLevelMapButton{240, 720};  // once the finished level has folded the menu out
 
 const fw::Vec2 kBroom{827, 315};
@@ -56,16 +56,10 @@ protected:
     }
 
     void playToLevelTwo() {
-        h.wait(6);
-        ASSERT_EQ(h.runningSceneName(), "MainScreen");
-        h.wait(3);
-        h.tap(kPlay);
-        h.wait(7);
+        test::playToMap(h);
         ASSERT_EQ(h.runningSceneName(), "LevelScreen");
-        h.wait(3);
-        h.tap(kBadge2);
+        test::enterLevelFromMap(h, 2);
         EXPECT_EQ(whichLevel, 2.f);
-        h.wait(7);
         ASSERT_EQ(h.runningSceneName(), "HomeCleanView");
     }
 
@@ -82,12 +76,8 @@ protected:
         for (fw::Vec2 item : items) h.drag(item, container, 4);
     }
 
-    std::vector<std::string> effectFiles() const {
-        std::vector<std::string> files;
-        for (const auto& e : h.eventsOf("effect")) files.push_back(e.get("file"));
-        return files;
-    }
-    size_t count(const std::string& file) const { return h.eventsWith("effect", "file", file).size(); }
+    std::vector<std::string> effectFiles() const { return test::effectFiles(h); }
+    size_t count(const std::string& file) const { return test::effectCount(h, file); }
     std::vector<std::string> sceneNames() const {
         std::vector<std::string> names;
         for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));

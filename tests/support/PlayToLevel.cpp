@@ -38,10 +38,9 @@ void scrollMapTo(fw::Harness& h, LevelScreen* map, float targetX) {
 fw::Vec2 mapBadge(int level) { return kBadges[level - 1]; }
 
 void playToMap(fw::Harness& h) {
-    h.wait(kLoadingSeconds + 1);
-    h.wait(2);
+    h.wait(kLoadingSeconds + kFadeSeconds + 3);  // the title's intro is over
     h.tap(kPlayButton);
-    h.wait(kFadeSeconds + kLoadingSeconds + kFadeSeconds + 0.5);
+    h.wait(kFadeSeconds + kLoadingSeconds + kFadeSeconds);
     h.wait(3);  // the first visit's slide across the map
 }
 
@@ -58,7 +57,8 @@ void enterLevelFromMap(fw::Harness& h, int level) {
         h.step(3);
     }
     h.tap(onScreen());
-    h.wait(0.5 + kFadeSeconds + kLoadingSeconds + kFadeSeconds + 0.2);
+    // The burst, the fade to the loading scene, its six seconds: the level has entered.
+    h.wait(0.5 + kFadeSeconds + kLoadingSeconds);
 }
 
 void playToLevel(fw::Harness& h, int level) {

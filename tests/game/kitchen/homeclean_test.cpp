@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "game/activities/kitchen/HomeCleanView.h"
 #include "game/shell/GameState.h"
+#include "tests/support/ActivityTest.h"
 
 namespace fw {
 static void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
@@ -58,16 +59,9 @@ bool noneVisible(const Sprites& s) {
     return true;
 }
 
-class HomeCleanTest : public ::testing::Test {
+class HomeCleanTest : public test::ActivityTest<HomeCleanView> {
 protected:
-    HomeCleanTest() {
-        game::resetGameState();
-        whichLevel = 2;
-        h.director().runWithScene(HomeCleanView::createScene());
-        for (fw::Node* child : h.director().getRunningScene()->getChildren())
-            if (auto* layer = dynamic_cast<HomeCleanView*>(child)) view = layer;
-    }
-    void SetUp() override { ASSERT_NE(view, nullptr); }
+    HomeCleanTest() : ActivityTest(2) {}
 
     struct Tool {
         fw::Sprite* sprite;
@@ -142,16 +136,8 @@ protected:
         ASSERT_EQ(view->cleaningStage, stage);
     }
 
-    size_t effectCount(const std::string& file) const { return h.eventsWith("effect", "file", file).size(); }
-    std::vector<uint64_t> effectFrames(const std::string& file) const {
-        std::vector<uint64_t> frames;
-        for (const auto& e : h.eventsWith("effect", "file", file)) frames.push_back(e.f);
-        return frames;
-    }
-    uint64_t frame() { return h.director().frame(); }
-
-    fw::Harness h;
-    HomeCleanView* view = nullptr;
+    size_t effectCount(const std::string& file) const { return test::effectCount(h, file); }
+    std::vector<uint64_t> effectFrames(const std::string& file) const { return test::effectFrames(h, file); }
 };
 
 // ---- building -------------------------------------------------------------------------

@@ -1,0 +1,48 @@
+#include "tests/support/TraceReading.h"
+
+#include <algorithm>
+
+namespace test {
+
+std::vector<std::string> effectFiles(const fw::Harness& h) { return effectsFrom(h, 0); }
+
+std::vector<std::string> effectsFrom(const fw::Harness& h, size_t firstEvent) {
+    std::vector<std::string> files;
+    const auto& ev = h.events();
+    for (size_t i = firstEvent; i < ev.size(); ++i)
+        if (ev[i].ev == "effect") files.push_back(ev[i].get("file"));
+    return files;
+}
+
+size_t effectCount(const fw::Harness& h, const std::string& file) {
+    return h.eventsWith("effect", "file", file).size();
+}
+
+std::vector<uint64_t> effectFrames(const fw::Harness& h, const std::string& file) {
+    std::vector<uint64_t> frames;
+    for (const auto& e : h.eventsWith("effect", "file", file)) frames.push_back(e.f);
+    return frames;
+}
+
+std::vector<std::string> sceneNames(const fw::Harness& h) {
+    std::vector<std::string> names;
+    for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
+    return names;
+}
+
+uint64_t frameOfScene(const fw::Harness& h, const std::string& name) {
+    auto ev = h.eventsWith("scene", "name", name);
+    return ev.empty() ? 0 : ev.front().f;
+}
+
+bool inOrder(const std::vector<std::string>& all, const std::vector<std::string>& wanted) {
+    auto it = all.begin();
+    for (const auto& w : wanted) {
+        it = std::find(it, all.end(), w);
+        if (it == all.end()) return false;
+        ++it;
+    }
+    return true;
+}
+
+}  // namespace test

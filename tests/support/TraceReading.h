@@ -1,0 +1,24 @@
+#pragma once
+// Reading what a play left in the trace: sounds, scenes, and the order they came in.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "backends/headless/Harness.h"
+
+namespace test {
+
+// Files of every `effect` event, in order.
+std::vector<std::string> effectFiles(const fw::Harness& h);
+// Files of the `effect` events from trace event `firstEvent` on.
+std::vector<std::string> effectsFrom(const fw::Harness& h, size_t firstEvent);
+size_t effectCount(const fw::Harness& h, const std::string& file);
+std::vector<uint64_t> effectFrames(const fw::Harness& h, const std::string& file);
+// Names of every `scene` event, in order.
+std::vector<std::string> sceneNames(const fw::Harness& h);
+// Frame in which scene `name` first entered (0: never).
+uint64_t frameOfScene(const fw::Harness& h, const std::string& name);
+// Whether `wanted` appear in `all` in this order (not necessarily next to each other).
+bool inOrder(const std::vector<std::string>& all, const std::vector<std::string>& wanted);
+
+}  // namespace test
