@@ -30,9 +30,9 @@ public:
     // The every-frame check for a watched rewarded video.
     void update(float dt) override;
     // The skater's three paths; each calls the next when it is over (1 → 2 → 3 → 1).
-    void sketEffect1();
-    void sketEffect2();
-    void sketEffect3();
+    void skaterPath1();
+    void skaterPath2();
+    void skaterPath3();
 
     fw::Layer* mapLayer = nullptr;
     fw::Sprite* mapBackground = nullptr;

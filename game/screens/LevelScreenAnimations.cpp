@@ -131,7 +131,7 @@ std::vector<PictureLoop> pictureLoops() {
 void LevelScreen::startAnimations() {
     startButtonBreathing();
     startPictureLoops();
-    sketEffect1();
+    skaterPath1();
 }
 
 void LevelScreen::startButtonBreathing() {
@@ -166,9 +166,9 @@ void LevelScreen::startPictureLoops() {
     }
 }
 
-void LevelScreen::sketEffect1() { runSkaterPath(1); }
-void LevelScreen::sketEffect2() { runSkaterPath(2); }
-void LevelScreen::sketEffect3() { runSkaterPath(3); }
+void LevelScreen::skaterPath1() { runSkaterPath(1); }
+void LevelScreen::skaterPath2() { runSkaterPath(2); }
+void LevelScreen::skaterPath3() { runSkaterPath(3); }
 
 void LevelScreen::runSkaterPath(int path) {
     auto scaled = [this](Vec2 p) { return Vec2{p.x * scaleX, p.y * scaleY}; };
@@ -182,9 +182,9 @@ void LevelScreen::runSkaterPath(int path) {
     for (Vec2 p : kSkaterReturn) steps.push_back(moveTo(0.5, scaled(p)));
     steps.push_back(callFunc([this, path] {
         switch (path) {
-            case 1: sketEffect2(); break;
-            case 2: sketEffect3(); break;
-            default: sketEffect1(); break;
+            case 1: skaterPath2(); break;
+            case 2: skaterPath3(); break;
+            default: skaterPath1(); break;
         }
     }));
     mapCharacters[kSkater]->runAction(std::make_unique<fw::Sequence>(std::move(steps)));

@@ -43,7 +43,7 @@ bool ActivityView::addTopLayers() {
         if (!particleLayer) return false;
         addChild(particleLayer, kTopLayerZ);
     }
-    settingsPanel = setting_penal::create();
+    settingsPanel = SettingsPanel::create();
     if (!settingsPanel) return false;
     addChild(settingsPanel, kTopLayerZ);
     return true;

@@ -45,7 +45,7 @@ public:
     void update(float dt) override;
 
     Particle* particleLayer = nullptr;
-    setting_penal* settingsPanel = nullptr;
+    SettingsPanel* settingsPanel = nullptr;
 
 protected:
     // The activity's own content (its Part's construction); false aborts building.

@@ -37,9 +37,9 @@ bool hits(const fw::Node* button, fw::Vec2 p) { return button->getBoundingBox().
 
 }  // namespace
 
-setting_penal* setting_penal::create() { return fw::createNode<setting_penal>(); }
+SettingsPanel* SettingsPanel::create() { return fw::createNode<SettingsPanel>(); }
 
-bool setting_penal::init() {
+bool SettingsPanel::init() {
     game::applyScreenScale(*this);
     restartMusic();
     buttonScale = 1.0f;
@@ -59,9 +59,9 @@ bool setting_penal::init() {
     return true;
 }
 
-void setting_penal::restartMusic() { game::restartMusic(); }
+void SettingsPanel::restartMusic() { game::restartMusic(); }
 
-void setting_penal::buildButtons() {
+void SettingsPanel::buildButtons() {
     fw::Sprite** menu[] = {&toggleButton, &homeButton, &levelButton, &moreAppsButton};
     for (int i = 1; i <= 4; ++i) {
         char file[32];
@@ -81,9 +81,9 @@ void setting_penal::buildButtons() {
     addChild(cameraButton, 100);
 }
 
-std::vector<fw::Sprite*> setting_penal::foldOutButtons() const { return {homeButton, levelButton, moreAppsButton}; }
+std::vector<fw::Sprite*> SettingsPanel::foldOutButtons() const { return {homeButton, levelButton, moreAppsButton}; }
 
-void setting_penal::Setting_btn_effect_Open() {
+void SettingsPanel::Setting_btn_effect_Open() {
     auto buttons = foldOutButtons();
     for (size_t k = 0; k < buttons.size(); ++k) {
         float x = kMenuCorner.x + kMenuSpacing * static_cast<float>(k + 1);
@@ -92,53 +92,53 @@ void setting_penal::Setting_btn_effect_Open() {
     }
 }
 
-void setting_penal::Setting_btn_effect_Close() {
+void SettingsPanel::Setting_btn_effect_Close() {
     for (fw::Sprite* button : foldOutButtons()) {
         button->runAction(fw::act::moveTo(kMoveSeconds, {kMenuCorner.x * scaleX, kMenuCorner.y * scaleY}));
         button->setTag(kNotPressable);
     }
 }
 
-void setting_penal::level_btn_effect() {
+void SettingsPanel::level_btn_effect() {
     levelButton->runAction(fw::act::repeatForever(pulse(scaleMean, scaleMean)));
 }
 
-void setting_penal::Touch_true() { inputLocked = false; }
+void SettingsPanel::Touch_true() { inputLocked = false; }
 
-void setting_penal::leaveActivity() {
+void SettingsPanel::leaveActivity() {
     fw::Director::getInstance()->audio().stopAllEffects();
     stopAllActions();
     unscheduleAllCallbacks();
 }
 
-void setting_penal::Home_page() {
+void SettingsPanel::Home_page() {
     leaveActivity();
     switchTo(game::kTitleCode);
 }
 
-void setting_penal::Level_page() {
+void SettingsPanel::Level_page() {
     leaveActivity();
     switchTo(game::kMapCode);
 }
 
-void setting_penal::more_app() { game::openStorePage(); }
+void SettingsPanel::more_app() { game::openStorePage(); }
 
-fw::ActionPtr setting_penal::pulse(float factorX, float factorY) const {
+fw::ActionPtr SettingsPanel::pulse(float factorX, float factorY) const {
     return fw::act::sequence(
         fw::act::scaleTo(kPressSeconds, factorX * (buttonScale - kPressShrink), factorY * (buttonScale - kPressShrink)),
         fw::act::scaleTo(kPressSeconds, factorX * buttonScale, factorY * buttonScale));
 }
 
-void setting_penal::lockAfterPress() {
+void SettingsPanel::lockAfterPress() {
     inputLocked = true;
     scheduleOnce([this] { Touch_true(); }, kPressLockSeconds, "Touch_true");
 }
 
-bool setting_penal::pressable(const fw::Sprite* button, fw::Vec2 p) const {
+bool SettingsPanel::pressable(const fw::Sprite* button, fw::Vec2 p) const {
     return hits(button, p) && !inputLocked && button->getTag() == kPressable;
 }
 
-void setting_penal::onTouchBegan(fw::Vec2 p) {
+void SettingsPanel::onTouchBegan(fw::Vec2 p) {
     if (hits(cameraButton, p) && !inputLocked) pressCamera();
     // The menu is tested whatever the camera did; a camera press has locked it by now.
     if (pressable(toggleButton, p))
@@ -151,14 +151,14 @@ void setting_penal::onTouchBegan(fw::Vec2 p) {
         pressMoreApps();
 }
 
-void setting_penal::pressCamera() {
+void SettingsPanel::pressCamera() {
     playButtonSound();
     lockAfterPress();
     cameraButton->runAction(pulse(scaleMean, scaleMean));
     takePhotoOfRunningActivity();
 }
 
-void setting_penal::pressToggle() {
+void SettingsPanel::pressToggle() {
     playButtonSound();
     bool opening = !panelOpen;
     panelOpen = opening;
@@ -170,14 +170,14 @@ void setting_penal::pressToggle() {
     toggleButton->runAction(fw::act::spawn(pulse(scaleX, scaleY), fw::act::rotateTo(kPressSeconds, opening ? 720.f : -720.f)));
 }
 
-void setting_penal::pressHome() {
+void SettingsPanel::pressHome() {
     playButtonSound();
     // No lock: the scene is gone 0.2 s later anyway.
     scheduleOnce([this] { Home_page(); }, 0.2f, "Home_page");
     homeButton->runAction(pulse(scaleX, scaleY));
 }
 
-void setting_penal::pressLevel() {
+void SettingsPanel::pressLevel() {
     playButtonSound();
     lockAfterPress();
     // Ends the pulse the finished activity started.
@@ -187,14 +187,14 @@ void setting_penal::pressLevel() {
     levelButton->runAction(pulse(scaleX, scaleY));
 }
 
-void setting_penal::pressMoreApps() {
+void SettingsPanel::pressMoreApps() {
     playButtonSound();
     lockAfterPress();
     scheduleOnce([this] { more_app(); }, 0.4f, "more_app");
     moreAppsButton->runAction(pulse(scaleMean, scaleMean));
 }
 
-void setting_penal::takePhotoOfRunningActivity() {
+void SettingsPanel::takePhotoOfRunningActivity() {
     // Only the activity that the screen code names is photographed.
     const game::ScreenEntry* expected = game::screenForCode(whichLevel);
     fw::Node* holder = getParent();

@@ -7,10 +7,11 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Sprite.h"
 
-class setting_penal : public fw::Layer {
+class SettingsPanel : public fw::Layer {
 public:
-    static setting_penal* create();
+    static SettingsPanel* create();
     bool init() override;
+    // The name dumps show for the panel.
     std::string className() const override { return "setting_penal"; }
 
     void Setting_btn_effect_Open();

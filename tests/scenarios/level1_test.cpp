@@ -133,7 +133,7 @@ TEST_F(LevelOneTest, FromTheMapThroughTheShopAndTheKitchenToTheFinale) {
                                                        "LoadingScreen", "ShopView", "CookieView"}));
 
     // The end: the menu folded out and the level-map button pulsing.
-    auto* panel = dynamic_cast<setting_penal*>(h.findByClass("setting_penal"));
+    auto* panel = dynamic_cast<SettingsPanel*>(h.findByClass("setting_penal"));
     ASSERT_NE(panel, nullptr);
     EXPECT_FLOAT_EQ(panel->homeButton->getPositionX(), 150);
     EXPECT_FLOAT_EQ(panel->levelButton->getPositionX(), 240);

@@ -73,12 +73,12 @@ void CookieView::dropSpoon() {
 void CookieView::pourFromBowl() {
     effectStep = 10;
     scheduleOnce([this] { sfxSound(); }, 0.7f, "sfxSound");
-    cookieSpoon->runAction(act::sequence(act::moveTo(0.8, scoopPositions[0]), act::callFunc([this] { pourCokkie(); })));
+    cookieSpoon->runAction(act::sequence(act::moveTo(0.8, scoopPositions[0]), act::callFunc([this] { pourCookies(); })));
     ++scoopCount;
     scheduleOnce([this] { showFillSpoon(); }, 0.75f, "showFillSpoon");
 }
 
-void CookieView::pourCokkie() {
+void CookieView::pourCookies() {
     if (scoopCount >= kLastTrip) {
         // The plate is full: the bowl goes away and the oven comes in.
         cookieSpoon->runAction(act::fadeOut(0.5));
@@ -163,17 +163,17 @@ void CookieView::pickCookie() {
     if (n > kLastTrip) return;
     if (n == kLastTrip) {
         // No ninth cookie: a short rest before the finale.
-        pluckerSprite->runAction(act::sequence(act::delay(0.8), act::callFunc([this] { putCokkie(); })));
+        pluckerSprite->runAction(act::sequence(act::delay(0.8), act::callFunc([this] { putCookie(); })));
         return;
     }
-    pluckerSprite->runAction(act::sequence(act::moveTo(0.8, pickPositions[n]), act::callFunc([this] { putCokkie(); })));
+    pluckerSprite->runAction(act::sequence(act::moveTo(0.8, pickPositions[n]), act::callFunc([this] { putCookie(); })));
     effectStep = 10;
     scheduleOnce([this] { sfxSound(); }, 0.7f, "sfxSound");
     plateCookies[n]->runAction(act::sequence(act::delay(0.8), act::scaleTo(0, 0)));
     scheduleOnce([this] { showFillPlucker(); }, 0.75f, "showFillPlucker");
 }
 
-void CookieView::putCokkie() {
+void CookieView::putCookie() {
     if (pickCount == kLastTrip) {
         finale();
         return;

@@ -50,11 +50,11 @@ public:
 
     // Dough, oven and serving.
     void pourFromBowl();
-    void pourCokkie();
+    void pourCookies();
     void showFillSpoon();
     void showEmptySpoon();
     void pickCookie();
-    void putCokkie();
+    void putCookie();
     void showFillPlucker();
     void showEmptyPlucker();
 

@@ -54,7 +54,7 @@ bool ShopView::buildContent() {
     addSanta();
     addListAndBasket();
     scheduleOnce([this] { EntrySound(); }, 0.5f, "EntrySound");
-    scheduleOnce([this] { sndBuyIngri(); }, 3.5f, "sndBuyIngri");
+    scheduleOnce([this] { sayDropIngredients(); }, 3.5f, "sayDropIngredients");
     return true;
 }
 
@@ -88,7 +88,7 @@ void ShopView::addListAndBasket() {
 
 void ShopView::EntrySound() { kit::playSound("Let us buy ingredients for baking cookies.mp3"); }
 
-void ShopView::sndBuyIngri() { kit::playSound("Drop the required ingredients into the basket.mp3"); }
+void ShopView::sayDropIngredients() { kit::playSound("Drop the required ingredients into the basket.mp3"); }
 
 int ShopView::itemUnder(fw::Vec2 p) const {
     for (int n = 1; n <= kItemCount; ++n)
@@ -120,7 +120,7 @@ void ShopView::buy(int index) {
 
     if (boughtCount == kListedCount) {
         particleLayer->showParticle(shopBackground->getPosition(), true, 1.0f);
-        scheduleOnce([this] { redirToCookie(); }, kHandOverDelay, "redirToCookie");
+        scheduleOnce([this] { redirectToCookie(); }, kHandOverDelay, "redirectToCookie");
     }
 }
 
@@ -129,6 +129,6 @@ void ShopView::buyItemEffect(int index) {
     listEntries[index]->setTexture(kit::numbered("shopview_DoneListItem%d.png", index));
 }
 
-void ShopView::redirToCookie() {
+void ShopView::redirectToCookie() {
     kit::handOverTo(&CookieView::createScene);
 }

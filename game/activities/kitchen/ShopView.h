@@ -19,10 +19,10 @@ public:
     std::string className() const override { return "ShopView"; }
 
     void EntrySound() override;
-    void sndBuyIngri();
+    void sayDropIngredients();
     // Ticks off the list line of ingredient `index` (0.5 s after its purchase).
     void buyItemEffect(int index);
-    void redirToCookie();
+    void redirectToCookie();
 
     fw::Sprite* shopBackground = nullptr;
     std::array<fw::Sprite*, 30> shopItems{};  // 1–13 used: 1–7 on the list, 8–13 distractors

@@ -42,7 +42,7 @@ protected:
         return n;
     }
     std::vector<fw::Sprite*> foldOut() const { return {panel->homeButton, panel->levelButton, panel->moreAppsButton}; }
-    setting_penal* panel = nullptr;
+    SettingsPanel* panel = nullptr;
 };
 
 TEST_F(SettingsPanelTest, RestartsTheMusicAndLaysTheButtonsOut) {
@@ -118,15 +118,15 @@ TEST_F(SettingsPanelTest, EveryPressShrinksToNinetyFivePercentAndBackInSixTenths
     struct Case {
         const char* name;
         fw::Vec2 point;
-        fw::Sprite* setting_penal::*button;
+        fw::Sprite* SettingsPanel::*button;
         int framesLeft;  // frames until the scene is left; 0: it stays
     };
     const Case cases[] = {
-        {"toggle", kToggle, &setting_penal::toggleButton, 0},
-        {"camera", kCamera, &setting_penal::cameraButton, 0},
-        {"more apps", kMoreOpen, &setting_penal::moreAppsButton, 0},
-        {"home", kHomeOpen, &setting_penal::homeButton, 12},
-        {"level map", kLevelOpen, &setting_penal::levelButton, 24},
+        {"toggle", kToggle, &SettingsPanel::toggleButton, 0},
+        {"camera", kCamera, &SettingsPanel::cameraButton, 0},
+        {"more apps", kMoreOpen, &SettingsPanel::moreAppsButton, 0},
+        {"home", kHomeOpen, &SettingsPanel::homeButton, 12},
+        {"level map", kLevelOpen, &SettingsPanel::levelButton, 24},
     };
     ProbeActivity::config.countCapturesOnly = true;
     for (const Case& c : cases) {
