@@ -70,11 +70,9 @@ protected:
     std::vector<std::string> sceneNames() const { return test::sceneNames(h); }
     // Index of the trace event at which scene `name` entered.
     size_t entered(const std::string& name) const {
-        const auto& ev = h.events();
-        for (size_t i = 0; i < ev.size(); ++i)
-            if (ev[i].ev == "scene" && ev[i].get("name") == name) return i;
-        ADD_FAILURE() << name << " never entered";
-        return ev.size();
+        size_t at = test::enteredAt(h, name);
+        if (at == h.events().size()) ADD_FAILURE() << name << " never entered";
+        return at;
     }
     std::vector<std::string> effectsFrom(size_t firstEvent) const { return test::effectsFrom(h, firstEvent); }
     static bool inOrder(const std::vector<std::string>& all, const std::vector<std::string>& wanted) {

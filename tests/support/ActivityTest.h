@@ -30,6 +30,10 @@ View* startActivity(fw::Harness& h, float screenCode) {
     return nullptr;
 }
 
+// The finished level's look: the menu folded out (the Home, Level and More-apps buttons at
+// their places beside the toggle) and the level-map button pulsing.
+::testing::AssertionResult celebrationShown(const fw::Harness& h);
+
 template <typename View>
 class ActivityTest : public ::testing::Test {
 protected:

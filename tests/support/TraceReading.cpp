@@ -30,6 +30,13 @@ std::vector<std::string> sceneNames(const fw::Harness& h) {
     return names;
 }
 
+size_t enteredAt(const fw::Harness& h, const std::string& name) {
+    const auto& ev = h.events();
+    for (size_t i = 0; i < ev.size(); ++i)
+        if (ev[i].ev == "scene" && ev[i].get("name") == name) return i;
+    return ev.size();
+}
+
 uint64_t frameOfScene(const fw::Harness& h, const std::string& name) {
     auto ev = h.eventsWith("scene", "name", name);
     return ev.empty() ? 0 : ev.front().f;

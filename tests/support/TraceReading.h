@@ -16,6 +16,8 @@ size_t effectCount(const fw::Harness& h, const std::string& file);
 std::vector<uint64_t> effectFrames(const fw::Harness& h, const std::string& file);
 // Names of every `scene` event, in order.
 std::vector<std::string> sceneNames(const fw::Harness& h);
+// Index of the trace event at which scene `name` first entered (the trace's size: never).
+size_t enteredAt(const fw::Harness& h, const std::string& name);
 // Frame in which scene `name` first entered (0: never).
 uint64_t frameOfScene(const fw::Harness& h, const std::string& name);
 // Whether `wanted` appear in `all` in this order (not necessarily next to each other).

@@ -1,0 +1,66 @@
+// Level 9 played through the real game by taps alone: from launch over the title and the map
+// (the dark badge opened by its video) into the socks, the celebration and the photo.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/headless/Harness.h"
+#include "backends/sdl/SdlImageCodec.h"
+#include "game/activities/gifts/SocksView.h"
+#include "game/shell/GameApplication.h"
+#include "game/shell/GameState.h"
+#include "tests/support/ActivityTest.h"
+#include "tests/support/PlayToLevel.h"
+#include "tests/support/TraceReading.h"
+
+namespace {
+
+const fw::Vec2 kSock1{300, 420};
+const fw::Vec2 kSock2{760, 430};
+const fw::Vec2 kBall{506, 547};
+const fw::Vec2 kCamera{969, 720};
+
+TEST(Level9Test, SocksFromTheMapToTheCelebrationAndThePhoto) {
+    game::resetGameState();
+    fw::SdlImageCodec codec;  // the photo is a real PNG; it outlives the harness
+    fw::Harness h;
+    h.director().textureCache().setCodec(&codec);
+    ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
+    test::playToLevel(h, 9);
+    ASSERT_EQ(h.runningSceneName(), "SocksView");
+    EXPECT_EQ(h.eventsWith("host", "method", "ApplovinInterstitial").size(), 1u) << "the badge asked for its video";
+    const size_t entered = test::enteredAt(h, "SocksView");
+
+    h.wait(1);
+    for (fw::Vec2 p : {kSock1, kSock2, kBall}) {
+        h.tap(p);
+        h.wait(0.5);
+    }
+    h.wait(1);
+    EXPECT_TRUE(test::celebrationShown(h));
+    EXPECT_EQ(test::effectsFrom(h, entered),
+              (std::vector<std::string>{"Tap on the socks to change patterns.mp3", "success_particle_4.mp3",
+                                        "success_particle_4.mp3", "success_particle_4.mp3",
+                                        "success_particle_1.mp3"}));
+
+    auto* view = dynamic_cast<SocksView*>(h.findByClass("SocksView"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->sock1Pattern->getTextureName(), "SV_Socks1Thumb1.png");
+    EXPECT_EQ(view->sock1Base->getTextureName(), "SV_Socks1Thumb10.png");
+    EXPECT_EQ(view->sock2Pattern->getTextureName(), "SV_Socks2Thumb1.png");
+    EXPECT_EQ(view->ballSprite->getTextureName(), "SV_BallThumb1.png");
+
+    h.wait(1.5);  // the panel takes presses again
+    h.tap(kCamera);
+    h.wait(1);
+    auto photos = h.eventsOf("photo");
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_EQ(photos[0].get("file"), "SantaPhoto.png");
+    EXPECT_EQ(h.eventsWith("host", "method", "SaveImageAndroidJNI").size(), 1u);
+    EXPECT_EQ(test::sceneNames(h), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen",
+                                                              "LevelScreen", "LoadingScreen", "SocksView"}));
+}
+
+}  // namespace
