@@ -9,9 +9,9 @@ namespace crystalball {
 
 inline constexpr int kCategoryCount = 3;
 inline constexpr int kSlotCount = 26;
+inline constexpr int kBall = 1, kBottoms = 2, kInsideObject = 3;
 
 inline constexpr fw::Vec2 kBackgroundPosition{512, 384};
-inline constexpr fw::Vec2 kSnowfallPosition{512, 739};
 
 // A part of the globe: its start picture, where it stands, and the picture of item k.
 struct Part {
@@ -26,7 +26,7 @@ inline constexpr Part kParts[kCategoryCount + 1] = {
     {"CBV_InsideObjectUse24.png", {524, 440}, "CBV_InsideObjectUse%d.png"},
 };
 // Stand first, then ball, then figure: the figure draws over the ball, the ball over the stand.
-inline constexpr int kAddOrder[] = {2, 1, 3};
+inline constexpr int kAddOrder[] = {kBottoms, kBall, kInsideObject};
 
 // The ball's last page holds two blank slots (11 and 12): the picker shows them without a
 // lock and a touch on them does nothing.

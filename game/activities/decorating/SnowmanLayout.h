@@ -9,21 +9,21 @@ namespace snowman {
 
 inline constexpr int kCategoryCount = 9;
 inline constexpr int kSlotCount = 19;
-inline constexpr int kBackground = 1;
-inline constexpr int kObject = 2;
+inline constexpr int kBackground = 1, kObject = 2, kEyes = 3, kNose = 4, kMouth = 5, kScarf = 6, kHands = 7,
+                     kCloth = 8, kHat = 9;
 inline constexpr int kObjectCount = 8;
 
 inline constexpr fw::Vec2 kBackgroundPosition{511, 392};
 inline constexpr fw::Vec2 kFrontPosition{513, 195};
-inline constexpr fw::Vec2 kSnowfallPosition{512, 739};
 inline constexpr fw::Vec2 kHandsPosition{493, 498};
 inline constexpr fw::Vec2 kBodyPosition{496, 367};
 inline constexpr fw::Vec2 kObjectStart{496, 367};
 
-// The object jumps beside the snowman when it is chosen. Items 6–8 stand on the snow in
-// the gaps the first five leave, left and right of the snowman, clear of both panels.
+// The object jumps beside the snowman when it is chosen, left or right of it on the snow.
+// Items 6–8 stand where their neighbours do (6 and 8 on the left, 7 on the right), clear
+// of the snowman and of both panels.
 inline constexpr fw::Vec2 kObjectPositions[kObjectCount + 1] = {
-    {}, {286, 271}, {691, 244}, {679, 303}, {304, 273}, {619, 260}, {330, 215}, {730, 205}, {250, 225},
+    {}, {286, 271}, {691, 244}, {679, 303}, {304, 273}, {619, 260}, {288, 268}, {688, 258}, {282, 270},
 };
 
 // A part the snowman wears: the sprite's start picture, where it sits, and the picture of
@@ -33,8 +33,8 @@ struct Part {
     fw::Vec2 position;
     const char* itemPattern;
 };
-// Indexed by category; background and object are placed apart, so their rows hold only
-// the item pattern. Listed in the order the parts are added (scarf over cloth and hat).
+// Indexed by category. The snowman starts out wearing several items that are locked in the
+// picker (eyes 2, mouth 18, scarf 12, background 6).
 inline constexpr Part kParts[kCategoryCount + 1] = {
     {},
     {"SnowmanView_Bg6.png", kBackgroundPosition, "SnowmanView_Bg%d.png"},
@@ -48,7 +48,7 @@ inline constexpr Part kParts[kCategoryCount + 1] = {
     {"SnowmanView_HatUse1.png", {492, 594}, "SnowmanView_HatUse%d.png"},
 };
 // The face and clothes, in the order they are added over the body.
-inline constexpr int kWornOverBody[] = {3, 5, 4, 8, 9, 6};  // eyes, mouth, nose, cloth, hat, scarf
+inline constexpr int kWornOverBody[] = {kEyes, kMouth, kNose, kCloth, kHat, kScarf};
 
 // Category buttons stand in four rows; buttons 5–9 repeat the rows on the later pages.
 inline constexpr float kButtonX = 60;
