@@ -1,6 +1,8 @@
 // Every screen of the game, by screen code. A new level adds its row here.
 #include "game/shell/ScreenTable.h"
 
+#include "game/activities/decorating/CrystalBallView.h"
+#include "game/activities/decorating/SnowmanView.h"
 #include "game/activities/gifts/SocksView.h"
 #include "game/activities/kitchen/CookieView.h"
 #include "game/activities/kitchen/HomeCleanView.h"
@@ -18,6 +20,8 @@ constexpr ScreenEntry kScreens[] = {
     {1.f, "ShopView", &ShopView::createScene, true},
     {1.2f, "CookieView", &CookieView::createScene, false},
     {2.f, "HomeCleanView", &HomeCleanView::createScene, true},
+    {3.f, "SnowmanView", &SnowmanView::createScene, true},
+    {7.f, "CrystalBallView", &CrystalBallView::createScene, true},
     {9.f, "SocksView", &SocksView::createScene, true},
 };
 }  // namespace

@@ -1,0 +1,133 @@
+#pragma once
+// A fixture for the dress-up scenes: runs one scene on its own (with `whichLevel` set as the
+// loading scene would), taps and waits as a child does between touches, and catches the
+// photo the camera writes so it can be compared with the scene as drawn.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/headless/Harness.h"
+#include "backends/sdl/SdlImageCodec.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
+#include "game/activities/decorating/ItemPicker.h"
+#include "game/shell/GameState.h"
+#include "hosts/recording/RecordingHost.h"
+
+namespace decoratingtest {
+
+// Decodes and writes pictures as the game does, and keeps a copy of the last one written.
+class PhotoCatcher : public fw::ImageCodec {
+public:
+    std::shared_ptr<fw::Image> decode(const std::string& path) override { return real_.decode(path); }
+    bool encodePng(const fw::Image& image, const std::string& path) override {
+        last = image;
+        return real_.encodePng(image, path);
+    }
+    fw::Image last;
+
+private:
+    fw::SdlImageCodec real_;
+};
+
+// Pixel (x, y) of an image with design y up, as RGBA packed in one number.
+inline uint32_t pixelAt(const fw::Image& image, fw::Vec2 design) {
+    const uint8_t* p = image.pixel(static_cast<int>(design.x), image.height - 1 - static_cast<int>(design.y));
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+template <typename View>
+class DecoratingTest : public ::testing::Test {
+protected:
+    explicit DecoratingTest(float level) {
+        game::resetGameState();
+        whichLevel = level;
+        h.director().textureCache().setCodec(&catcher);
+    }
+    ~DecoratingTest() override {
+        fw::RenderTexture::waitForSaves();
+        h.director().textureCache().setCodec(nullptr);
+    }
+
+    void start() {
+        h.director().runWithScene(View::createScene());
+        h.step();
+        for (fw::Node* child : h.director().getRunningScene()->getChildren())
+            if (auto* v = dynamic_cast<View*>(child)) view = v;
+        ASSERT_NE(view, nullptr);
+        h.wait(1);  // page 0 has popped in
+    }
+
+    picker::ItemPicker& pick() { return view->picker; }
+    const picker::PickerLayout& layout() { return view->picker.layout(); }
+    fw::Vec2 slotAt(int k) { return layout().slotRows[(k - 1) % 4]; }
+
+    // A tap, then the wait a child leaves before the next touch (longer than every bounce).
+    void tapAndSettle(fw::Vec2 p) {
+        h.tap(p);
+        h.wait(1.1);
+    }
+    void showCategory(int c) {
+        if (pick().categoryPageCount() > 0) {
+            int page = 0;
+            while (pick().categoriesOfPage(page).second < c) ++page;
+            while (pick().mainPage < page) tapAndSettle(layout().categoryPager.next);
+            while (pick().mainPage > page) tapAndSettle(layout().categoryPager.prev);
+        }
+        tapAndSettle(layout().categories[c - 1].buttonPosition);
+        ASSERT_EQ(pick().rules.currentCategory, c);
+    }
+    void showPageOf(int slot) {
+        while (pick().rules.subPage < (slot - 1) / 4) tapAndSettle(layout().slotPager.next);
+    }
+    // Chooses item k of category c, watching its video first when it is locked.
+    void choose(int c, int k) {
+        showCategory(c);
+        showPageOf(k);
+        if (pick().videoLockIcons[k]->isVisible()) {
+            tapAndSettle(slotAt(k));
+            h.reward();
+            h.step();
+        }
+        tapAndSettle(slotAt(k));
+    }
+
+    std::vector<std::string> effects() const {
+        std::vector<std::string> files;
+        for (const auto& e : h.eventsOf("effect")) files.push_back(e.get("file"));
+        return files;
+    }
+    size_t videoRequests() {
+        size_t n = 0;
+        for (const auto& call : static_cast<fw::RecordingHost&>(h.host()).calls())
+            n += call.method == "ApplovinInterstitial";
+        return n;
+    }
+
+    // The photo the camera takes, and the scene as drawn at that moment with everything on.
+    struct Photos {
+        fw::Image photo, scene;
+    };
+    Photos takePhoto() {
+        Photos out;
+        auto drawn = fw::RenderTexture::create(1024, 768);
+        drawn->clear();
+        drawn->draw(view);
+        out.scene = drawn->image();
+        view->capturePhotoToSave();
+        h.step(2);
+        fw::RenderTexture::waitForSaves();
+        out.photo = catcher.last;
+        return out;
+    }
+
+    fw::Harness h;
+    PhotoCatcher catcher;
+    View* view = nullptr;
+};
+
+}  // namespace decoratingtest
