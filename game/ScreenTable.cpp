@@ -3,6 +3,7 @@
 
 #include "game/activities/decorating/CrystalBallView.h"
 #include "game/activities/decorating/SnowmanView.h"
+#include "game/activities/gifts/InvitationView.h"
 #include "game/activities/gifts/SocksView.h"
 #include "game/activities/kitchen/CookieView.h"
 #include "game/activities/kitchen/HomeCleanView.h"
@@ -23,6 +24,7 @@ constexpr ScreenEntry kScreens[] = {
     {3.f, "SnowmanView", &SnowmanView::createScene, true},
     {7.f, "CrystalBallView", &CrystalBallView::createScene, true},
     {9.f, "SocksView", &SocksView::createScene, true},
+    {10.f, "InvitationView", &InvitationView::createScene, true},
 };
 }  // namespace
 

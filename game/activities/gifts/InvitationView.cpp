@@ -1,0 +1,217 @@
+// The postcard: the card and its pictures, the panel of kinds and the panel of thumbnails
+// that swap in and out, the video locks, the voices and the celebration. The card's two
+// text lines and the pop-up where they are typed are in InvitationText.cpp.
+#include "game/activities/gifts/InvitationView.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "game/kit/Finale.h"
+#include "game/kit/Place.h"
+#include "game/kit/Snowfall.h"
+
+using namespace invitation;
+namespace act = fw::act;
+
+namespace {
+
+const kit::SoundList kVoiceLines = {"popup_open.mp3", "popup_close.mp3", "", "Looks good!.mp3", "Wow! Looks Nice!.mp3"};
+
+fw::ActionPtr scaleOut() { return act::easeBackIn(act::scaleTo(kScaleSeconds, 0)); }
+
+fw::ActionPtr scaleIn() { return act::sequence(act::delay(kScaleSeconds), act::easeBackOut(act::scaleTo(kScaleSeconds, 1))); }
+
+fw::ActionPtr pressBounce() {
+    return act::sequence(act::scaleTo(kBounceSeconds, kBounceScale), act::scaleTo(kBounceSeconds, 1), act::delay(kBounceRest));
+}
+
+bool hits(const fw::Node* node, fw::Vec2 p) { return node->getBoundingBox().containsPoint(p); }
+
+}  // namespace
+
+InvitationView::InvitationView() : rules(kKindRules, kThumbsPerPage) {}
+
+// ---- building -----------------------------------------------------------------------------
+
+bool InvitationView::buildContent() {
+    kit::addPicture(this, "InvitationView_Bg.png", kScreenCentre);
+    kit::addSnowfall(this);
+    addCard();
+    addCardLines();
+    addMainPanel();
+    addCardPictures();
+    addSubPanel();
+    addThumbnails();
+    addPopup();
+    scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
+    return true;
+}
+
+void InvitationView::addCard() {
+    kit::addPicture(this, "bg_card.png", kCardPosition);
+    kit::addPicture(this, "IV_Lines.png", kLinesPosition);
+    kit::addPicture(this, "IV_Stamps.png", kStampsPosition);
+}
+
+void InvitationView::addMainPanel() {
+    mainPanelLayer = fw::Layer::create();
+    addChild(mainPanelLayer);
+    kit::addPicture(mainPanelLayer, kPanelImage, kPanelPosition);
+    for (int kind = 1; kind <= kKinds; ++kind)
+        mainThumbs[kind] = kit::addPicture(mainPanelLayer, kit::numbered(kKindIconPattern, kind),
+                                           kKindRules[kind - 1].buttonPosition);
+}
+
+void InvitationView::addCardPictures() {
+    // The card starts with the first picture of every kind.
+    for (int kind = 1; kind <= kKinds; ++kind)
+        cardPictures[kind] =
+            kit::addPicture(this, kit::numbered(kKindLooks[kind].cardPattern, 1), kKindLooks[kind].cardPosition);
+}
+
+void InvitationView::addSubPanel() {
+    subPanelLayer = fw::Layer::create();
+    subPanelLayer->setPosition({kPanelAwayX, 0});
+    addChild(subPanelLayer);
+    kit::addPicture(subPanelLayer, kPanelImage, kPanelPosition);
+    subCloseButton = kit::addPicture(subPanelLayer, "btn_close.png", kCloseButtonPosition);
+    kit::scaleToWindow(subCloseButton, kCloseButtonScale);
+    subHeaderIcon = kit::addPicture(subPanelLayer, kit::numbered(kKindIconPattern, 1), kHeaderIconPosition);
+}
+
+void InvitationView::addThumbnails() {
+    for (int k = 1; k <= kThumbs; ++k) {
+        fw::Sprite* thumb = kit::addPicture(subPanelLayer, kit::numbered("thumbtext_%d.png", k),
+                                            kThumbRows[static_cast<size_t>((k - 1) % kThumbsPerPage)]);
+        if (k > 4) thumb->setScale(0);
+        fw::Sprite* lock = fw::Sprite::create(kLockIconFile);
+        fw::Size size = thumb->getContentSize();
+        lock->setPosition({size.width / 2 + 5, size.height / 2 - 5});
+        lock->setVisible(k % 2 == 0);
+        thumb->addChild(lock);
+        subThumbs[k] = thumb;
+        videoLockIcons[k] = lock;
+    }
+    subNextButton = kit::addPicture(subPanelLayer, "Next.png", kNextPosition);
+    subPrevButton = kit::addPicture(subPanelLayer, "Prev.png", kPrevPosition);
+    subPrevButton->setOpacity(kDisabled);
+}
+
+// ---- voices -------------------------------------------------------------------------------
+
+void InvitationView::AudioSound() { voice.say(kVoiceLines.at(voiceStep)); }
+
+// ---- touches ------------------------------------------------------------------------------
+
+void InvitationView::onTouchBegan(fw::Vec2 p) {
+    touchTextParts(p);
+    if (subPanelInPlace()) {
+        touchThumbnails(p);
+        touchSubPanelButtons(p);
+    } else {
+        touchKindButtons(p);
+    }
+    celebrateWhenComplete();
+}
+
+bool InvitationView::subPanelInPlace() const { return subPanelLayer->getPositionX() == 0.f; }
+
+void InvitationView::touchThumbnails(fw::Vec2 p) {
+    // Every thumbnail under the finger counts; a tap plays no click and no bounce. One
+    // shrunk to nothing is off its page and cannot be touched, even dead on its centre.
+    for (int k = 1; k <= kThumbs; ++k) {
+        if (subThumbs[k]->getScaleX() == 0.f || !hits(subThumbs[k], p)) continue;
+        voiceStep = fw::Director::getInstance()->random().uniformInt(kFirstPraiseStep, kLastPraiseStep);
+        scheduleOnce([this] { AudioSound(); }, kPraiseDelay, "AudioSound");
+        rules.select(k);
+        if (videoLockIcons[k]->isVisible())
+            showVideoAd();
+        else
+            applyThumbnail(k);
+    }
+}
+
+void InvitationView::applyThumbnail(int item) {
+    const int kind = rules.currentCategory;
+    // A thumbnail beyond the kind's pictures shows nothing and puts nothing on the card.
+    if (!rules.isItem(kind, item)) return;
+    rules.markUsed(kind);
+    fw::Sprite* onCard = cardPictures[kind];
+    particleLayer->showParticle(onCard->getPosition(), false, 0);
+    onCard->setTexture(kit::numbered(kKindLooks[kind].cardPattern, item));
+}
+
+void InvitationView::touchSubPanelButtons(fw::Vec2 p) {
+    if (hits(subCloseButton, p)) closeSubPanel();
+    if (isPageButtonReady(subNextButton, p))
+        turnPage(subNextButton, +1);
+    else if (isPageButtonReady(subPrevButton, p))
+        turnPage(subPrevButton, -1);
+}
+
+void InvitationView::closeSubPanel() {
+    kit::playSound("button.mp3");
+    subPanelLayer->runAction(act::easeBackIn(act::moveTo(kPanelMoveSeconds, {kPanelAwayX, 0})));
+    mainPanelLayer->runAction(
+        act::sequence(act::delay(kPanelMoveSeconds), act::easeBackOut(act::moveTo(kPanelMoveSeconds, {0, 0}))));
+}
+
+bool InvitationView::isPageButtonReady(const fw::Sprite* button, fw::Vec2 p) const {
+    return hits(button, p) && button->getOpacity() == kEnabled && button->getNumberOfRunningActions() == 0;
+}
+
+void InvitationView::turnPage(fw::Sprite* button, int delta) {
+    kit::playSound("button.mp3");
+    button->runAction(pressBounce());
+    rules.turnPage(delta);
+    showSubItem();
+}
+
+void InvitationView::showSubItem() {
+    subNextButton->setOpacity(rules.nextEnabled() ? kEnabled : kDisabled);
+    subPrevButton->setOpacity(rules.prevEnabled() ? kEnabled : kDisabled);
+    for (int k = 1; k <= kThumbs; ++k) {
+        subThumbs[k]->runAction(scaleOut());
+        if (rules.isOnPage(k, rules.subPage)) subThumbs[k]->runAction(scaleIn());
+    }
+}
+
+void InvitationView::touchKindButtons(fw::Vec2 p) {
+    if (mainPanelLayer->getNumberOfRunningActions() > 0) return;
+    for (int kind = 1; kind <= kKinds; ++kind) {
+        if (!hits(mainThumbs[kind], p)) continue;
+        chooseKind(kind);
+        return;
+    }
+}
+
+void InvitationView::chooseKind(int kind) {
+    kit::playSound("button.mp3");
+    kindChosen = true;
+    rules.chooseCategory(kind);
+    subHeaderIcon->setTexture(kit::numbered(kKindIconPattern, kind));
+    subPrevButton->setOpacity(kDisabled);
+    subNextButton->setOpacity(kEnabled);
+
+    mainPanelLayer->runAction(
+        act::sequence(act::easeBackIn(act::moveTo(kPanelMoveSeconds, {kPanelAwayX, 0})), act::delay(kPanelMoveSeconds)));
+    subPanelLayer->runAction(
+        act::sequence(act::delay(kPanelMoveSeconds), act::easeBackOut(act::moveTo(kPanelMoveSeconds, {0, 0}))));
+
+    for (int k = 1; k <= kThumbs; ++k) {
+        videoLockIcons[k]->setVisible(rules.isLocked(kind, k));
+        subThumbs[k]->setScale(0);
+        if (rules.isOnPage(k, 0)) kit::scaleToWindow(subThumbs[k]);
+        // The clipart kind has six pictures: its last three thumbnails stay blank and away.
+        if (rules.isItem(kind, k)) subThumbs[k]->setTexture(kit::numbered(kKindLooks[kind].thumbPattern, k));
+    }
+}
+
+void InvitationView::unlockRecordedItem() {
+    if (int unlocked = rules.unlockSelected()) videoLockIcons[unlocked]->setVisible(false);
+}
+
+void InvitationView::celebrateWhenComplete() {
+    if (celebrated || !rules.allUsed() || !nameEntered || !messageEntered) return;
+    celebrated = true;
+    kit::celebrate(*this, kCelebrationDelay, kScreenCentre);
+}

@@ -1,0 +1,326 @@
+// The postcard to Santa: the panels of kinds and thumbnails, the video locks, the pictures
+// on the card, the text pop-up with its two fields, and the celebration once everything is
+// done.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/TextInput.h"
+#include "game/activities/gifts/InvitationView.h"
+#include "tests/support/ActivityTest.h"
+
+namespace {
+
+const fw::Vec2 kKindButtons[] = {{}, {71, 574}, {70, 457}, {69, 341}, {71, 203}};
+const fw::Vec2 kThumbRows[] = {{70, 457}, {69, 341}, {71, 203}};  // top, middle, bottom
+const fw::Vec2 kSubClose{139, 643};
+const fw::Vec2 kNext{65, 120};
+const fw::Vec2 kPrev{67, 645};
+const fw::Vec2 kNameLine{750, 384};
+const fw::Vec2 kMessageLine{840, 294};
+const fw::Vec2 kPopupClose{845, 623};
+const fw::Vec2 kNameField{483, 480};
+const fw::Vec2 kMessageField{543, 268};
+const fw::Vec2 kNowhere{600, 60};
+
+class InvitationTest : public test::ActivityTest<InvitationView> {
+protected:
+    InvitationTest() : ActivityTest(10) { h.step(); }
+
+    void chooseKind(int kind) {
+        h.tap(kKindButtons[kind]);
+        h.wait(1.1);
+    }
+    void closeKinds() {
+        h.tap(kSubClose);
+        h.wait(1.1);
+    }
+    // Thumbnail k of the page shown (1-based over all pages).
+    void tapThumb(int k) {
+        h.tap(kThumbRows[(k - 1) % 3]);
+        h.wait(0.7);
+    }
+    void turnTo(int page) {
+        while (view->rules.subPage < page) {
+            h.tap(kNext);
+            h.wait(0.7);
+        }
+    }
+    void openPopup() {
+        h.tap(kNameLine);
+        h.wait(0.6);
+    }
+    void write(fw::Vec2 field, const std::string& text) {
+        h.tap(field);
+        if (!text.empty()) fw::TextInput::instance().type(text);
+        fw::TextInput::instance().enter();
+        h.step();
+    }
+    // Every kind gets one picture: the first of each.
+    void useEveryKind() {
+        for (int kind = 1; kind <= 4; ++kind) {
+            chooseKind(kind);
+            tapThumb(1);
+            closeKinds();
+        }
+    }
+    size_t videos() const { return h.eventsWith("host", "method", "ApplovinInterstitial").size(); }
+    std::string onCard(int kind) const { return view->cardPictures[kind]->getTextureName(); }
+};
+
+TEST_F(InvitationTest, StartsWithTheFirstPictureOfEveryKindAndTheSecondPanelAway) {
+    EXPECT_EQ(onCard(1), "border_1.png");
+    EXPECT_EQ(onCard(2), "text_1.png");
+    EXPECT_EQ(onCard(3), "char_1.png");
+    EXPECT_EQ(onCard(4), "clipart_1.png");
+    EXPECT_EQ(view->nameLabel->getString(), "Tap To Add Text");
+    EXPECT_EQ(view->messageLabel->getString(), "Tap To Add Text");
+    EXPECT_EQ(view->subPanelLayer->getPositionX(), -500.f);
+    EXPECT_EQ(view->popupLayer->getScaleX(), 0.f);
+    EXPECT_FALSE(view->kindChosen);
+    h.wait(0.5);
+    EXPECT_EQ(test::effectCount(h, "1 Let us design a postcard and send it to Santa.mp3"), 1u);
+}
+
+TEST_F(InvitationTest, AKindSwapsThePanelsInOneSecondAndThumbnailsAnswerOnlyOnceInPlace) {
+    h.tap(kKindButtons[3]);
+    EXPECT_EQ(view->rules.currentCategory, 3);
+    EXPECT_EQ(view->subHeaderIcon->getTextureName(), "IV_Icon3.png");
+    h.wait(0.5);
+    h.tap(kKindButtons[1]);  // the first panel is still moving out
+    EXPECT_EQ(view->rules.currentCategory, 3);
+    h.tap(kThumbRows[0]);  // the second panel is still coming in
+    EXPECT_EQ(onCard(3), "char_1.png");
+    EXPECT_FALSE(view->rules.isUsed(3));
+    h.wait(0.6);
+    EXPECT_EQ(view->subPanelLayer->getPositionX(), 0.f);
+    EXPECT_EQ(view->mainPanelLayer->getPositionX(), -500.f);
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(view->subThumbs[k]->getTextureName(), "thumbchar_" + std::to_string(k) + ".png");
+    tapThumb(3);
+    EXPECT_EQ(onCard(3), "char_3.png");
+    EXPECT_TRUE(view->rules.isUsed(3));
+    closeKinds();
+    EXPECT_EQ(view->subPanelLayer->getPositionX(), -500.f);
+    EXPECT_EQ(view->mainPanelLayer->getPositionX(), 0.f);
+}
+
+TEST_F(InvitationTest, KindsOneToThreeHaveThreePagesTheCliparts) {
+    struct Case {
+        int kind, lastPage;
+    };
+    for (Case c : {Case{1, 2}, Case{2, 2}, Case{3, 2}, Case{4, 1}}) {
+        SCOPED_TRACE(c.kind);
+        chooseKind(c.kind);
+        EXPECT_EQ(view->subPrevButton->getOpacity(), 150);
+        h.tap(kPrev);
+        h.wait(0.7);
+        EXPECT_EQ(view->rules.subPage, 0) << "page back on page 0 does nothing";
+        turnTo(c.lastPage);
+        EXPECT_EQ(view->subNextButton->getOpacity(), 150);
+        h.tap(kNext);
+        h.wait(0.7);
+        EXPECT_EQ(view->rules.subPage, c.lastPage) << "page forward on the last page does nothing";
+        for (int k = 1; k <= 9; ++k)
+            EXPECT_FLOAT_EQ(view->subThumbs[k]->getScaleX(), view->rules.isOnPage(k, c.lastPage) ? 1.f : 0.f) << k;
+        closeKinds();
+    }
+}
+
+TEST_F(InvitationTest, EvenThumbnailsAreLockedButBorderEightAndAVideoUnlocksTheOneTouchedLast) {
+    chooseKind(1);
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(view->videoLockIcons[k]->isVisible(), k % 2 == 0 && k != 8) << k;
+    turnTo(1);
+    tapThumb(4);  // locked: a video, nothing applied
+    EXPECT_EQ(videos(), 1u);
+    EXPECT_EQ(onCard(1), "border_1.png");
+    EXPECT_FALSE(view->rules.isUsed(1));
+    tapThumb(6);  // another locked one, touched last
+    EXPECT_EQ(videos(), 2u);
+    h.reward();
+    h.step();
+    EXPECT_FALSE(view->videoLockIcons[6]->isVisible());
+    EXPECT_TRUE(view->videoLockIcons[4]->isVisible());
+    EXPECT_EQ(onCard(1), "border_1.png") << "the player taps it again";
+    tapThumb(6);
+    EXPECT_EQ(onCard(1), "border_6.png");
+    // Still unlocked after another kind, and that kind's sixth is not.
+    closeKinds();
+    chooseKind(2);
+    EXPECT_TRUE(view->videoLockIcons[6]->isVisible());
+    closeKinds();
+    chooseKind(1);
+    EXPECT_FALSE(view->videoLockIcons[6]->isVisible());
+}
+
+TEST_F(InvitationTest, AVideoThatEndsAfterAKindChangeUnlocksThatItemInTheKindShownThen) {
+    chooseKind(2);
+    tapThumb(2);
+    closeKinds();
+    chooseKind(3);
+    h.reward();
+    h.step();
+    EXPECT_EQ(view->rules.unlockedItems[3][2], 1);
+    EXPECT_EQ(view->rules.unlockedItems[2][2], 0);
+    EXPECT_FALSE(view->videoLockIcons[2]->isVisible());
+}
+
+TEST_F(InvitationTest, ThumbnailsOfTheOtherPagesTakeNoTouchEvenOnTheirCentre) {
+    chooseKind(2);
+    tapThumb(1);  // thumbnails 4 and 7 stand shrunk at the same point
+    EXPECT_EQ(videos(), 0u);
+    EXPECT_EQ(view->rules.selectedItem, 1);
+    EXPECT_EQ(onCard(2), "text_1.png");
+}
+
+TEST_F(InvitationTest, PraiseIsDrawnFromFourToEightAndOnlyFourAndFiveSpeak) {
+    struct Case {
+        int step;
+        const char* line;  // null: only stops the line playing
+    };
+    for (Case c : {Case{1, "popup_open.mp3"}, Case{2, "popup_close.mp3"}, Case{4, "Looks good!.mp3"},
+                   Case{5, "Wow! Looks Nice!.mp3"}, Case{6, nullptr}, Case{7, nullptr}, Case{8, nullptr}}) {
+        h.clearTrace();
+        view->voiceStep = c.step;
+        view->AudioSound();
+        auto played = h.eventsOf("effect");
+        if (c.line) {
+            ASSERT_EQ(played.size(), 1u) << c.step;
+            EXPECT_EQ(played[0].get("file"), c.line);
+        } else {
+            EXPECT_TRUE(played.empty()) << c.step;
+        }
+    }
+    chooseKind(1);
+    for (int i = 0; i < 20; ++i) {
+        tapThumb(1);
+        EXPECT_GE(view->voiceStep, 4);
+        EXPECT_LE(view->voiceStep, 8);
+    }
+}
+
+TEST_F(InvitationTest, TheFieldsCountCharactersAndTheCardShowsWhatWasWritten) {
+    openPopup();
+    // Fifteen two-byte letters: fourteen fit.
+    write(kNameField, "ééééééééééééééé");
+    EXPECT_EQ(view->nameText, "éééééééééééééé");
+    EXPECT_EQ(view->nameLabel->getString(), "éééééééééééééé");
+    EXPECT_TRUE(view->nameEntered);
+    std::string fifty(50, 'a'), longer = fifty + "bcd";
+    write(kMessageField, longer);
+    EXPECT_EQ(view->messageText, fifty);
+    EXPECT_TRUE(view->messageEntered);
+    // Erasing brings the line back, but what was written once still counts.
+    h.tap(kNameField);
+    fw::TextInput::instance().erase(14);
+    fw::TextInput::instance().enter();
+    h.step();
+    EXPECT_EQ(view->nameLabel->getString(), "Tap To Add Text");
+    EXPECT_TRUE(view->nameEntered);
+    // Backspace takes a whole character.
+    h.tap(kNameField);
+    fw::TextInput::instance().type("Noël");
+    fw::TextInput::instance().erase(2);
+    fw::TextInput::instance().enter();
+    h.step();
+    EXPECT_EQ(view->nameText, "No");
+}
+
+TEST_F(InvitationTest, ClosingThePopupWithoutTypingWritesNothing) {
+    openPopup();
+    h.tap(kNameField);
+    h.step();
+    h.tap(kPopupClose);
+    h.wait(0.6);
+    EXPECT_EQ(view->popupLayer->getScaleX(), 0.f);
+    EXPECT_FALSE(view->nameEntered);
+    EXPECT_FALSE(view->messageEntered);
+    EXPECT_EQ(view->nameLabel->getString(), "Tap To Add Text");
+    EXPECT_EQ(test::effectCount(h, "popup_open.mp3"), 1u);
+    EXPECT_EQ(test::effectCount(h, "popup_close.mp3"), 1u);
+}
+
+TEST_F(InvitationTest, OnlyTheMessageFieldLiftsThePopupWhileItHasTheKeyboard) {
+    openPopup();
+    const float backgroundY = view->popupBackground->getPositionY();
+    const float nameY = view->nameField->getPositionY();
+    h.tap(kNameField);
+    h.step();
+    EXPECT_EQ(view->popupBackground->getPositionY(), backgroundY);
+    for (int round = 0; round < 2; ++round) {
+        h.tap(kMessageField);
+        h.step();
+        EXPECT_EQ(view->popupBackground->getPositionY(), backgroundY + 200);
+        EXPECT_EQ(view->nameField->getPositionY(), nameY + 200);
+        fw::TextInput::instance().enter();
+        h.step();
+        EXPECT_EQ(view->popupBackground->getPositionY(), backgroundY);
+        EXPECT_EQ(view->messageField->getPositionY(), 268.f);
+    }
+}
+
+TEST_F(InvitationTest, ThePopupClosesOnlyWhenFullyOpenAndALineRestartsTheOpening) {
+    h.tap(kNameLine);
+    h.wait(0.2);
+    h.tap(kPopupClose);  // still opening: the close button does not answer
+    h.wait(0.1);
+    EXPECT_EQ(test::effectCount(h, "button.mp3"), 1u);
+    h.tap(kMessageLine);  // either line opens the same pop-up again
+    h.wait(0.6);
+    EXPECT_EQ(view->popupLayer->getScaleX(), 1.f);
+    EXPECT_EQ(test::effectCount(h, "button.mp3"), 2u);
+    h.tap(kPopupClose);
+    h.wait(0.6);
+    EXPECT_EQ(view->popupLayer->getScaleX(), 0.f);
+}
+
+struct Order {
+    const char* name;
+    bool textsFirst;
+};
+
+class InvitationOrderTest : public InvitationTest, public ::testing::WithParamInterface<Order> {};
+
+TEST_P(InvitationOrderTest, CelebratesOnceWhenEveryKindIsUsedAndBothTextsAreWritten) {
+    auto writeTexts = [this] {
+        openPopup();
+        write(kNameField, "Léa");
+        write(kMessageField, "Joyeux Noël");
+        h.tap(kPopupClose);
+        h.wait(0.6);
+    };
+    if (GetParam().textsFirst) {
+        writeTexts();
+        EXPECT_FALSE(view->celebrated);
+        useEveryKind();
+    } else {
+        useEveryKind();
+        EXPECT_FALSE(view->celebrated);
+        writeTexts();
+    }
+    EXPECT_TRUE(view->celebrated);
+    h.wait(1.5);
+    EXPECT_TRUE(test::celebrationShown(h));
+    EXPECT_EQ(test::effectCount(h, "success_particle_1.mp3"), 1u);
+    useEveryKind();
+    h.tap(kNowhere);
+    h.wait(1);
+    EXPECT_EQ(test::effectCount(h, "success_particle_1.mp3"), 1u) << "once per visit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, InvitationOrderTest,
+                         ::testing::Values(Order{"TextsFirst", true}, Order{"PicturesFirst", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InvitationTest, TheCelebrationNeedsBothTexts) {
+    useEveryKind();
+    openPopup();
+    write(kNameField, "Léa");
+    h.tap(kPopupClose);
+    h.wait(0.6);
+    h.tap(kNowhere);
+    EXPECT_FALSE(view->celebrated) << "no message yet";
+}
+
+}  // namespace
