@@ -1,6 +1,8 @@
 // Every screen of the game, by screen code. A new level adds its row here.
 #include "game/shell/ScreenTable.h"
 
+#include "game/activities/decorating/DecorView.h"
+#include "game/activities/decorating/TreeFallView.h"
 #include "game/activities/kitchen/CookieView.h"
 #include "game/activities/kitchen/HomeCleanView.h"
 #include "game/activities/kitchen/ShopView.h"
@@ -17,6 +19,8 @@ constexpr ScreenEntry kScreens[] = {
     {1.f, "ShopView", &ShopView::createScene, true},
     {1.2f, "CookieView", &CookieView::createScene, false},
     {2.f, "HomeCleanView", &HomeCleanView::createScene, true},
+    {5.f, "TreeFallView", &TreeFallView::createScene, true},
+    {5.2f, "DecorView", &DecorView::createScene, false},
 };
 }  // namespace
 
