@@ -91,7 +91,7 @@ void DecorView::edit(fw::Sprite* decoration, int button) {
     }
 }
 
-void DecorView::apply(int category, int item) {
+void DecorView::applyItem(int category, int item) {
     const Category& c = kCategories[category];
     const int number = c.offset + item;
     if (category == kLightsCategory) {

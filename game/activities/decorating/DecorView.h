@@ -25,6 +25,9 @@ public:
 
     // The decoration with tag n (1 = the first placed), or null.
     fw::Sprite* decoration(int tag) const;
+    // What choosing item k of a category does: a new decoration on the tree (lights: the
+    // lights over the tree), with its small burst.
+    void applyItem(int category, int item);
 
     fw::Sprite* decorBackground = nullptr;
     std::array<fw::Sprite*, decor::kSnowflakeCount + 1> snowflakeSprites{};
@@ -65,7 +68,6 @@ private:
     void edit(fw::Sprite* decoration, int button);
 
     // Applying an item.
-    void apply(int category, int item);
     fw::Sprite* placeDecoration(int number, fw::Vec2 spot);
     void showLights(int number);
 
