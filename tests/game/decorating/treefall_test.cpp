@@ -7,23 +7,13 @@
 #include <vector>
 
 #include "backends/headless/Harness.h"
-#include "backends/sdl/SdlImageCodec.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
 #include "game/activities/decorating/TreeFallView.h"
 #include "game/shell/GameState.h"
+#include "tests/game/decorating/PhotoCodec.h"
 
 namespace {
-
-// Decodes the real pictures and keeps the last photo it was asked to write.
-class KeepingCodec : public fw::SdlImageCodec {
-public:
-    bool encodePng(const fw::Image& image, const std::string& path) override {
-        last = image;
-        return SdlImageCodec::encodePng(image, path);
-    }
-    fw::Image last;
-};
 
 class TreeFallTest : public ::testing::Test {
 protected:
@@ -49,7 +39,7 @@ protected:
         return names;
     }
 
-    KeepingCodec codec;
+    decortest::KeepingCodec codec;
     fw::Harness h;
     TreeFallView* view = nullptr;
     uint64_t entered = 0;
