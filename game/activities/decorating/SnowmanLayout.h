@@ -1,0 +1,93 @@
+#pragma once
+// Where things are in the snowman scene and what its picker offers, in design units of the
+// 1024 × 768 frame. Categories count from 1: background, object, eyes, nose, mouth, scarf,
+// hands, cloth, hat.
+#include "engine/core/Types.h"
+#include "game/activities/decorating/ItemPicker.h"
+
+namespace snowman {
+
+inline constexpr int kCategoryCount = 9;
+inline constexpr int kSlotCount = 19;
+inline constexpr int kBackground = 1;
+inline constexpr int kObject = 2;
+inline constexpr int kObjectCount = 8;
+
+inline constexpr fw::Vec2 kBackgroundPosition{511, 392};
+inline constexpr fw::Vec2 kFrontPosition{513, 195};
+inline constexpr fw::Vec2 kSnowfallPosition{512, 739};
+inline constexpr fw::Vec2 kHandsPosition{493, 498};
+inline constexpr fw::Vec2 kBodyPosition{496, 367};
+inline constexpr fw::Vec2 kObjectStart{496, 367};
+
+// The object jumps beside the snowman when it is chosen. Items 6–8 stand on the snow in
+// the gaps the first five leave, left and right of the snowman, clear of both panels.
+inline constexpr fw::Vec2 kObjectPositions[kObjectCount + 1] = {
+    {}, {286, 271}, {691, 244}, {679, 303}, {304, 273}, {619, 260}, {330, 215}, {730, 205}, {250, 225},
+};
+
+// A part the snowman wears: the sprite's start picture, where it sits, and the picture of
+// item k (%d = k).
+struct Part {
+    const char* startImage;
+    fw::Vec2 position;
+    const char* itemPattern;
+};
+// Indexed by category; background and object are placed apart, so their rows hold only
+// the item pattern. Listed in the order the parts are added (scarf over cloth and hat).
+inline constexpr Part kParts[kCategoryCount + 1] = {
+    {},
+    {"SnowmanView_Bg6.png", kBackgroundPosition, "SnowmanView_Bg%d.png"},
+    {"SnowmanView_ObjectUse1.png", kObjectStart, "SnowmanView_ObjectUse%d.png"},
+    {"SnowmanView_EyeUse2.png", {485, 508}, "SnowmanView_EyeUse%d.png"},
+    {"SnowmanView_NoseUse5.png", {516, 484}, "SnowmanView_NoseUse%d.png"},
+    {"SnowmanView_MouthUse18.png", {491, 465}, "SnowmanView_MouthUse%d.png"},
+    {"SnowmanView_ScarfUse12.png", {499, 337}, "SnowmanView_ScarfUse%d.png"},
+    {"SnowmanView_HandUse15.png", kHandsPosition, "SnowmanView_HandUse%d.png"},
+    {"SnowmanView_ClothUse7.png", {489, 357}, "SnowmanView_ClothUse%d.png"},
+    {"SnowmanView_HatUse1.png", {492, 594}, "SnowmanView_HatUse%d.png"},
+};
+// The face and clothes, in the order they are added over the body.
+inline constexpr int kWornOverBody[] = {3, 5, 4, 8, 9, 6};  // eyes, mouth, nose, cloth, hat, scarf
+
+// Category buttons stand in four rows; buttons 5–9 repeat the rows on the later pages.
+inline constexpr float kButtonX = 60;
+inline constexpr float kButtonRows[] = {559, 437, 315, 196};
+inline constexpr fw::Vec2 button(int c) { return {kButtonX, kButtonRows[(c - 1) % 4]}; }
+
+inline constexpr picker::PickerCategory kCategories[kCategoryCount] = {
+    {8, {8}, "SnowmanView_BGThumb%d.png", 0, "SnowmanView_MainThumb1.png", button(1)},
+    {8, {6, 8}, "SnowmanView_ObjectThumb%d.png", 0, "SnowmanView_MainThumb2.png", button(2)},
+    {19, {}, "SnowmanView_EyeThumb%d.png", 0, "SnowmanView_MainThumb3.png", button(3)},
+    {16, {16}, "SnowmanView_NoseThumb%d.png", 0, "SnowmanView_MainThumb4.png", button(4)},
+    {19, {}, "SnowmanView_MouthThumb%d.png", 0, "SnowmanView_MainThumb5.png", button(5)},
+    {19, {}, "SnowmanView_ScarfThumb%d.png", 0, "SnowmanView_MainThumb6.png", button(6)},
+    {16, {16}, "SnowmanView_HandThumb%d.png", 0, "SnowmanView_MainThumb7.png", button(7)},
+    {16, {16}, "SnowmanView_ClothThumb%d.png", 0, "SnowmanView_MainThumb8.png", button(8)},
+    {8, {}, "SnowmanView_HatThumb%d.png", 0, "SnowmanView_MainThumb9.png", button(9)},
+};
+inline constexpr int kCategoryPages[] = {4, 4, 1};
+
+inline constexpr picker::PickerLayout kPickerLayout{
+    .categories = kCategories,
+    .categoryPageSizes = kCategoryPages,
+    .categoryPager = {"CrystalBView_NxtPrev.png", {58, 115}, true, "CrystalBView_NxtPrev.png", {58, 650}, false},
+    .categoryPagerSounds = true,
+    .leftPanelImage = "CrystalBallView_Lpanel.png",
+    .leftPanel = {80, 381},
+    .rightPanelImage = "CrystalBallView_Rpanel.png",
+    .rightPanel = {942, 381},
+    .slotCount = kSlotCount,
+    .slotRows = {{{966, 563}, {966, 442}, {966, 320}, {966, 196}}},
+    .slotStartPattern = "SnowmanView_ScarfThumb%d.png",
+    .slotStartOffset = 0,
+    .blankPattern = nullptr,
+    .blankOffset = 0,
+    .thumbsOnEverySlot = true,
+    .slotPager = {"CrystalBView_NxtPrev.png", {970, 116}, true, "CrystalBView_NxtPrev.png", {970, 651}, false},
+    .slotPressDelay = 0.5f,
+    .slotsWaitForAnimation = true,
+    .scanPastLockedSlot = false,
+};
+
+}  // namespace snowman
