@@ -33,11 +33,11 @@ public:
         harness.director().runWithScene(DecorView::createScene());
         harness.step();
         view = dynamic_cast<DecorView*>(harness.findByClass("DecorView"));
-        if (decorations > 0) view->applyItem(decor::kLightsCategory, 1);
+        if (decorations > 0) view->applyItem(decor::kLights, 1);
         const int categories[] = {1, 2, 3, 4, 5, 7, 8, 9};
         for (int n = 0; n < decorations; ++n) {
             int category = categories[n % 8];
-            int item = 1 + (n / 8) % decor::kCategories[category].count;
+            int item = 1 + (n / 8) % decor::kCategories[category - 1].itemCount;
             view->applyItem(category, item);
             // Rows narrowing towards the top of the tree, 220 to 640 high.
             float row = static_cast<float>((n * 7) % 20) / 19.f;

@@ -1,5 +1,5 @@
-// The decorating scene's touches: the category pages, the picker, taking up and dragging a
-// decoration, and the edit bar; and what choosing an item does to the tree.
+// The decorating scene's touches: the picker, taking up and dragging a decoration, and the
+// edit bar; and what choosing an item does to the tree.
 #include "engine/actions/Actions.h"
 #include "game/activities/decorating/DecorView.h"
 #include "game/kit/Place.h"
@@ -7,36 +7,14 @@
 
 using namespace decor;
 
+// Every step looks at every touch, so one touch can act on two things where they overlap.
 void DecorView::onTouchBegan(fw::Vec2 p) {
-    turnCategoryPage(p);
-    // PICKER
+    picker.touchCategoryPageButtons(p);
+    picker.touchCategoryButtons(p);
+    picker.touchSlotPageButtons(p);
+    picker.touchSlots(p);
     selectDecoration(p);
-}
-
-bool DecorView::turnCategoryPage(fw::Vec2 p) {
-    auto pressable = [p](fw::Sprite* button) {
-        return button->getBoundingBox().containsPoint(p) && button->getNumberOfRunningActions() == 0 &&
-               button->getOpacity() == 255;
-    };
-    // The category page buttons are the only buttons of the picker that make no sound.
-    if (pressable(mainNextButton)) {
-        // PICKER bounce
-        mainNextButton->setOpacity(150);
-        mainPrevButton->setOpacity(255);
-        showCategoryPage(kFirstPageLast + 1, kCategoryCount);
-        return true;
-    }
-    if (pressable(mainPrevButton)) {
-        mainPrevButton->setOpacity(150);
-        mainNextButton->setOpacity(255);
-        showCategoryPage(1, kFirstPageLast);
-        return true;
-    }
-    return false;
-}
-
-void DecorView::showCategoryPage(int /*first*/, int /*last*/) {
-    // PICKER scale-out all, scale-in first..last
+    picker.celebrateIfComplete();
 }
 
 // The earliest placed decoration under the finger is taken, although later ones draw above
@@ -92,14 +70,13 @@ void DecorView::edit(fw::Sprite* decoration, int button) {
 }
 
 void DecorView::applyItem(int category, int item) {
-    const Category& c = kCategories[category];
-    const int number = c.offset + item;
-    if (category == kLightsCategory) {
+    const int number = kItemOffsets[category] + item;
+    if (category == kLights) {
         showLights(number);
         particleLayer->showParticle(treeLights->getPosition(), false, 0);
         return;
     }
-    fw::Sprite* placedNow = placeDecoration(number, c.spot);
+    fw::Sprite* placedNow = placeDecoration(number, kSpots[category]);
     particleLayer->showParticle(placedNow->getPosition(), false, 0);
 }
 

@@ -9,12 +9,16 @@
 using namespace decor;
 namespace act = fw::act;
 
+DecorView::DecorView()
+    : picker(*this, kPickerLayout, [this](int category, int item) { applyItem(category, item); }) {}
+
 bool DecorView::buildContent() {
     whichLevel = 5.2f;
     placeSettingsPanel();
     addScenery();
+    picker.addPanels();
     addTree();
-    addCategoryPageButtons();
+    picker.addColumns();
     addEditBar();
     scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
     return true;
@@ -60,12 +64,6 @@ void DecorView::addTree() {
         act::sequence(act::fadeTo(kBlinkSeconds, kBlinkDim), act::fadeTo(kBlinkSeconds, 255))));
 }
 
-void DecorView::addCategoryPageButtons() {
-    mainNextButton = kit::addPicture(this, "Next.png", kMainNextAt);
-    mainPrevButton = kit::addPicture(this, "Prev.png", kMainPrevAt);
-    mainPrevButton->setOpacity(150);
-}
-
 void DecorView::addEditBar() {
     buttonsPanel = kit::addPicture(this, "buttons_panel.png", kButtonsPanelAt);
     buttonsPanel->setScale(kButtonsPanelWiden * scaleX, scaleY);
@@ -74,7 +72,8 @@ void DecorView::addEditBar() {
 }
 
 std::vector<fw::Node*> DecorView::photoHiddenNodes() {
-    std::vector<fw::Node*> hidden = {mainNextButton, mainPrevButton, buttonsPanel};
+    std::vector<fw::Node*> hidden = picker.photoHiddenNodes();
+    hidden.push_back(buttonsPanel);
     for (int n = 1; n <= kEditButtonCount; ++n) hidden.push_back(editButtons[n]);
     return hidden;
 }

@@ -6,7 +6,8 @@
 // buttons in the bar at the top. Lights are not placed: they change the blinking lights over
 // the whole tree. Once a decoration of every category has been chosen, the scene celebrates.
 //
-// The category column has two pages (buttons 1–5 and 6–9), turned by its own page buttons.
+// The category column has two pages (buttons 1–5 and 6–9), turned by its own silent page
+// buttons; a touch on a locked slot asks for its video and still reaches a slot behind it.
 // Decoration n is a child of the layer with tag n; a removed one is parked far out of sight.
 #include <array>
 #include <string>
@@ -14,6 +15,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "game/activities/decorating/DecorPickerLayout.h"
+#include "game/activities/decorating/ItemPicker.h"
 #include "game/activities/decorating/TreeLayout.h"
 #include "game/shell/ActivityView.h"
 
@@ -21,6 +24,7 @@ class DecorView : public ActivityView {
 public:
     static fw::Scene* createScene() { return ActivityView::createSceneOf<DecorView>(); }
     static DecorView* create() { return fw::createNode<DecorView>(); }
+    DecorView();
     std::string className() const override { return "DecorView"; }
 
     // The decoration with tag n (1 = the first placed), or null.
@@ -34,18 +38,19 @@ public:
     fw::Sprite* sleighSprite = nullptr;
     fw::Sprite* decorTree = nullptr;
     fw::Sprite* treeLights = nullptr;
-    fw::Sprite* mainNextButton = nullptr;
-    fw::Sprite* mainPrevButton = nullptr;
     fw::Sprite* buttonsPanel = nullptr;
     std::array<fw::Sprite*, decor::kEditButtonCount + 1> editButtons{};
     int placedCount = 0;
     int selectedDecoration = 0;  // tag; 0 = none
     bool draggingDecoration = false;
+    picker::ItemPicker picker;  // category buttons and their pages, slots, locks, celebration
 
 protected:
     bool buildContent() override;
     std::string entrySoundFile() const override { return "Let us decorate the Christmas tree.mp3"; }
     std::vector<fw::Node*> photoHiddenNodes() override;
+    bool hasVideoLocks() const override { return true; }
+    void unlockRecordedItem() override { picker.unlockSelected(); }
     void onTouchBegan(fw::Vec2 p) override;
     void onTouchMoved(fw::Vec2 p) override;
     void onTouchEnded(fw::Vec2 p) override;
@@ -57,12 +62,9 @@ private:
     void addSnowflakes();
     void addSleigh();
     void addTree();
-    void addCategoryPageButtons();
     void addEditBar();
 
     // Touches.
-    bool turnCategoryPage(fw::Vec2 p);
-    void showCategoryPage(int first, int last);
     bool selectDecoration(fw::Vec2 p);
     void editSelected(fw::Vec2 p);
     void edit(fw::Sprite* decoration, int button);

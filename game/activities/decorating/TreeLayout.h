@@ -25,54 +25,16 @@ inline constexpr float kHandOverAt = 5.0f;  // the car is still driving off
 
 namespace decor {
 
-inline constexpr int kCategoryCount = 9;
-inline constexpr int kSlotCount = 27;
-inline constexpr int kLightsCategory = 6;
-inline constexpr int kCookiesCategory = 3;
-
-// A category of decorations. Item k of it has the number offset + k across all categories:
-// its thumbnail is "DV_AllThumbs%d.png", its decoration "DV_AllDecorUse%d.png".
-struct Category {
-    const char* buttonImage;
-    int count;
-    int offset;
-    fw::Vec2 spot;  // where a new decoration of it lands on the tree (lights: none)
-    fw::Vec2 buttonAt;
+// Where a new decoration of each category lands on the tree (the lights have no spot: they
+// are shown over the whole tree). The picker's numbers are in DecorPickerLayout.h.
+inline constexpr fw::Vec2 kSpots[] = {
+    {}, {410, 479}, {385, 233}, {519, 358}, {775, 164}, {514, 188}, {}, {627, 275}, {208, 183}, {492, 660},
 };
-inline constexpr Category kCategories[kCategoryCount + 1] = {
-    {},
-    {"icon_balls.png", 24, 0, {410, 479}, {47, 646}},
-    {"icon_candies.png", 9, 24, {385, 233}, {52, 543}},
-    {"icon_cookie.png", 9, 33, {519, 358}, {53, 441}},
-    {"icon_gift.png", 27, 42, {775, 164}, {55, 334}},
-    {"icon_gingerbread.png", 11, 69, {514, 188}, {54, 223}},
-    {"icon_lights.png", 7, 80, {}, {50, 651}},
-    {"icon_socks.png", 14, 87, {627, 275}, {56, 544}},
-    {"icon_candle.png", 6, 101, {208, 183}, {53, 441}},
-    {"icon_star.png", 8, 107, {492, 660}, {55, 334}},
-};
-inline constexpr const char* kThumbPattern = "DV_AllThumbs%d.png";
-inline constexpr const char* kDecorationPattern = "DV_AllDecorUse%d.png";
-// The blank image of slot k is thumbnail 115 + k, past the last item.
-inline constexpr int kBlankSlotBase = 115;
-// Slot k is first made from thumbnail k + 42 and re-textured at once.
-inline constexpr int kSlotFirstPictureShift = 42;
-
-// The category column has two pages: buttons 1–5 and buttons 6–9.
-inline constexpr int kFirstPageLast = 5;
 
 inline constexpr fw::Vec2 kBackgroundAt{512, 384};
 inline constexpr fw::Vec2 kSnowfallAt{512, 739};
-inline constexpr fw::Vec2 kLeftPanelAt{71, 431};
-inline constexpr fw::Vec2 kRightPanelAt{951, 431};
 inline constexpr fw::Vec2 kTreeAt{487, 413};
 inline constexpr fw::Vec2 kLightsAt{486, 411};
-inline constexpr fw::Vec2 kMainNextAt{49, 135};
-inline constexpr fw::Vec2 kMainPrevAt{49, 722};
-inline constexpr fw::Vec2 kSubNextAt{979, 135};
-inline constexpr fw::Vec2 kSubPrevAt{979, 722};
-inline constexpr float kSlotRowX[4] = {971, 970, 967, 970};
-inline constexpr float kSlotRowY[4] = {631, 499, 366, 244};
 
 // The settings panel stands 100 further right, its camera below the edit bar at (869, 640).
 inline constexpr float kSettingsPanelShiftX = 100;
@@ -127,7 +89,5 @@ inline constexpr FlightLeg kSleighLoop[] = {
 };
 
 inline constexpr float kEntrySoundDelay = 0.5f;
-inline constexpr float kPageButtonBounceDelay = 0.2f;
-inline constexpr float kSlotBounceDelay = 0.2f;
 
 }  // namespace decor

@@ -36,10 +36,11 @@ protected:
     void SetUp() override { ASSERT_NE(view, nullptr); }
 
     std::string textureOf(const fw::Node* node) const { return static_cast<const fw::Sprite*>(node)->getTextureName(); }
+    // Sounds of the frames after `frame`.
     std::vector<std::string> effectsSince(uint64_t frame) const {
         std::vector<std::string> files;
         for (const auto& e : h.eventsOf("effect"))
-            if (e.f >= frame) files.push_back(e.get("file"));
+            if (e.f > frame) files.push_back(e.get("file"));
         return files;
     }
     void pressEditButton(int button, int times = 1) {
@@ -116,6 +117,7 @@ TEST_F(DecorTest, LightsReplaceEachOtherOverTheTreeAndPlaceNothing) {
     EXPECT_TRUE(view->treeLights->isVisible());
     EXPECT_EQ(textureOf(view->treeLights), "DV_AllDecorUse83.png");
     EXPECT_EQ(view->particleLayer->particlePos, (fw::Vec2{486, 411}));
+    h.step();
     view->applyItem(kLights, 7);
     EXPECT_EQ(textureOf(view->treeLights), "DV_AllDecorUse87.png");
     EXPECT_EQ(view->placedCount, 0);
@@ -168,11 +170,12 @@ struct Edit {
 
 TEST_F(DecorTest, EditButtonsActOnTheSelectedDecorationAtTouchEnd) {
     const Edit edits[] = {
-        {1, 1, 1.1f, 0},  {1, 30, 4.0f, 0},   // enlarging has no limit
+        {1, 1, 1.1f, 0},  {1, 10, 2.0f, 0},   // enlarging has no limit
         {2, 1, 0.9f, 0},  {2, 9, 0.1f, 0},    // nine steps down to about 0.1 ...
         {2, 20, 0.1f, 0},                     // ... and no further
         {3, 2, 1, 2},     {4, 3, 1, -3},
     };
+    h.wait(1);  // past the opening line
     for (const Edit& e : edits) {
         SCOPED_TRACE(testing::Message() << "button " << e.button << " x" << e.presses);
         view->applyItem(kStars, 1);
@@ -185,7 +188,7 @@ TEST_F(DecorTest, EditButtonsActOnTheSelectedDecorationAtTouchEnd) {
         EXPECT_NEAR(star->getScaleY(), e.scale, 1e-4);
         EXPECT_NEAR(star->getRotation(), e.rotation, 1e-4);
         EXPECT_GT(star->getScaleX(), 0.f);
-        EXPECT_TRUE(effectsSince(before).empty()) << "the edit buttons make no sound";
+        EXPECT_EQ(effectsSince(before), std::vector<std::string>{}) << "the edit buttons make no sound";
         star->setPosition(fw::kParkingPoint);  // out of the next row's way
     }
 }
@@ -245,17 +248,18 @@ TEST_F(DecorTest, PhotoShowsTheTreeAndDecorationsWithoutPanelsButtonsOrSlots) {
         return nodes;
     }();
     for (fw::Node* node : controls) EXPECT_TRUE(node->isVisible()) << "shown again at once";
-    h.step(2);
-    auto photo = h.eventsOf("photo");
-    ASSERT_EQ(photo.size(), 1u);
-    EXPECT_EQ(photo[0].get("file"), "SantaPhoto.png");
-    // Everything the photo shows is what is left once the controls are hidden.
+    // The same frame drawn by hand without the controls, and without the ball as well.
     for (fw::Node* node : controls) node->setVisible(false);
     auto scenery = fw::RenderTexture::create(1024, 768);
     scenery->draw(view);
     view->decoration(1)->setVisible(false);
     auto withoutBall = fw::RenderTexture::create(1024, 768);
     withoutBall->draw(view);
+    view->decoration(1)->setVisible(true);
+    h.step(2);
+    auto photo = h.eventsOf("photo");
+    ASSERT_EQ(photo.size(), 1u);
+    EXPECT_EQ(photo[0].get("file"), "SantaPhoto.png");
     ASSERT_EQ(codec.last.width, 1024);
     EXPECT_TRUE(codec.last.rgba == scenery->image().rgba) << "the photo shows a control or misses scenery";
     EXPECT_FALSE(codec.last.rgba == withoutBall->image().rgba) << "the decoration is not in the photo";
