@@ -9,9 +9,11 @@
 #include "backends/headless/Harness.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
+#include "game/activities/decorating/DecorPickerLayout.h"
 #include "game/activities/decorating/DecorView.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
+#include "hosts/recording/RecordingHost.h"
 #include "tests/game/decorating/PhotoCodec.h"
 
 namespace {
@@ -20,6 +22,14 @@ const fw::Vec2 kEditButtonAt[6] = {{}, {664, 721}, {724, 722}, {783, 722}, {838,
 constexpr int kBalls = 1, kCandies = 2, kCookies = 3, kGifts = 4, kLights = 6, kStars = 9;
 const fw::Vec2 kBallSpot{410, 479};
 const fw::Vec2 kEmptySky{200, 700};
+const fw::Vec2 kSlotRows[4] = {{971, 631}, {970, 499}, {967, 366}, {970, 244}};
+const fw::Vec2 kCategoryButtonAt[10] = {{},         {47, 646}, {52, 543}, {53, 441}, {55, 334},
+                                        {54, 223}, {50, 651}, {56, 544}, {53, 441}, {55, 334}};
+const fw::Vec2 kCategoryNext{49, 135}, kCategoryPrev{49, 722};
+const fw::Vec2 kSlotNext{979, 135};
+// Items per category and the first decoration number less one.
+const int kItems[10] = {0, 24, 9, 9, 27, 11, 7, 14, 6, 8};
+const int kOffsets[10] = {0, 0, 24, 33, 42, 69, 80, 87, 101, 107};
 
 class DecorTest : public ::testing::Test {
 protected:
@@ -45,6 +55,33 @@ protected:
     }
     void pressEditButton(int button, int times = 1) {
         for (int i = 0; i < times; ++i) h.tap(kEditButtonAt[button]);
+    }
+    // A tap, then time for every bounce and page animation to end.
+    void tapAndSettle(fw::Vec2 p) {
+        h.tap(p);
+        h.wait(0.9);
+    }
+    fw::Vec2 slotAt(int k) const { return kSlotRows[(k - 1) % 4]; }
+    // Shows category c, turning the category column where needed.
+    void showCategory(int c) {
+        const bool secondPage = c > 5;
+        if (secondPage != (view->picker.mainPage == 1)) tapAndSettle(secondPage ? kCategoryNext : kCategoryPrev);
+        tapAndSettle(kCategoryButtonAt[c]);
+    }
+    // Taps item k of the shown category (on its page), watching its video first if locked.
+    void chooseItem(int k) {
+        while (view->picker.rules.subPage < (k - 1) / 4) tapAndSettle(kSlotNext);
+        if (view->picker.videoLockIcons[k]->isVisible()) {
+            tapAndSettle(slotAt(k));
+            h.reward();
+            h.step();
+        }
+        tapAndSettle(slotAt(k));
+    }
+    size_t videoRequests() {
+        size_t n = 0;
+        for (const auto& c : static_cast<fw::RecordingHost&>(h.host()).calls()) n += c.method == "ApplovinInterstitial";
+        return n;
     }
 
     decortest::KeepingCodec codec;
@@ -264,6 +301,118 @@ TEST_F(DecorTest, PhotoShowsTheTreeAndDecorationsWithoutPanelsButtonsOrSlots) {
     EXPECT_TRUE(codec.last.rgba == scenery->image().rgba) << "the photo shows a control or misses scenery";
     EXPECT_FALSE(codec.last.rgba == withoutBall->image().rgba) << "the decoration is not in the photo";
     for (fw::Node* node : controls) node->setVisible(true);
+}
+
+// ---- through the picker -------------------------------------------------------------
+
+TEST_F(DecorTest, CategoryPageButtonsAreSilentAndSwapTheCategoryButtons) {
+    h.wait(1);
+    h.clearTrace();
+    tapAndSettle(kCategoryNext);
+    EXPECT_TRUE(h.eventsOf("effect").empty());
+    for (int c = 1; c <= 9; ++c) EXPECT_FLOAT_EQ(view->picker.mainThumbs[c]->getScaleX(), c > 5 ? 1 : 0) << c;
+    EXPECT_EQ(view->picker.mainNextButton->getOpacity(), 150);
+    EXPECT_EQ(view->picker.mainPrevButton->getOpacity(), 255);
+    // Candles stand where cookies stood; the touch chooses the candles.
+    tapAndSettle(kCategoryButtonAt[8]);
+    EXPECT_EQ(view->picker.rules.currentCategory, 8);
+    tapAndSettle(kCategoryNext);  // disabled on the last page
+    EXPECT_FLOAT_EQ(view->picker.mainThumbs[6]->getScaleX(), 1);
+    tapAndSettle(kCategoryPrev);
+    EXPECT_EQ(h.eventsWith("effect", "file", "button.mp3").size(), 1u) << "only the candles button clicked";
+    for (int c = 1; c <= 9; ++c) EXPECT_FLOAT_EQ(view->picker.mainThumbs[c]->getScaleX(), c <= 5 ? 1 : 0) << c;
+}
+
+TEST_F(DecorTest, EveryItemOfEveryCategoryGoesOnTheTreeAfterItsVideoWhereLocked) {
+    h.wait(1);
+    int placed = 0;
+    for (int c = 1; c <= 9; ++c) {
+        showCategory(c);
+        for (int k = 1; k <= kItems[c]; ++k) {
+            SCOPED_TRACE(testing::Message() << "category " << c << " item " << k);
+            chooseItem(k);
+            const std::string picture = "DV_AllDecorUse" + std::to_string(kOffsets[c] + k) + ".png";
+            if (c == kLights) {
+                EXPECT_EQ(textureOf(view->treeLights), picture);
+                continue;
+            }
+            ASSERT_EQ(view->placedCount, ++placed);
+            EXPECT_EQ(textureOf(view->decoration(placed)), picture);
+        }
+    }
+    EXPECT_EQ(placed, 115 - 7);
+    EXPECT_TRUE(view->picker.rules.celebrated);
+}
+
+TEST_F(DecorTest, BlankSlotsOnALastPageGiveNothing) {
+    h.wait(1);
+    // Cookies' last page shows item 9 and three blank slots; balls and stars lie beyond them.
+    showCategory(kCookies);
+    tapAndSettle(kSlotNext);
+    tapAndSettle(kSlotNext);
+    size_t videos = videoRequests();
+    h.clearTrace();
+    for (int k = 10; k <= 12; ++k) {
+        EXPECT_FALSE(view->picker.videoLockIcons[k]->isVisible()) << k;
+        tapAndSettle(slotAt(k));
+    }
+    EXPECT_EQ(view->placedCount, 0);
+    EXPECT_TRUE(h.eventsOf("effect").empty());
+    EXPECT_EQ(videoRequests(), videos);
+    EXPECT_FALSE(view->picker.rules.isUsed(kCookies));
+}
+
+TEST_F(DecorTest, SlotCanBeChosenWhileItsPageIsTurning) {
+    h.wait(1);
+    h.tap(kSlotNext);  // slot 1 starts shrinking away
+    h.tap(slotAt(1));
+    ASSERT_EQ(view->placedCount, 1);
+    EXPECT_EQ(textureOf(view->decoration(1)), "DV_AllDecorUse1.png");
+}
+
+TEST_F(DecorTest, LockedItemAsksForAVideoAndIsChosenOnlyAfterIt) {
+    h.wait(1);
+    tapAndSettle(slotAt(2));
+    EXPECT_EQ(videoRequests(), 1u);
+    EXPECT_EQ(view->placedCount, 0);
+    EXPECT_FALSE(view->picker.rules.isUsed(kBalls));
+    h.reward();
+    h.step();
+    EXPECT_FALSE(view->picker.videoLockIcons[2]->isVisible());
+    EXPECT_EQ(view->placedCount, 0) << "the video unlocks, it does not choose";
+    tapAndSettle(slotAt(2));
+    ASSERT_EQ(view->placedCount, 1);
+    EXPECT_EQ(textureOf(view->decoration(1)), "DV_AllDecorUse2.png");
+    // Item 12 of the balls is free: its page shows it without a lock.
+    chooseItem(12);
+    EXPECT_EQ(videoRequests(), 1u);
+    EXPECT_EQ(textureOf(view->decoration(2)), "DV_AllDecorUse12.png");
+}
+
+TEST_F(DecorTest, LightsCountForTheCelebrationWhichComesOnce) {
+    h.wait(1);
+    for (int c : {1, 2, 3, 4, 5, 7, 8, 9}) {
+        showCategory(c);
+        chooseItem(1);
+    }
+    EXPECT_FALSE(view->picker.rules.celebrated);
+    showCategory(kLights);
+    h.clearTrace();
+    uint64_t chosen = h.director().frame();
+    tapAndSettle(slotAt(1));
+    EXPECT_TRUE(view->picker.rules.celebrated);
+    auto sparkle = h.eventsWith("effect", "file", "success_particle_1.mp3");
+    ASSERT_EQ(sparkle.size(), 1u);
+    EXPECT_EQ(sparkle[0].f, chosen + 1 + 30);
+    EXPECT_EQ(view->particleLayer->particlePos, (fw::Vec2{512, 384}));
+    EXPECT_EQ(view->settingsPanel->homeButton->getPosition(), (fw::Vec2{150, 720}));
+    EXPECT_GT(view->settingsPanel->levelButton->getNumberOfRunningActions(), 0);
+    // Decorating goes on; there is no second celebration.
+    chooseItem(3);
+    showCategory(kStars);
+    chooseItem(3);
+    EXPECT_EQ(h.eventsWith("effect", "file", "success_particle_1.mp3").size(), 1u);
+    EXPECT_EQ(h.runningSceneName(), "DecorView");
 }
 
 }  // namespace
