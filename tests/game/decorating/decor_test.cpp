@@ -389,6 +389,22 @@ TEST_F(DecorTest, LockedItemAsksForAVideoAndIsChosenOnlyAfterIt) {
     EXPECT_EQ(textureOf(view->decoration(2)), "DV_AllDecorUse12.png");
 }
 
+TEST_F(DecorTest, VideoFinishingAfterASwitchToAShorterCategoryUnlocksNothing) {
+    h.wait(1);
+    showCategory(kGifts);
+    for (int page = 1; page <= 6; ++page) tapAndSettle(kSlotNext);
+    tapAndSettle(slotAt(26));  // locked gift 26 asks for its video
+    ASSERT_EQ(videoRequests(), 1u);
+    showCategory(8);  // the candles have six items: there is no item 26 to unlock
+    h.reward();
+    h.step();
+    EXPECT_FALSE(h.director().settings().getBoolForKey(game::kRewardFlagKey, true)) << "the flag is consumed";
+    for (int c = 1; c <= 9; ++c)
+        for (int k = 1; k <= 49; ++k) EXPECT_EQ(view->picker.rules.unlockedItems[c][k], 0) << c << " " << k;
+    showCategory(kGifts);
+    EXPECT_TRUE(view->picker.videoLockIcons[26]->isVisible());
+}
+
 TEST_F(DecorTest, LightsCountForTheCelebrationWhichComesOnce) {
     h.wait(1);
     for (int c : {1, 2, 3, 4, 5, 7, 8, 9}) {
