@@ -1,6 +1,5 @@
 // The decorating scene's touches: the picker, taking up and dragging a decoration, and the
 // edit bar; and what choosing an item does to the tree.
-#include "engine/actions/Actions.h"
 #include "game/activities/decorating/DecorView.h"
 #include "game/kit/Place.h"
 #include "game/kit/Sound.h"

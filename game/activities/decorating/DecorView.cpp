@@ -1,6 +1,8 @@
 // Building the decorating scene; the touches are in DecorTouches.cpp.
 #include "game/activities/decorating/DecorView.h"
 
+#include <memory>
+
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/kit/Place.h"
