@@ -2,7 +2,9 @@
 #include "game/shell/ScreenTable.h"
 
 #include "game/activities/decorating/CrystalBallView.h"
+#include "game/activities/decorating/DecorView.h"
 #include "game/activities/decorating/SnowmanView.h"
+#include "game/activities/decorating/TreeFallView.h"
 #include "game/activities/gifts/InvitationView.h"
 #include "game/activities/gifts/SocksView.h"
 #include "game/activities/kitchen/CookieView.h"
@@ -22,6 +24,8 @@ constexpr ScreenEntry kScreens[] = {
     {1.2f, "CookieView", &CookieView::createScene, false},
     {2.f, "HomeCleanView", &HomeCleanView::createScene, true},
     {3.f, "SnowmanView", &SnowmanView::createScene, true},
+    {5.f, "TreeFallView", &TreeFallView::createScene, true},
+    {5.2f, "DecorView", &DecorView::createScene, false},
     {7.f, "CrystalBallView", &CrystalBallView::createScene, true},
     {9.f, "SocksView", &SocksView::createScene, true},
     {10.f, "InvitationView", &InvitationView::createScene, true},
