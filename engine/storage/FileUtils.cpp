@@ -13,8 +13,25 @@ namespace fw {
 namespace fs = std::filesystem;
 
 void FileUtils::setAssetRoot(const std::string& dir) {
+    reader_.reset();
     assetRoot_ = dir;
     if (!assetRoot_.empty() && assetRoot_.back() != '/') assetRoot_ += '/';
+    loadIndex();
+}
+
+void FileUtils::setAssetReader(std::shared_ptr<AssetReader> reader, const std::string& cacheDir) {
+    if (!reader) return;
+    reader_ = std::move(reader);
+    assetRoot_.clear();
+    cacheDir_ = cacheDir;
+    if (!cacheDir_.empty() && cacheDir_.back() != '/') cacheDir_ += '/';
+    std::error_code ec;
+    fs::remove_all(cacheDir_, ec);
+    fs::create_directories(cacheDir_, ec);
+    {
+        std::lock_guard<std::mutex> lock(copiesMutex_);
+        copies_.clear();
+    }
     loadIndex();
 }
 
@@ -27,7 +44,7 @@ void FileUtils::setWritablePath(const std::string& dir) {
 
 void FileUtils::loadIndex() {
     index_.clear();
-    auto text = readFile(assetRoot_ + "index.tsv");
+    auto text = readAsset("index.tsv");
     if (!text) return;
     std::istringstream in(*text);
     std::string line;
@@ -58,8 +75,56 @@ bool FileUtils::isFileExist(const std::string& path) const {
     return !path.empty() && fs::is_regular_file(path, ec);
 }
 
+namespace {
+
+// A path inside the package: relative, and no step out of it. The index and the game's names
+// come with the package, but a copy must never land outside the cache.
+bool insidePackage(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos) return false;
+    for (const auto& part : fs::path(path))
+        if (part == ".." || part == "." || part.empty()) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> FileUtils::readAsset(const std::string& relativePath) const {
+    if (!reader_) return readFile(assetRoot_ + relativePath);
+    if (!insidePackage(relativePath)) return std::nullopt;
+    return reader_->read(relativePath);
+}
+
+std::string FileUtils::copiedOut(const std::string& relativePath) const {
+    if (!insidePackage(relativePath)) return {};
+    std::lock_guard<std::mutex> lock(copiesMutex_);
+    auto known = copies_.find(relativePath);
+    if (known != copies_.end()) return known->second;
+    std::string copy;
+    if (auto bytes = reader_->read(relativePath)) {
+        std::string target = cacheDir_ + relativePath;
+        std::error_code ec;
+        fs::create_directories(fs::path(target).parent_path(), ec);
+        if (writeFileAtomically(target, *bytes))
+            copy = target;
+        else
+            log("cannot copy asset %s into %s", relativePath.c_str(), cacheDir_.c_str());
+    }
+    copies_[relativePath] = copy;
+    return copy;
+}
+
+std::string FileUtils::packagedPath(const std::string& name) const {
+    if (const AssetEntry* e = indexEntry(name))
+        if (std::string p = copiedOut(e->path); !p.empty()) return p;
+    if (std::string p = copiedOut(name); !p.empty()) return p;
+    // Files the game wrote itself are named by their full path.
+    if (name[0] == '/' && isFileExist(name)) return name;
+    return {};
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
+    if (reader_) return packagedPath(name);
     if (const AssetEntry* e = indexEntry(name)) {
         std::string p = assetRoot_ + e->path;
         if (isFileExist(p)) return p;

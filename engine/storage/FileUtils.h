@@ -1,9 +1,13 @@
 #pragma once
 // The asset root, the writable directory, and name → file resolution through the asset
 // index ("index.tsv" in the asset root: name, kind, width, height, path).
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
+
+#include "engine/storage/AssetReader.h"
 
 namespace fw {
 
@@ -16,8 +20,13 @@ struct AssetEntry {
 
 class FileUtils {
 public:
+    // The folder form: assets are files under `dir`.
     void setAssetRoot(const std::string& dir);
     const std::string& assetRoot() const { return assetRoot_; }
+    // The reader form: assets come from the host's reader. Decoders, fonts and sound open
+    // files by path, so each asset is copied into `cacheDir` on its first use; the folder
+    // is emptied here, so that copies from an earlier package never stand in for new files.
+    void setAssetReader(std::shared_ptr<AssetReader> reader, const std::string& cacheDir);
     void setWritablePath(const std::string& dir);
     // Always ends with '/'.
     const std::string& getWritablePath() const { return writablePath_; }
@@ -35,10 +44,19 @@ public:
 
 private:
     void loadIndex();
+    std::optional<std::string> readAsset(const std::string& relativePath) const;
+    std::string packagedPath(const std::string& name) const;
+    std::string copiedOut(const std::string& relativePath) const;
 
     std::string assetRoot_;
     std::string writablePath_;
     std::unordered_map<std::string, AssetEntry> index_;
+    std::shared_ptr<AssetReader> reader_;
+    std::string cacheDir_;
+    // Relative path → its copy in the cache, empty when the reader has no such asset; each
+    // asset is asked for once.
+    mutable std::unordered_map<std::string, std::string> copies_;
+    mutable std::mutex copiesMutex_;
 };
 
 }  // namespace fw
