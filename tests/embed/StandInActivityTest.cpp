@@ -1,0 +1,213 @@
+// The game as the phone app's library, on a desktop JVM: a stand-in activity
+// (java/com/tinselworks/Frostwick/*.java) loads libfrostwick.so and plays a whole level
+// through the natives alone, with its assets read through the package reader. The headless
+// runner plays the same script; both must give the same trace, frames, photo and host calls.
+#include <gtest/gtest.h>
+
+#ifdef FROSTWICK_EMBED_CLASSPATH
+
+#include <jni.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string tmpl = (fs::temp_directory_path() / "frostwick-embed-XXXXXX").string();
+        if (char* made = ::mkdtemp(tmpl.data())) path_ = made;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+int filesUnder(const std::string& dir) {
+    int n = 0;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); ++it)
+        n += it->is_regular_file();
+    return n;
+}
+
+JNIEnv* startJvm() {
+    JavaVM* vm = nullptr;
+    JNIEnv* env = nullptr;
+    std::string classPath = std::string("-Djava.class.path=") + FROSTWICK_EMBED_CLASSPATH;
+    JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
+                              {const_cast<char*>("-Xrs"), nullptr},
+                              {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
+                              {const_cast<char*>("-Djava.awt.headless=true"), nullptr}};
+    JavaVMInitArgs args{};
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = sizeof options / sizeof options[0];
+    args.options = options;
+    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
+    return env;
+}
+
+// A pending Java exception as text (and cleared).
+std::string takeException(JNIEnv* env) {
+    jthrowable thrown = env->ExceptionOccurred();
+    if (!thrown) return {};
+    env->ExceptionClear();
+    jclass cls = env->FindClass("java/lang/Object");
+    jmethodID toString = env->GetMethodID(cls, "toString", "()Ljava/lang/String;");
+    auto text = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    std::string out = chars;
+    env->ReleaseStringUTFChars(text, chars);
+    return out;
+}
+
+// Calls the stand-in's static String play(String...) and returns its report.
+std::string playThroughTheNatives(JNIEnv* env, const std::vector<std::string>& args, std::string& error) {
+    jclass cls = env->FindClass("com/tinselworks/Frostwick/ScriptedActivity");
+    if (!cls) {
+        error = "no stand-in activity: " + takeException(env);
+        return {};
+    }
+    jmethodID play = env->GetStaticMethodID(
+        cls, "play",
+        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
+        "Ljava/lang/String;)Ljava/lang/String;");
+    if (!play) {
+        error = "no play method: " + takeException(env);
+        return {};
+    }
+    std::vector<jstring> j;
+    for (const auto& a : args) j.push_back(env->NewStringUTF(a.c_str()));
+    auto report = static_cast<jstring>(env->CallStaticObjectMethod(cls, play, j[0], j[1], j[2], j[3], j[4], j[5], j[6]));
+    if (std::string thrown = takeException(env); !thrown.empty()) {
+        error = "the stand-in threw " + thrown;
+        return {};
+    }
+    const char* chars = env->GetStringUTFChars(report, nullptr);
+    std::string out = chars;
+    env->ReleaseStringUTFChars(report, chars);
+    return out;
+}
+
+// The host calls the headless trace recorded, as the stand-in activity records them.
+std::string hostCallsOf(const std::vector<std::string>& trace) {
+    const std::regex host(R"re("ev":"host","method":"([^"]+)","signature":"[^"]+"(,"arg":(true|false))?)re");
+    std::string calls;
+    for (const auto& line : trace) {
+        std::smatch m;
+        if (!std::regex_search(line, m, host)) continue;
+        if (!calls.empty()) calls += ";";
+        calls += m[1].str() + "(" + m[3].str() + ")";
+    }
+    return calls;
+}
+
+std::string reportLine(const std::vector<std::string>& report, const std::string& start) {
+    for (const auto& line : report)
+        if (line.rfind(start, 0) == 0) return line.substr(start.size());
+    return "<missing>";
+}
+
+TEST(StandInActivityTest, PlaysALevelThroughTheNativesWithTheHeadlessRunnersTrace) {
+    TempFolder headless, phone;
+    const std::string script = FROSTWICK_EMBED_SCRIPT;
+    std::string cmd = std::string("'") + FROSTWICK_BINARY + "' --headless --seed 1 --script '" + script + "' --shots '" +
+                      (headless / "shots") + "' --data-dir '" + (headless / "data") + "' --trace '" +
+                      (headless / "trace.jsonl") + "' >/dev/null 2>&1 </dev/null";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the headless run failed: " << cmd;
+
+    JNIEnv* env = startJvm();
+    ASSERT_NE(env, nullptr) << "the JVM did not start";
+    std::string error;
+    std::string text = playThroughTheNatives(env,
+                                             {FROSTWICK_EMBED_LIBRARY, script, FROSTWICK_EMBED_ASSETS, phone / "data",
+                                              phone / "trace.jsonl", headless / "shots", phone / "gallery"},
+                                             error);
+    ASSERT_TRUE(error.empty()) << error;
+    const std::vector<std::string> report = lines(text);
+    SCOPED_TRACE("the stand-in's report:\n" + text);
+
+    for (const auto& line : report) EXPECT_EQ(line.rfind("FAIL", 0), std::string::npos) << line;
+    EXPECT_NE(reportLine(report, "error before create: ").find("create"), std::string::npos)
+        << "the refusal names what to do";
+
+    // Every frame read back is opaque, is the headless runner's shot pixel for pixel, and
+    // the surface-size frame is the same picture stretched; none is black.
+    int shots = 0;
+    const std::regex shot(R"(shot (\S+) lit=([0-9.]+) opaque=([0-9.]+) differing=(\d+) unstretched=(\d+))");
+    for (const auto& line : report) {
+        std::smatch m;
+        if (!std::regex_match(line, m, shot)) continue;
+        ++shots;
+        SCOPED_TRACE(line);
+        EXPECT_GT(std::stod(m[2]), 0.5) << "the frame is mostly black";
+        EXPECT_EQ(m[3].str(), "1.000");
+        EXPECT_EQ(m[4].str(), "0");
+        EXPECT_EQ(m[5].str(), "0");
+    }
+    EXPECT_EQ(shots, 7);
+    EXPECT_NE(text.find("shot standin-title.png"), std::string::npos);
+
+    const std::vector<std::string> expected = lines(readFile(headless / "trace.jsonl"));
+    const std::vector<std::string> seen = lines(readFile(phone / "trace.jsonl"));
+    ASSERT_GT(expected.size(), 100u);
+    for (size_t i = 0; i < std::min(expected.size(), seen.size()); ++i)
+        ASSERT_EQ(seen[i], expected[i]) << "the traces part at line " << i + 1;
+    EXPECT_EQ(seen.size(), expected.size());
+    for (const char* scene : {"\"MainScreen\"", "\"LevelScreen\"", "\"ShopView\"", "\"CookieView\""})
+        EXPECT_NE(readFile(phone / "trace.jsonl").find(scene), std::string::npos) << scene;
+
+    // The activity saw the host calls the trace records, the reward among them.
+    const std::string calls = hostCallsOf(expected);
+    EXPECT_NE(calls.find("ApplovinInterstitial()"), std::string::npos);
+    EXPECT_NE(calls.find("SaveImageAndroidJNI(true)"), std::string::npos);
+    EXPECT_EQ(reportLine(report, "host calls: "), calls);
+    EXPECT_EQ(reportLine(report, "step from inside a host call: "), "5") << "a step from inside a frame is refused";
+
+    // The photo the camera wrote, and its copy in the stand-in gallery.
+    const std::string photo = readFile(headless / "data/SantaPhoto.png");
+    ASSERT_GT(photo.size(), 1000u);
+    EXPECT_EQ(readFile(phone / "data/SantaPhoto.png"), photo);
+    EXPECT_EQ(readFile(phone / "gallery/Frostwick-1.png"), photo);
+
+    // The assets came through the package reader.
+    EXPECT_GT(std::stoi(reportLine(report, "assets read through the package: ")), 20);
+    EXPECT_GT(filesUnder(phone / "data/asset-cache"), 20) << "the pictures, fonts and sounds the game opened";
+}
+
+}  // namespace
+
+#else
+
+TEST(StandInActivityTest, NeedsAJdk) { GTEST_SKIP() << "no JDK found at configure time: libfrostwick.so was not built"; }
+
+#endif
