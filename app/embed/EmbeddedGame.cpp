@@ -39,7 +39,17 @@ struct Session {
 // The thread that drives the game; no thread while there is none. Other threads look only at
 // this, never at the session.
 std::atomic<std::thread::id> g_owner{};
-std::unique_ptr<Session> g_session;
+// Freed only by destroy: a game still running when the process exits is left to the system,
+// since tearing it down then would call into a host (a Java VM) that may already be gone.
+Session* g_session = nullptr;
+
+void endSession() {
+    // Scenes leave as the game goes: a host method they call must not re-enter it.
+    if (g_session) g_session->busy = true;
+    delete g_session;
+    g_session = nullptr;
+    g_owner.store(std::thread::id());
+}
 thread_local std::string t_lastError;
 
 bool ownedHere() { return g_owner.load() == std::this_thread::get_id(); }
@@ -134,7 +144,7 @@ Status launch(Config& config) {
     if (Status s = prepare(*session, config); s != Status::Ok) return s;
     // Every launch starts from the game's initial values, as a fresh process would.
     game::resetGameState();
-    g_session = std::move(session);
+    g_session = session.release();
     bool launched = false;
     {
         Busy busy(*g_session);
@@ -173,10 +183,7 @@ Status create(Config config) {
         return fail(Status::AlreadyCreated, "create", "a game already runs (one game per process; destroy it first)");
     }
     Status status = launch(config);
-    if (status != Status::Ok) {
-        g_session.reset();
-        g_owner.store(std::thread::id());
-    }
+    if (status != Status::Ok) endSession();
     return status;
 }
 
@@ -290,12 +297,11 @@ Status destroy() {
     if (Status s = ready("destroy"); s != Status::Ok) return s;
     // A photo still being written finishes first.
     RenderTexture::waitForSaves();
-    g_session.reset();
-    g_owner.store(std::thread::id());
+    endSession();
     return Status::Ok;
 }
 
-bool created() { return ownedHere() && g_session; }
+bool created() { return ownedHere() && g_session != nullptr; }
 
 bool ended() { return created() && director().hasEnded(); }
 

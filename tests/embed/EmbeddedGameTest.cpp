@@ -288,6 +288,20 @@ TEST_F(EmbeddedGameTest, InTheBackgroundNothingRunsAndPauseAndResumeCountOnce) {
     EXPECT_NE(after.find(R"("f":60,"ev":"musicResume")"), std::string::npos) << after.substr(before.size());
 }
 
+TEST_F(EmbeddedGameTest, TheBackKeyOnTheTitleEndsTheGameAndStepsSaySo) {
+    ASSERT_EQ(embed::create(config()), Status::Ok);
+    steps(9.5);
+    ASSERT_EQ(embed::keyReleased(embed::kBackKey), Status::Ok);
+    ASSERT_EQ(embed::step(), Status::Ok);
+    EXPECT_TRUE(embed::ended());
+    EXPECT_EQ(embed::step(), Status::Ended);
+    EXPECT_NE(embed::lastError().find("destroy"), std::string::npos) << embed::lastError();
+    embed::Frame frame;
+    EXPECT_EQ(embed::readFrame(false, frame), Status::Ok) << "the last frame can still be shown";
+    EXPECT_EQ(embed::destroy(), Status::Ok);
+    EXPECT_NE(trace().find(R"("ev":"quit")"), std::string::npos);
+}
+
 TEST_F(EmbeddedGameTest, ANewCreateAfterDestroyLaunchesAfresh) {
     ASSERT_EQ(embed::create(config()), Status::Ok);
     steps(9.5);
