@@ -66,6 +66,9 @@ JNIEnv* startJvm() {
     JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
                               {const_cast<char*>("-Xrs"), nullptr},
                               {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
+                              // Compiler threads that come and go race the leak checker's
+                              // look at every thread at exit: keep a fixed set.
+                              {const_cast<char*>("-XX:-UseDynamicNumberOfCompilerThreads"), nullptr},
                               {const_cast<char*>("-Djava.awt.headless=true"), nullptr}};
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
