@@ -10,9 +10,10 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -120,17 +121,36 @@ std::string playThroughTheNatives(JNIEnv* env, const std::vector<std::string>& a
     return out;
 }
 
+// The text of a trace line's string or boolean field `key` ("" when absent).
+std::string field(const std::string& line, const std::string& key) {
+    const std::string quoted = "\"" + key + "\":";
+    size_t at = line.find(quoted);
+    if (at == std::string::npos) return {};
+    at += quoted.size();
+    if (line[at] == '"') return line.substr(at + 1, line.find('"', at + 1) - at - 1);
+    return line.substr(at, line.find_first_of(",}", at) - at);
+}
+
 // The host calls the headless trace recorded, as the stand-in activity records them.
 std::string hostCallsOf(const std::vector<std::string>& trace) {
-    const std::regex host(R"re("ev":"host","method":"([^"]+)","signature":"[^"]+"(,"arg":(true|false))?)re");
     std::string calls;
     for (const auto& line : trace) {
-        std::smatch m;
-        if (!std::regex_search(line, m, host)) continue;
+        if (field(line, "ev") != "host") continue;
         if (!calls.empty()) calls += ";";
-        calls += m[1].str() + "(" + m[3].str() + ")";
+        calls += field(line, "method") + "(" + field(line, "arg") + ")";
     }
     return calls;
+}
+
+// "shot NAME key=value key=value ...": the values by key.
+std::map<std::string, std::string> shotFindings(const std::string& line) {
+    std::map<std::string, std::string> found;
+    std::istringstream words(line);
+    std::string word;
+    words >> word >> found["name"];
+    while (words >> word)
+        if (size_t eq = word.find('='); eq != std::string::npos) found[word.substr(0, eq)] = word.substr(eq + 1);
+    return found;
 }
 
 std::string reportLine(const std::vector<std::string>& report, const std::string& start) {
@@ -166,16 +186,15 @@ TEST(StandInActivityTest, PlaysALevelThroughTheNativesWithTheHeadlessRunnersTrac
     // Every frame read back is opaque, is the headless runner's shot pixel for pixel, and
     // the surface-size frame is the same picture stretched; none is black.
     int shots = 0;
-    const std::regex shot(R"(shot (\S+) lit=([0-9.]+) opaque=([0-9.]+) differing=(\d+) unstretched=(\d+))");
     for (const auto& line : report) {
-        std::smatch m;
-        if (!std::regex_match(line, m, shot)) continue;
+        if (line.rfind("shot ", 0) != 0) continue;
         ++shots;
         SCOPED_TRACE(line);
-        EXPECT_GT(std::stod(m[2]), 0.5) << "the frame is mostly black";
-        EXPECT_EQ(m[3].str(), "1.000");
-        EXPECT_EQ(m[4].str(), "0");
-        EXPECT_EQ(m[5].str(), "0");
+        auto found = shotFindings(line);
+        EXPECT_GT(std::atof(found["lit"].c_str()), 0.5) << "the frame is mostly black";
+        EXPECT_EQ(found["opaque"], "1.000");
+        EXPECT_EQ(found["differing"], "0");
+        EXPECT_EQ(found["unstretched"], "0");
     }
     EXPECT_EQ(shots, 7);
     EXPECT_NE(text.find("shot standin-title.png"), std::string::npos);
