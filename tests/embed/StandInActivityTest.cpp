@@ -159,71 +159,99 @@ std::string reportLine(const std::vector<std::string>& report, const std::string
     return "<missing>";
 }
 
-TEST(StandInActivityTest, PlaysALevelThroughTheNativesWithTheHeadlessRunnersTrace) {
+// One script played twice: by the headless runner, and by the stand-in activity through
+// the natives. What each left behind, for the checks.
+class StandInActivityTest : public ::testing::Test {
+protected:
+    void playBoth(const std::string& script) {
+        std::string cmd = std::string("'") + FROSTWICK_BINARY + "' --headless --seed 1 --script '" + script +
+                          "' --shots '" + (headless / "shots") + "' --data-dir '" + (headless / "data") +
+                          "' --trace '" + (headless / "trace.jsonl") + "' >/dev/null 2>&1 </dev/null";
+        int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the headless run failed: " << cmd;
+
+        JNIEnv* env = startJvm();
+        ASSERT_NE(env, nullptr) << "the JVM did not start";
+        std::string error;
+        text = playThroughTheNatives(env,
+                                     {FROSTWICK_EMBED_LIBRARY, script, FROSTWICK_EMBED_ASSETS, phone / "data",
+                                      phone / "trace.jsonl", headless / "shots", phone / "gallery"},
+                                     error);
+        ASSERT_TRUE(error.empty()) << error;
+        report = lines(text);
+        expected = lines(readFile(headless / "trace.jsonl"));
+        seen = lines(readFile(phone / "trace.jsonl"));
+    }
+
+    // What every play through the natives must show: no refusal, every frame read back is
+    // opaque, lit, the headless runner's shot pixel for pixel and, at the surface size, the
+    // same picture stretched; the same trace line for line; the same host calls; the same
+    // photo, also in the gallery; the assets through the package reader.
+    void expectTheSamePlay(int shotsInScript) {
+        SCOPED_TRACE("the stand-in's report:\n" + text);
+        for (const auto& line : report) EXPECT_EQ(line.rfind("FAIL", 0), std::string::npos) << line;
+        int shots = 0;
+        for (const auto& line : report) {
+            if (line.rfind("shot ", 0) != 0) continue;
+            ++shots;
+            SCOPED_TRACE(line);
+            auto found = shotFindings(line);
+            EXPECT_GT(std::atof(found["lit"].c_str()), 0.5) << "the frame is mostly black";
+            EXPECT_EQ(found["opaque"], "1.000");
+            EXPECT_EQ(found["differing"], "0");
+            EXPECT_EQ(found["unstretched"], "0");
+        }
+        EXPECT_EQ(shots, shotsInScript);
+
+        ASSERT_GT(expected.size(), 30u);
+        for (size_t i = 0; i < std::min(expected.size(), seen.size()); ++i)
+            ASSERT_EQ(seen[i], expected[i]) << "the traces part at line " << i + 1;
+        EXPECT_EQ(seen.size(), expected.size());
+
+        EXPECT_EQ(reportLine(report, "host calls: "), hostCallsOf(expected));
+        EXPECT_EQ(reportLine(report, "step from inside a host call: "), "5") << "a step from inside a frame is refused";
+
+        const std::string photo = readFile(headless / "data/SantaPhoto.png");
+        ASSERT_GT(photo.size(), 1000u);
+        EXPECT_EQ(readFile(phone / "data/SantaPhoto.png"), photo);
+        EXPECT_EQ(readFile(phone / "gallery/Frostwick-1.png"), photo);
+
+        EXPECT_GT(std::stoi(reportLine(report, "assets read through the package: ")), 20);
+        EXPECT_GT(filesUnder(phone / "data/asset-cache"), 20) << "the pictures, fonts and sounds the game opened";
+    }
+
+    bool traceHas(const std::string& text) const {
+        for (const auto& line : seen)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
     TempFolder headless, phone;
-    const std::string script = FROSTWICK_EMBED_SCRIPT;
-    std::string cmd = std::string("'") + FROSTWICK_BINARY + "' --headless --seed 1 --script '" + script + "' --shots '" +
-                      (headless / "shots") + "' --data-dir '" + (headless / "data") + "' --trace '" +
-                      (headless / "trace.jsonl") + "' >/dev/null 2>&1 </dev/null";
-    int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the headless run failed: " << cmd;
+    std::string text;
+    std::vector<std::string> report, expected, seen;
+};
 
-    JNIEnv* env = startJvm();
-    ASSERT_NE(env, nullptr) << "the JVM did not start";
-    std::string error;
-    std::string text = playThroughTheNatives(env,
-                                             {FROSTWICK_EMBED_LIBRARY, script, FROSTWICK_EMBED_ASSETS, phone / "data",
-                                              phone / "trace.jsonl", headless / "shots", phone / "gallery"},
-                                             error);
-    ASSERT_TRUE(error.empty()) << error;
-    const std::vector<std::string> report = lines(text);
-    SCOPED_TRACE("the stand-in's report:\n" + text);
-
-    for (const auto& line : report) EXPECT_EQ(line.rfind("FAIL", 0), std::string::npos) << line;
+TEST_F(StandInActivityTest, PlaysLaunchToTheLevelOneFinaleWithTheHeadlessRunnersTrace) {
+    ASSERT_NO_FATAL_FAILURE(playBoth(FROSTWICK_EMBED_SOURCE_DIR "/tests/embed/standin.script"));
+    expectTheSamePlay(7);
+    EXPECT_NE(text.find("shot standin-title.png"), std::string::npos);
     EXPECT_NE(reportLine(report, "error before create: ").find("create"), std::string::npos)
         << "the refusal names what to do";
-
-    // Every frame read back is opaque, is the headless runner's shot pixel for pixel, and
-    // the surface-size frame is the same picture stretched; none is black.
-    int shots = 0;
-    for (const auto& line : report) {
-        if (line.rfind("shot ", 0) != 0) continue;
-        ++shots;
-        SCOPED_TRACE(line);
-        auto found = shotFindings(line);
-        EXPECT_GT(std::atof(found["lit"].c_str()), 0.5) << "the frame is mostly black";
-        EXPECT_EQ(found["opaque"], "1.000");
-        EXPECT_EQ(found["differing"], "0");
-        EXPECT_EQ(found["unstretched"], "0");
-    }
-    EXPECT_EQ(shots, 7);
-    EXPECT_NE(text.find("shot standin-title.png"), std::string::npos);
-
-    const std::vector<std::string> expected = lines(readFile(headless / "trace.jsonl"));
-    const std::vector<std::string> seen = lines(readFile(phone / "trace.jsonl"));
-    ASSERT_GT(expected.size(), 100u);
-    for (size_t i = 0; i < std::min(expected.size(), seen.size()); ++i)
-        ASSERT_EQ(seen[i], expected[i]) << "the traces part at line " << i + 1;
-    EXPECT_EQ(seen.size(), expected.size());
     for (const char* scene : {"\"MainScreen\"", "\"LevelScreen\"", "\"ShopView\"", "\"CookieView\""})
-        EXPECT_NE(readFile(phone / "trace.jsonl").find(scene), std::string::npos) << scene;
-
-    // The activity saw the host calls the trace records, the reward among them.
-    const std::string calls = hostCallsOf(expected);
+        EXPECT_TRUE(traceHas(scene)) << scene;
+    // The video granted the reward and the map took it: level 4 is open.
+    EXPECT_TRUE(traceHas(R"("ev":"setting","key":"AllowApplovin","value":true)"));
+    EXPECT_TRUE(traceHas(R"("ev":"setting","key":"AllowApplovin","value":false)"));
+    const std::string calls = reportLine(report, "host calls: ");
     EXPECT_NE(calls.find("ApplovinInterstitial()"), std::string::npos);
     EXPECT_NE(calls.find("SaveImageAndroidJNI(true)"), std::string::npos);
-    EXPECT_EQ(reportLine(report, "host calls: "), calls);
-    EXPECT_EQ(reportLine(report, "step from inside a host call: "), "5") << "a step from inside a frame is refused";
+}
 
-    // The photo the camera wrote, and its copy in the stand-in gallery.
-    const std::string photo = readFile(headless / "data/SantaPhoto.png");
-    ASSERT_GT(photo.size(), 1000u);
-    EXPECT_EQ(readFile(phone / "data/SantaPhoto.png"), photo);
-    EXPECT_EQ(readFile(phone / "gallery/Frostwick-1.png"), photo);
-
-    // The assets came through the package reader.
-    EXPECT_GT(std::stoi(reportLine(report, "assets read through the package: ")), 20);
-    EXPECT_GT(filesUnder(phone / "data/asset-cache"), 20) << "the pictures, fonts and sounds the game opened";
+TEST_F(StandInActivityTest, WritesThePostcardThroughTheKeyboardCalls) {
+    // Typed text crosses from Java as UTF-16 and reaches the card as UTF-8 ("Léa", "✓").
+    ASSERT_NO_FATAL_FAILURE(playBoth(FROSTWICK_EMBED_SOURCE_DIR "/tools/scripts/level10.script"));
+    expectTheSamePlay(7);
+    EXPECT_TRUE(traceHas(R"("name":"InvitationView")"));
 }
 
 }  // namespace

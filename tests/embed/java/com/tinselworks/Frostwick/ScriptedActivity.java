@@ -90,6 +90,15 @@ public class ScriptedActivity {
 
     private void command(int lineNo, String raw) throws IOException {
         String line = raw.trim();
+        // `type` takes the rest of the line as it stands, '#' included.
+        if (line.equals("type") || line.startsWith("type ") || line.startsWith("type\t")) {
+            String text = raw.substring(raw.indexOf("type") + 4);
+            if (text.startsWith(" ") || text.startsWith("\t")) text = text.substring(1);
+            typing(lineNo);
+            expect("typeText", GameLibrary.typeText(text), GameLibrary.OK);
+            step(1);
+            return;
+        }
         int hash = line.indexOf('#');
         if (hash >= 0) line = line.substring(0, hash).trim();
         if (line.isEmpty()) return;
@@ -116,9 +125,26 @@ public class ScriptedActivity {
                 break;
             case "background": expect("pause", GameLibrary.pause(), GameLibrary.OK); step(1); break;
             case "foreground": expect("resume", GameLibrary.resume(), GameLibrary.OK); step(1); break;
+            case "erase":
+                typing(lineNo);
+                expect("eraseText", GameLibrary.eraseText(Integer.parseInt(w[1])), GameLibrary.OK);
+                step(1);
+                break;
+            case "enter":
+                typing(lineNo);
+                expect("closeKeyboard", GameLibrary.closeKeyboard(), GameLibrary.OK);
+                step(1);
+                if (GameLibrary.keyboardWanted()) note("FAIL line " + lineNo + ": the keyboard is still wanted after enter");
+                break;
             case "shot": shot(w[1]); break;
+            case "dump": break;  // the node tree is the headless runner's business
             default: note("FAIL line " + lineNo + ": the stand-in does not play '" + w[0] + "'");
         }
+    }
+
+    // The phone shows its keyboard only while the game wants it.
+    private void typing(int lineNo) {
+        if (!GameLibrary.keyboardWanted()) note("FAIL line " + lineNo + ": typing while the game wants no keyboard");
     }
 
     private static float f(String s) { return Float.parseFloat(s); }
