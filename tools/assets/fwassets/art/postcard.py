@@ -10,7 +10,8 @@ from . import picker
 from .tree import decoration
 from .loading import holly
 
-CARD = (700, 480)
+# Wide enough that the message line's box (710-970) stays inside the frame.
+CARD = (780, 480)
 LETTERING = (330, 110)
 CHARACTER = (240, 290)
 CLIPART = (130, 90)
