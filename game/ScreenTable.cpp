@@ -1,6 +1,7 @@
 // Every screen of the game, by screen code. A new level adds its row here.
 #include "game/shell/ScreenTable.h"
 
+#include "game/activities/gifts/GiftCollectView.h"
 #include "game/activities/kitchen/CookieView.h"
 #include "game/activities/kitchen/HomeCleanView.h"
 #include "game/activities/kitchen/ShopView.h"
@@ -17,6 +18,7 @@ constexpr ScreenEntry kScreens[] = {
     {1.f, "ShopView", &ShopView::createScene, true},
     {1.2f, "CookieView", &CookieView::createScene, false},
     {2.f, "HomeCleanView", &HomeCleanView::createScene, true},
+    {4.f, "GiftCollectView", &GiftCollectView::createScene, true},
 };
 }  // namespace
 
