@@ -2,6 +2,7 @@
 #include "game/shell/ScreenTable.h"
 
 #include "game/activities/gifts/GiftCollectView.h"
+#include "game/activities/gifts/GiftView.h"
 #include "game/activities/kitchen/CookieView.h"
 #include "game/activities/kitchen/HomeCleanView.h"
 #include "game/activities/kitchen/ShopView.h"
@@ -19,6 +20,7 @@ constexpr ScreenEntry kScreens[] = {
     {1.2f, "CookieView", &CookieView::createScene, false},
     {2.f, "HomeCleanView", &HomeCleanView::createScene, true},
     {4.f, "GiftCollectView", &GiftCollectView::createScene, true},
+    {6.f, "GiftView", &GiftView::createScene, true},
 };
 }  // namespace
 
