@@ -3,6 +3,7 @@
 
 #include "game/activities/gifts/GiftCollectView.h"
 #include "game/activities/gifts/GiftView.h"
+#include "game/activities/gifts/StoryView.h"
 #include "game/activities/kitchen/CookieView.h"
 #include "game/activities/kitchen/HomeCleanView.h"
 #include "game/activities/kitchen/ShopView.h"
@@ -21,6 +22,7 @@ constexpr ScreenEntry kScreens[] = {
     {2.f, "HomeCleanView", &HomeCleanView::createScene, true},
     {4.f, "GiftCollectView", &GiftCollectView::createScene, true},
     {6.f, "GiftView", &GiftView::createScene, true},
+    {8.f, "StoryView", &StoryView::createScene, true},
 };
 }  // namespace
 
