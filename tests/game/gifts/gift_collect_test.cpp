@@ -27,6 +27,8 @@ protected:
         h.director().runWithScene(GiftCollectView::createScene());
         for (fw::Node* child : h.director().getRunningScene()->getChildren())
             if (auto* layer = dynamic_cast<GiftCollectView*>(child)) view = layer;
+        auto scenes = h.eventsWith("scene", "name", "GiftCollectView");
+        if (!scenes.empty()) entered = scenes.front().f;
         h.clearTrace();
     }
     void SetUp() override { ASSERT_NE(view, nullptr); }
@@ -44,6 +46,7 @@ protected:
 
     fw::Harness h;
     GiftCollectView* view = nullptr;
+    uint64_t entered = 0;  // the frame of the scene's "scene" event
 };
 
 TEST_F(GiftCollectTest, GiftsOneToSevenDropOnConsecutiveTicksThenOneTickDropsNothing) {
@@ -65,6 +68,22 @@ TEST_F(GiftCollectTest, GiftsOneToSevenDropOnConsecutiveTicksThenOneTickDropsNot
     h.wait(1);
     EXPECT_EQ(view->fallIndex, 1);
     EXPECT_FLOAT_EQ(view->fallingGifts[1]->getScaleX(), 1.f);
+}
+
+TEST_F(GiftCollectTest, TheFirstGiftDropsHalfASecondInAndTheNextOneASecondLaterToTheFrame) {
+    auto stepTo = [&](uint64_t frame) {
+        while (h.director().frame() < frame) h.step();
+    };
+    stepTo(entered + 29);
+    EXPECT_FLOAT_EQ(view->fallingGifts[1]->getScaleX(), 0.f);
+    stepTo(entered + 30);
+    EXPECT_FLOAT_EQ(view->fallingGifts[1]->getScaleX(), 1.f);
+    stepTo(entered + 89);
+    EXPECT_FLOAT_EQ(view->fallingGifts[2]->getScaleX(), 0.f);
+    stepTo(entered + 90);
+    EXPECT_FLOAT_EQ(view->fallingGifts[2]->getScaleX(), 1.f);
+    // The landscape waits 0.5 s too, then slides right at 13312 / 20 s.
+    EXPECT_NEAR(view->scrollLayer->getPositionX(), -13312.f + 13312.f / 20 * 1.f, 13312.f / 20 / 60 + 0.5f);
 }
 
 TEST_F(GiftCollectTest, AGiftLandsOnOneOfTheSixPointsAndTumblesOffTheBottomWithItsDrift) {
