@@ -149,8 +149,7 @@ bool GiftView::tapSmallBox(fw::Vec2 p) {
         fw::act::moveTo(kFlightDropSeconds, kit::toLayer(kFlightEnd)), fw::act::hide()));
     santaHand->setVisible(false);
     particleLayer->showParticle(bigBox->getPosition(), false, kBigBoxShowDelay);
-    for (fw::Node* shown : {static_cast<fw::Node*>(giftItem), static_cast<fw::Node*>(bigBox),
-                            static_cast<fw::Node*>(bigBoxThread)})
+    for (fw::Sprite* shown : {giftItem, bigBox, bigBoxThread})
         shown->runAction(fw::act::sequence(fw::act::delay(kBigBoxShowDelay), fw::act::show()));
     voiceStep = 3;
     scheduleOnce([this] { AudioSound(); }, kSecondVoiceDelay, "AudioSound");

@@ -71,8 +71,7 @@ TEST_F(GiftViewTest, SantaSlidesInWithThePulsingBoxOfTheDrawnDesignAndTheRevealW
     EXPECT_EQ(v->heldBox->getTextureName(), box);
     EXPECT_EQ(v->bigBox->getTextureName(), box);
     EXPECT_EQ(v->giftItem->getTextureName(), "GiftView_GiftItem" + std::to_string(v->presentNumber) + ".png");
-    for (fw::Node* hidden : {(fw::Node*)v->shiner, (fw::Node*)v->giftItem, (fw::Node*)v->bigBox,
-                             (fw::Node*)v->bigBoxThread, (fw::Node*)v->dimOverlay, (fw::Node*)v->replayButton})
+    for (fw::Sprite* hidden : {v->shiner, v->giftItem, v->bigBox, v->bigBoxThread, v->dimOverlay, v->replayButton})
         EXPECT_FALSE(hidden->isVisible());
     EXPECT_EQ(v->dimOverlay->getLocalZOrder(), 10);
     EXPECT_EQ(v->replayButton->getLocalZOrder(), 10);
