@@ -46,7 +46,9 @@ std::vector<std::string> effectsSince(const fw::Harness& h, uint64_t frame) {
     return files;
 }
 
-uint64_t lastEntryOf(const fw::Harness& h, const std::string& scene) { return h.eventsWith("scene", "name", scene).back().f; }
+uint64_t lastEntryOf(const fw::Harness& h, const std::string& scene) {
+    return h.eventsWith("scene", "name", scene).back().f;
+}
 
 // From the room's first frame: wait for the first line, open the gift, see it celebrated.
 void unwrapTheGift(fw::Harness& h) {
