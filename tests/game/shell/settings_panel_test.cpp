@@ -9,7 +9,6 @@
 #include "engine/core/Director.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
-#include "game/shell/ScreenTable.h"
 #include "game/shell/SettingsPanel.h"
 #include "tests/game/shell/ShellTest.h"
 
@@ -264,7 +263,6 @@ TEST_F(SettingsPanelTest, CameraPhotographsOnlyTheActivityThatWhichLevelNames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.holder) + " at " + std::to_string(c.level));
-        if (c.photo && !game::screenForCode(c.level)) continue;  // TODO(levels 3-10): drop once all are built
         whichLevel = c.level;
         ProbeActivity::config.className = c.holder;
         int before = probe()->captures;

@@ -1,5 +1,5 @@
 """Gift catching: a landscape strip that tiles (its copies stand 2048 apart,
-so it is 2048 wide and its left and right edges match), the plane with an
+so it is 2048 wide, and it repeats every 1024 so the strip's jump back is unseen), the plane with an
 eight-frame propeller, the sledge cart and four gift designs."""
 import math
 
@@ -12,28 +12,33 @@ STRIP_W = 2048
 
 
 def strip(ctx, w, h):
+    # The scrolling layer jumps back by half a picture every 20 s (from one copy's left
+    # half to another copy's right half), so the picture repeats every half width: then
+    # neither the seams between copies nor the jump show.
+    p = w / 2
+    shifts = (-p, 0, p, 2 * p)
     d.vgradient(ctx, 0, 0, w, h, d.NIGHT_DEEP, d.NIGHT_LIGHT)
     r = d.rng("strip-stars")
-    for i in range(160):
-        x, y = r.uniform(0, w), r.uniform(0, h * 0.55)
-        d.circle(ctx, x, y, r.uniform(0.8, 2.2))
-        ctx.set_source_rgba(1, 1, 0.9, r.uniform(0.4, 1))
-        ctx.fill()
-    # every element repeats with the strip's width, and objects near an edge
-    # are drawn again one width over, so the seam is invisible
-    d.hills(ctx, w, h, h * 0.55, d.ICE, 50, "strip-far", period=w, outline=False)
-    for i in range(22):
-        x = i * w / 22 + r.uniform(-20, 20)
-        for dx in (-w, 0, w):
+    for i in range(80):
+        x, y = r.uniform(0, p), r.uniform(0, h * 0.55)
+        radius, alpha = r.uniform(0.8, 2.2), r.uniform(0.4, 1)
+        for dx in (0, p):
+            d.circle(ctx, x + dx, y, radius)
+            ctx.set_source_rgba(1, 1, 0.9, alpha)
+            ctx.fill()
+    d.hills(ctx, w, h, h * 0.55, d.ICE, 50, "strip-far", period=p, outline=False)
+    for i in range(11):
+        x = i * p / 11 + r.uniform(-20, 20)
+        for dx in shifts:
             d.tree(ctx, x + dx, h * 0.6 + 10 * math.sin(i), 70, 130, d.HOLLY_DARK, 2.5)
-    d.hills(ctx, w, h, h * 0.72, d.SNOW, 26, "strip-near", period=w)
-    for i in range(7):
-        x = 150 + i * w / 7
-        for dx in (-w, 0, w):
+    d.hills(ctx, w, h, h * 0.72, d.SNOW, 26, "strip-near", period=p)
+    for i in range(4):
+        x = 75 + i * p / 4
+        for dx in shifts:
             d.house(ctx, x + dx, h * 0.78, 110, 115, d.variant_colour(i + 1))
-    for i in range(12):
-        x = 80 + i * w / 12
-        for dx in (-w, 0, w):
+    for i in range(6):
+        x = 80 + i * p / 6
+        for dx in shifts:
             d.tree(ctx, x + dx, h * 0.98, 90, 160, d.HOLLY, 3)
 
 

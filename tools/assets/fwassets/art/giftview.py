@@ -3,6 +3,8 @@ blinking eyes and spectacles, hand), four box designs in three frames
 (closed, lid lifting, open), the ribbon, twelve presents and the shine."""
 import math
 
+import cairo
+
 from .. import draw as d
 from ..registry import picture, family
 from . import characters as ch
@@ -280,11 +282,17 @@ def present(ctx, w, h, n):
 
 
 def shiner(ctx, w, h):
+    # The rays fade out towards their tips: the replay button stands in their lower reach.
     for i in range(16):
         a0 = 2 * math.pi * i / 16
         d.poly(ctx, [(w / 2, h / 2), (w / 2 + w / 2 * math.cos(a0), h / 2 + h / 2 * math.sin(a0)),
                      (w / 2 + w / 2 * math.cos(a0 + 0.18), h / 2 + h / 2 * math.sin(a0 + 0.18))])
-        ctx.set_source_rgba(*d.GOLD_LIGHT, 0.55 if i % 2 else 0.35)
+        alpha = 0.55 if i % 2 else 0.35
+        fade = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, w / 2)
+        fade.add_color_stop_rgba(0, *d.GOLD_LIGHT, alpha)
+        fade.add_color_stop_rgba(0.5, *d.GOLD_LIGHT, alpha)
+        fade.add_color_stop_rgba(1, *d.GOLD_LIGHT, 0)
+        ctx.set_source(fade)
         ctx.fill()
     d.circle(ctx, w / 2, h / 2, w * 0.22)
     ctx.set_source_rgba(1, 1, 0.85, 0.5)
