@@ -126,8 +126,10 @@ void ItemPicker::showSubThumb() {
     const int textured = layout_.thumbsOnEverySlot ? slotCount() : std::min(rules.itemCount(category), slotCount());
     for (int k = 1; k <= slotCount(); ++k) {
         fw::Sprite* slot = subThumbs[k];
-        if (layout_.blankPattern) slot->setTexture(kit::numbered(layout_.blankPattern, layout_.blankOffset + k));
-        if (k <= textured) slot->setTexture(kit::numbered(items.thumbPattern, items.thumbOffset + k));
+        if (k <= textured)
+            slot->setTexture(kit::numbered(items.thumbPattern, items.thumbOffset + k));
+        else if (layout_.blankPattern)
+            slot->setTexture(kit::numbered(layout_.blankPattern, layout_.blankOffset + k));
         scaleOut(slot);
         if (rules.isOnPage(k, 0)) scaleIn(slot);
         refreshLock(k);

@@ -24,9 +24,6 @@ public:
 
     SnowmanView();
 
-    // The sprite a category dresses (background and object included).
-    fw::Sprite* partSprite(int category) const { return parts[category]; }
-
     picker::ItemPicker picker;
 
     fw::Sprite* snowmanBackground = nullptr;

@@ -84,7 +84,9 @@ TEST_F(SnowmanTest, EachCategoryDressesItsOwnPartWithItsBurst) {
         h.tap(slotAt(1));
         EXPECT_EQ(effects(), (std::vector<std::string>{"button.mp3", c.burst}));
         EXPECT_EQ(texture(part), c.item1);
-        if (c.category != 2) EXPECT_EQ(part->getPosition(), before) << "a part moved";
+        if (c.category != 2) {
+            EXPECT_EQ(part->getPosition(), before) << "a part moved";
+        }
         h.wait(1.1);
     }
     EXPECT_TRUE(pick().rules.celebrated);
@@ -102,7 +104,9 @@ TEST_F(SnowmanTest, ObjectsJumpBesideTheSnowmanAndCanBeDraggedAnywhere) {
         ASSERT_TRUE(view->objectSprite->isVisible());
         EXPECT_EQ(view->objectSprite->getTextureName(), "SnowmanView_ObjectUse" + std::to_string(k) + ".png");
         fw::Vec2 at = view->objectSprite->getPosition();
-        if (k <= 5) EXPECT_EQ(at, expected[k - 1]);
+        if (k <= 5) {
+            EXPECT_EQ(at, expected[k - 1]);
+        }
         // Beside the snowman, on the snow, clear of both panels: never in the corner.
         EXPECT_GT(std::abs(at.x - body.midX()), 120.f) << at.x;
         EXPECT_GT(at.y, 150.f);
