@@ -10,6 +10,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "game/shell/ScreenScale.h"
+#include "game/kit/Snowfall.h"
 
 namespace {
 
@@ -86,9 +87,7 @@ bool LevelScreen::init() {
     LevelNo = static_cast<int>(whichLevel);
 
     placeMap();
-    fw::ParticleSystem* snow = fw::ParticleSystem::create("SnowFalling.plist");
-    snow->setPosition(512 * scaleX, 739 * scaleY);
-    addChild(snow);
+    kit::addSnowfall(this);
     addButtons();
 
     addCharacters();

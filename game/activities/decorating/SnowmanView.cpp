@@ -1,7 +1,7 @@
 #include "game/activities/decorating/SnowmanView.h"
 
-#include "game/activities/decorating/Snowfall.h"
 #include "game/kit/Place.h"
+#include "game/kit/Snowfall.h"
 
 using namespace snowman;
 
@@ -21,7 +21,7 @@ bool SnowmanView::buildContent() {
 void SnowmanView::addLandscape() {
     snowmanBackground = kit::addPicture(this, kParts[kBackground].startImage, kBackgroundPosition);
     backgroundFront = kit::addPicture(this, "SnowmanView_BgFront.png", kFrontPosition);
-    decorating::addSnowfall(this);
+    kit::addSnowfall(this);
 }
 
 void SnowmanView::addSnowman() {
