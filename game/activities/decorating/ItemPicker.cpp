@@ -7,6 +7,7 @@
 
 #include "engine/actions/Actions.h"
 #include "game/kit/Finale.h"
+#include "game/kit/Hit.h"
 #include "game/kit/Place.h"
 #include "game/kit/Sound.h"
 #include "game/shell/ActivityView.h"
@@ -45,10 +46,7 @@ void ItemPicker::pressBounce(fw::Node* node, float delay) {
                                       fw::act::scaleTo(kBounceSeconds, 1.f), fw::act::delay(delay)));
 }
 
-bool ItemPicker::isHit(const fw::Node* node, fw::Vec2 p) {
-    if (!node || node->getScaleX() == 0.f || node->getScaleY() == 0.f) return false;
-    return node->getBoundingBox().containsPoint(p);
-}
+bool ItemPicker::isHit(const fw::Node* node, fw::Vec2 p) { return kit::isHit(node, p); }
 
 // ---- building ---------------------------------------------------------------------
 

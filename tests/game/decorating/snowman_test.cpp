@@ -117,7 +117,7 @@ TEST_F(SnowmanTest, ObjectsJumpBesideTheSnowmanAndCanBeDraggedAnywhere) {
         // Dragged away, and back to its place with the next choice.
         h.drag(at, {450, 120}, 10);
         EXPECT_EQ(view->objectSprite->getPosition(), (fw::Vec2{450, 120}));
-        EXPECT_FALSE(view->draggingObject);
+        EXPECT_FALSE(view->isDraggingObject());
         h.wait(1.1);
     }
     tapAndSettle(slotAt(1));  // object 5 on the second page of objects
@@ -128,7 +128,7 @@ TEST_F(SnowmanTest, TheHiddenObjectCannotBeDragged) {
     start();
     const fw::Vec2 where = view->objectSprite->getPosition();
     h.down(where);
-    EXPECT_FALSE(view->draggingObject);
+    EXPECT_FALSE(view->isDraggingObject());
     h.move({400, 150});
     h.up({400, 150});
     EXPECT_EQ(view->objectSprite->getPosition(), where);
@@ -142,7 +142,7 @@ TEST_F(SnowmanTest, APressOnASlotPageButtonNeverDragsTheObjectUnderIt) {
     h.wait(1.1);
     h.down(next);
     EXPECT_EQ(pick().rules.subPage, 1);
-    EXPECT_FALSE(view->draggingObject);
+    EXPECT_FALSE(view->isDraggingObject());
     h.move({500, 200});
     h.up({500, 200});
     EXPECT_EQ(view->objectSprite->getPosition(), next);
