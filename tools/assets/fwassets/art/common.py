@@ -126,9 +126,16 @@ def draw_lock_overlay(ctx, w, h):
 
 
 def draw_small_video(ctx, w, h):
-    d.rrect(ctx, 3, 3, w - 6, h - 6, 10)
-    d.paint(ctx, d.BERRY, d.INK, 3)
-    icon_video(ctx, w / 2, h / 2, min(w, h) * 0.3)
+    # A snow-white tag with a gold edge and a green play sign: it invites,
+    # where a red badge on every dark picture made the map look alarming.
+    d.rrect(ctx, 3, 3, w - 6, h - 6, 12)
+    d.paint(ctx, d.SNOW, d.INK, 3)
+    d.rrect(ctx, 7, 7, w - 14, h - 14, 9)
+    d.paint(ctx, None, d.GOLD, 3)
+    r = min(w, h) * 0.24
+    d.poly(ctx, [(w / 2 - r * 0.7, h / 2 - r), (w / 2 - r * 0.7, h / 2 + r), (w / 2 + r, h / 2)])
+    d.paint(ctx, d.HOLLY, d.INK, 2.5)
+    d.star(ctx, w - 10, 10, 7, d.GOLD, 1.5, shiny=False)
 
 
 def draw_arrow_button(ctx, w, h, direction, fill=d.HOLLY):
