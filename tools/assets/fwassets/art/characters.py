@@ -37,7 +37,8 @@ def santa_body(ctx, cx, cy, s, lw=3, arms=True):
 
 def santa_arm(ctx, pts, s, lw=3, mitten_at=None):
     """A sleeve along ``pts`` (shoulder first) ending in a fur cuff and a
-    mitten: a real arm with an elbow instead of a red blob."""
+    mitten: a real arm with an elbow instead of a red blob.  With
+    ``mitten_at`` False the caller draws the hand later, over what it holds."""
     width = 38 * s
     d.line(ctx, pts, d.INK, width + 2 * lw)
     d.line(ctx, pts, d.BERRY, width)
@@ -49,7 +50,13 @@ def santa_arm(ctx, pts, s, lw=3, mitten_at=None):
             (x1 - (-uy) * width * 0.62 - ux * 7 * s, y1 - ux * width * 0.62 - uy * 7 * s)]
     d.line(ctx, cuff, d.INK, 18 * s + 2 * lw)
     d.line(ctx, cuff, d.SNOW, 18 * s)
-    mx, my = mitten_at or (x1 + ux * 12 * s, y1 + uy * 12 * s)
+    if mitten_at is not False:
+        santa_mitten(ctx, *(mitten_at or (x1 + ux * 12 * s, y1 + uy * 12 * s)), a, s, lw)
+
+
+def santa_mitten(ctx, mx, my, a, s, lw=3):
+    """A green mitten at (mx, my), the hand pointing along angle ``a``."""
+    ux, uy = math.cos(a), math.sin(a)
     d.ellipse(ctx, mx, my, 21 * s, 19 * s)
     d.paint(ctx, d.HOLLY_DARK, d.INK, lw)
     # thumb on the side away from the body

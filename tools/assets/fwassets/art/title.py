@@ -43,8 +43,9 @@ def group(ctx, w, h):
     ch.santa_arm(ctx, [(462, 318), (420, 280), (408, 222)], 1.1, 4)
     ch.santa_head(ctx, fx, fy, SANTA_S, 4, face=False)
     # the reindeer calf sits on his forearm, its head cheek to cheek with his beard
-    ch.santa_arm(ctx, [(596, 318), (600, 398), (684, 398)], 1.1, 4, mitten_at=(704, 380))
+    ch.santa_arm(ctx, [(596, 318), (600, 398), (660, 404), (688, 386)], 1.1, 4, mitten_at=False)
     held_reindeer(ctx, rx, ry, REINDEER_S, 4)
+    ch.santa_mitten(ctx, 700, 372, math.radians(-60), 1.1, 4)     # his hand round the calf's side
     bx, by = EYES_AT[3][0], H - EYES_AT[3][1]
     ch.robin(ctx, bx, by, ROBIN_S)
     # the snowman cheers with both arms up, clear of Santa's coat
