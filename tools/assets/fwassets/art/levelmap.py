@@ -221,9 +221,9 @@ def snowman_small(ctx, w, h):
 
 
 # The plane's centre is at (944, 679), just under the more-apps button in the
-# corner: the plane is drawn in the left half of a wider picture, its tail
+# corner: the plane is drawn left of the centre of a wider picture, its tail
 # at the centre, where the parcels drop out of it.
-PLANE_W, PLANE_H = 250, 64
+PLANE_W, PLANE_H = 176, 64
 
 
 def plane(ctx, w, h, scale=1.0):
@@ -244,8 +244,13 @@ def plane(ctx, w, h, scale=1.0):
 
 
 def map_plane(ctx, w, h):
-    """The plane in the left half, its tail at the picture's centre."""
-    plane(ctx, w / 2 + 6, h)
+    """The plane just left of the centre, its tail at the centre: clear of
+    the more-apps button on its right and of the walking penguin at
+    (829, 627) on its left."""
+    ctx.save()
+    ctx.translate(w / 2 - 82, 18)
+    plane(ctx, 88, 44)
+    ctx.restore()
 
 
 def sled_cart(ctx, w, h):
