@@ -159,7 +159,7 @@ def draw_hint_arrow(ctx, w, h):
     # button (the camera, over the sweet in the corner) leaves the button's
     # icon clear and touches only its rim.
     cx, cy = w / 2, h / 2
-    tip, base, tail, half, shaft = cy + 67, cy + 47, cy + 32, w * 0.26, w * 0.12
+    tip, base, tail, half, shaft = cy + 67, cy + 44, cy + 27, w * 0.36, w * 0.15
     pts = [(cx - shaft, tail), (cx + shaft, tail), (cx + shaft, base), (cx + half, base),
            (cx, tip), (cx - half, base), (cx - shaft, base)]
     d.poly(ctx, pts)
