@@ -254,6 +254,13 @@ def reindeer(ctx, cx, eye_y, s, lw=3, eyes=True, body=True, tips=((-55, -130), (
             d.paint(ctx, d.WOOD_DARK, d.INK, lw)
         d.ellipse(ctx, cx + 20 * s, eye_y + 160 * s, 40 * s, 40 * s)
         d.paint(ctx, d.CREAM, None, 0)
+        # a neck joins the head to the body, so the head never floats
+        neck = [(cx - 24 * s, eye_y + 40 * s), (cx + 24 * s, eye_y + 40 * s),
+                (cx + 52 * s, eye_y + 118 * s), (cx - 4 * s, eye_y + 124 * s)]
+        d.poly(ctx, neck)
+        d.paint(ctx, brown, None, 0)
+        for a, b in ((neck[0], neck[3]), (neck[1], neck[2])):
+            d.line(ctx, [a, b], d.INK, lw)
     # antlers
     for sx, (tx, ty) in zip((-1, 1), tips):
         base = (cx + sx * 22 * s, eye_y - 40 * s)
