@@ -236,9 +236,9 @@ def trash_can(ctx, w, h, layer):
     top, rx = CAN_RIM, w / 2 - 12
     if layer == 1:
         # lid standing open behind the opening, hinged at its back edge
-        d.ellipse(ctx, w / 2 + 8, top - 26, rx - 6, 22)
+        d.ellipse(ctx, w / 2 + 8, top - 21, rx - 6, 17)
         d.paint(ctx, d.HOLLY_LIGHT, d.INK, 3)
-        d.ellipse(ctx, w / 2 + 8, top - 26, 10, 5)
+        d.ellipse(ctx, w / 2 + 8, top - 21, 10, 5)
         d.paint(ctx, d.HOLLY_DARK, d.INK, 2)
         d.poly(ctx, [(w / 2 - rx, top), (w / 2 + rx, top), (w / 2 + rx - 12, CAN_BOTTOM), (w / 2 - rx + 12, CAN_BOTTOM)])
         d.paint(ctx, d.HOLLY, d.INK, 3.5)
@@ -313,8 +313,8 @@ def snow_wiper(ctx, w, h):
     # 30 right of the anchor and 80 above it
     ax = w * 0.4
     sx, sy = ax + 30, h - 80
-    d.line(ctx, [(ax, h - 4), (sx - 6, sy + 20)], d.INK, 16)
-    d.line(ctx, [(ax, h - 4), (sx - 6, sy + 20)], d.BERRY, 11)
+    d.line(ctx, [(ax, h - 10), (sx - 6, sy + 20)], d.INK, 16)
+    d.line(ctx, [(ax, h - 10), (sx - 6, sy + 20)], d.BERRY, 11)
     d.rrect(ctx, sx - 52, sy - 36, 104, 64, 18)
     d.paint(ctx, d.GOLD, d.INK, 4)
     for i in range(6):

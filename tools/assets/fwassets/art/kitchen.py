@@ -168,7 +168,7 @@ def tool(ctx, w, h, n):
         d.poly(ctx, [(w * 0.2, h * 0.2), (w * 0.08, h * 0.14), (w * 0.22, h * 0.3)])
         d.paint(ctx, d.ICE, d.INK, 3)
         ctx.new_path()
-        ctx.arc(w * 0.82, h * 0.55, h * 0.16, -math.pi / 2, math.pi / 2)
+        ctx.arc(w * 0.8, h * 0.55, h * 0.14, -math.pi / 2, math.pi / 2)
         d.paint(ctx, None, d.INK, 6)
         for i in range(3):
             d.line(ctx, [(w * 0.6, h * (0.45 + 0.12 * i)), (w * 0.72, h * (0.45 + 0.12 * i))], d.SKY, 3)
@@ -363,13 +363,13 @@ def egg_break(ctx, w, h, n):
         d.line(ctx, [(w * 0.22, h * 0.5), (w * 0.35, h * 0.42), (w * 0.45, h * 0.54), (w * 0.58, h * 0.43),
                      (w * 0.7, h * 0.53), (w * 0.78, h * 0.46)], d.INK, 2.5)
     else:
-        gap = 10 if n == 3 else 22
+        gap, r = (10, 22) if n == 3 else (14, 18)     # wide open, still inside the picture
         for sx in (-1, 1):
             ctx.save()
             ctx.translate(w / 2 + sx * gap, h * 0.35)
             ctx.rotate(sx * (0.3 if n == 3 else 0.6))
             ctx.new_path()
-            ctx.arc(0, 0, 22, 0, math.pi)
+            ctx.arc(0, 0, r, 0, math.pi)
             ctx.close_path()
             ctx.restore()
             d.paint(ctx, d.CREAM, d.INK, 2.5)
@@ -603,7 +603,7 @@ def plucker(ctx, w, h, filled):
         ctx.restore()
         d.paint(ctx, d.GREY, None, 0)
     if filled:
-        cookie(ctx, bx, by - 4, 30, 1)
+        cookie(ctx, bx, by - 2, 26, 1)
 
 
 def colour_spoon(ctx, w, h):

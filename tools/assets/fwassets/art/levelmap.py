@@ -115,7 +115,7 @@ def bakery(ctx, w, h):
 
 
 def jumping_cookie(ctx, w, h):
-    ch.gingerbread(ctx, w / 2, h * 0.28, 0.28, 2.5)
+    ch.gingerbread(ctx, w / 2, h * 0.25, 0.26, 2.5)
 
 
 def counter(ctx, w, h):
@@ -217,7 +217,7 @@ def shovel(ctx, w, h):
 
 
 def snowman_small(ctx, w, h):
-    ch.snowman(ctx, w / 2, h - 4, 0.33, 2.5)
+    ch.snowman(ctx, w / 2, h - 4, 0.3, 2.5)        # hat and all inside the picture
 
 
 # The plane's centre is at (944, 679), just under the more-apps button in the
@@ -312,7 +312,12 @@ def big_gift(ctx, w, h):
 
 
 def santa_small_body(ctx, w, h):
-    ch.santa_body(ctx, w / 2, h * 0.42, 0.42, 2.5)
+    """Santa with his arms at his sides, one hand reaching for the sack on
+    his left: sleeves that fit the picture instead of cut-off blobs."""
+    s, cx, cy = 0.4, w / 2, h * 0.42
+    ch.santa_body(ctx, cx, cy, s, 2.5, arms=False)
+    ch.santa_arm(ctx, [(cx - 34, cy - 22), (cx - 44, cy + 4), (cx - 40, cy + 24)], s, 2.5)
+    ch.santa_arm(ctx, [(cx + 34, cy - 22), (cx + 44, cy + 2), (cx + 40, cy + 22)], s, 2.5)
 
 
 def santa_small_head(ctx, w, h):
@@ -335,7 +340,7 @@ def snow_globe(ctx, w, h, inner=None):
     d.paint(ctx, d.WOOD, d.INK, 3)
     d.circle(ctx, w / 2, h * 0.45, w * 0.42)
     d.paint(ctx, (0.75, 0.88, 1.0), d.INK, 3)
-    ch.snowman(ctx, w / 2, h * 0.72, w * 0.0022, 2)
+    ch.snowman(ctx, w / 2, h * 0.72, w * 0.0017, 2)     # the whole snowman inside the glass
     d.shine(ctx, w * 0.33, h * 0.28, w * 0.08, h * 0.05, 0.7)
 
 
@@ -397,7 +402,7 @@ def walker(ctx, n, frame, w, h):
         ctx.save()
         ctx.translate(w / 2, h)
         ctx.rotate(math.radians(sway * 0.6))
-        ch.elf(ctx, 0, -(h - 36), 0.42, 2.5, d.BERRY, frame - 1)
+        ch.elf(ctx, 0, -74, 0.4, 2.5, d.BERRY, frame - 1)       # shoes and hat inside the picture
         ctx.restore()
     elif n == 2:      # a waddling penguin
         ctx.save()
@@ -409,7 +414,7 @@ def walker(ctx, n, frame, w, h):
         ctx.save()
         ctx.translate(w / 2, h - 8)
         ctx.rotate(math.radians(sway * 1.4))
-        ch.elf(ctx, 0, -(h - 8 - 36), 0.42, 2.5, d.SKY, frame - 1)
+        ch.elf(ctx, 0, -66, 0.38, 2.5, d.SKY, frame - 1)
         ctx.restore()
         for sx in (-1, 1):
             lift = 8 if (sx > 0) == (frame == 2) else 0
@@ -418,7 +423,7 @@ def walker(ctx, n, frame, w, h):
         ctx.save()
         ctx.translate(w * 0.45, h)
         ctx.rotate(math.radians(sway * 0.8))
-        ch.reindeer(ctx, 0, -(h - 38) + (3 if frame == 2 else 0), 0.26, 2.5)
+        ch.reindeer(ctx, 0, -73 + (3 if frame == 2 else 0), 0.245, 2.5)     # antlers to hooves inside
         ctx.restore()
 
 

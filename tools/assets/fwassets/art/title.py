@@ -146,7 +146,7 @@ def title(ctx, w, h):
     # snow caps on the letters' tops give the logo its winter look
     d.text(ctx, "Christmas Fun", w / 2, h * 0.83, h * 0.15, d.GOLD, lw=6)
     from .loading import holly
-    holly(ctx, 40, 40, 0.9)
+    holly(ctx, 58, 40, 0.9)
     d.star(ctx, w - 34, 36, 24)
 
 
