@@ -2,6 +2,8 @@
 Santa's face, the two-part Play button and the game title."""
 import math
 
+import cairo
+
 from .. import draw as d
 from ..registry import picture, note_pattern
 from . import characters as ch
@@ -31,6 +33,13 @@ def background(ctx, w, h):
     for i, (x, y) in enumerate([(940, 470), (985, 560), (915, 590), (990, 640), (960, 510)]):
         d.ornament(ctx, x, y, 11, d.variant_colour(i + 1), i, 2.5, cap=False)
     d.star(ctx, 955, 384, 26)
+    # a warm glow round the Play button's spot, so it stands out as the thing to press
+    g = cairo.RadialGradient(908, h - 200, 60, 908, h - 200, 165)
+    g.add_color_stop_rgba(0, *d.GOLD_LIGHT, 0.75)
+    g.add_color_stop_rgba(1, *d.GOLD_LIGHT, 0)
+    d.circle(ctx, 908, h - 200, 165)
+    ctx.set_source(g)
+    ctx.fill()
 
 
 def group(ctx, w, h):
