@@ -36,7 +36,8 @@ FrameLoop::Io realTime(Clock::time_point origin) {
     FrameLoop::Io io;
     io.now = [origin] { return std::chrono::duration<double>(Clock::now() - origin).count(); };
     io.sleepUntil = [origin](double t) {
-        std::this_thread::sleep_until(origin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(t)));
+        auto since = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(t));
+        std::this_thread::sleep_until(origin + since);
     };
     return io;
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <string>
@@ -93,7 +94,8 @@ TEST_P(FrameLoopTest, FramesSteppedElsewhereArePacedTheSameWay) {
     w.expectSixtyASecond(1, 9);  // each frame is stepped before its turn, so the last second is short
     EXPECT_LT(w.now, 10 + 1.0 / 30) << GetParam().name;
     // A slow display shows one frame of each batch; others show every frame.
-    const int expectedShows = GetParam().hz > 0 && GetParam().hz < 60 ? static_cast<int>(600 * GetParam().hz / 60) : 600;
+    const int expectedShows =
+        GetParam().hz > 0 && GetParam().hz < 60 ? static_cast<int>(600 * GetParam().hz / 60) : 600;
     EXPECT_NEAR(w.shows, expectedShows, 1) << GetParam().name;
 }
 
@@ -103,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Displays, FrameLoopTest,
                                            Display{"no wait", 0, 0.004}, Display{"no wait, no work", 0, 0}),
                          [](const auto& info) {
                              std::string name = info.param.name;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
 
