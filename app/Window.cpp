@@ -124,16 +124,14 @@ int runWindow(const Options& o) {
         if (o.seconds) harness.wait(*o.seconds);
         d.setFrameDrawer(nullptr);
     } else {
-        // --seconds counts frames, as headless runs do.
+        // --seconds counts game frames, as headless runs do (none pass in the background).
         std::optional<int> framesLeft;
         if (o.seconds) framesLeft = Harness::framesFor(*o.seconds);
         io.step = [&](int frames) {
             window.pollEvents(events);
-            if (framesLeft) {
-                frames = std::min(frames, *framesLeft);
-                *framesLeft -= frames;
-            }
-            harness.step(frames);
+            const uint64_t before = d.frame();
+            harness.step(framesLeft ? std::min(frames, *framesLeft) : frames);
+            if (framesLeft) *framesLeft -= static_cast<int>(d.frame() - before);
         };
         io.show = [&] {
             // In the background nothing changes: the last frame is shown again.
