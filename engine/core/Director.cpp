@@ -139,8 +139,8 @@ void Director::mainLoop(double dt) {
     scheduler_.beginFrame(time_, frame_);
     if (Host* h = host_.host()) h->tick(dt);
     dispatcher_.deliver(running_, !isInTransition());
-    scheduler_.update(dt, time_, frame_);
     actions_.update(dt, frame_);
+    scheduler_.update(dt, time_, frame_);
     if (fadeOut_) {
         fadeElapsed_ += dt;
         if (fadeElapsed_ >= fadeDuration_ - kTimeEpsilon) finishFade();

@@ -235,10 +235,11 @@ TEST_F(SettingsPanelTest, CameraPhotographsTheActivityWithoutThePanelOpenOrClose
         ASSERT_EQ(calls.size(), callsBefore + 1);
         EXPECT_EQ(calls.back(), "SaveImageAndroidJNI (Z)V true");
         // Image rows run from the top: design y 720 is row 48.
-        ASSERT_EQ(codec.last.width, 1024);
-        EXPECT_EQ(codec.last.pixel(969, 48)[3], 0) << "the camera button is in the photo";
-        EXPECT_EQ(codec.last.pixel(60, 48)[3], 0) << "the menu is in the photo";
-        EXPECT_EQ(codec.last.pixel(200, 568)[3], 255) << "the activity itself is missing";
+        const fw::Image photo = codec.lastPicture();
+        ASSERT_EQ(photo.width, 1024);
+        EXPECT_EQ(photo.pixel(969, 48)[3], 0) << "the camera button is in the photo";
+        EXPECT_EQ(photo.pixel(60, 48)[3], 0) << "the menu is in the photo";
+        EXPECT_EQ(photo.pixel(200, 568)[3], 255) << "the activity itself is missing";
         EXPECT_EQ(buttonSounds(), 1);
         harness.wait(1.0);
     }
