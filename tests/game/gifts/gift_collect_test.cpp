@@ -56,7 +56,9 @@ TEST_F(GiftCollectTest, GiftsOneToSevenDropOnConsecutiveTicksThenOneTickDropsNot
         EXPECT_EQ(view->fallIndex, n);
         EXPECT_FLOAT_EQ(view->fallingGifts[n]->getScaleX(), 1.f) << n;
         EXPECT_GT(view->fallingGifts[n]->getNumberOfRunningActions(), 0) << n;
-        if (n < 7) EXPECT_FLOAT_EQ(view->fallingGifts[n + 1]->getScaleX(), 0.f) << n;
+        if (n < 7) {
+            EXPECT_FLOAT_EQ(view->fallingGifts[n + 1]->getScaleX(), 0.f) << n;
+        }
         h.wait(1);
     }
     // 7.5 s: the empty tick. Every gift has landed back at the hatch, hidden, or is still

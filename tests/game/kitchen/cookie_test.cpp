@@ -232,7 +232,7 @@ TEST_F(CookieTest, TheDroppedTrayCannotBeCaughtAgainInFlight) {
     ASSERT_TRUE(view->ovenTray->isVisible());
     const size_t clicks = effects("tool_select.mp3").size();
     h.down(inFlight);
-    EXPECT_FALSE(view->isDragging);
+    EXPECT_FALSE(view->isDragging());
     EXPECT_NE(view->dragKind, CookieView::kTray);
     for (int i = 1; i <= 10; ++i) h.move({inFlight.x + (kRightOfOven.x - inFlight.x) * i / 10.f, inFlight.y});
     h.up(kRightOfOven);
