@@ -34,10 +34,13 @@ constexpr double kMaxStep = 0.1;
 const auto kFrameDuration = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
 // --seconds is game time, a sum of measured steps: compare without their rounding.
 constexpr double kTimeTolerance = 1e-6;
+constexpr const char* kWindowIcon = "FrostwickIcon_128.png";
 
 }  // namespace
 
 int runWindow(const Options& o) {
+    // No display, no game: said at once, before sound or the game start.
+    if (!SdlWindow::startVideo()) return 1;
     PreparedRun run;
     if (!prepareRun(o, "sim", run)) return 2;
     Harness& harness = *run.harness;
@@ -57,14 +60,17 @@ int runWindow(const Options& o) {
         std::fprintf(stderr, "frostwick: the game did not start\n");
         return 1;
     }
-    // The window is made after the launch: the game names the view there.
+    // The window is made after the launch: the game sets the design frame there. The view's
+    // own name is an internal one; the player sees the game's name.
     SdlWindow window;
     SdlWindow::Config wc;
-    wc.title = d.getOpenGLView() ? d.getOpenGLView()->name() : std::string("Frostwick");
+    wc.title = "Frostwick";
     wc.width = o.windowWidth;
     wc.height = o.windowHeight;
     wc.fullscreen = o.fullscreen;
+    wc.keepAspect = o.keepAspect;
     wc.design = d.getWinSize();
+    wc.iconPath = d.files().fullPathForFilename(kWindowIcon);
     if (!window.open(wc)) return 1;
     if (View* view = d.getOpenGLView()) view->setFrameSize({float(o.windowWidth), float(o.windowHeight)});
 
