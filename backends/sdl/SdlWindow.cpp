@@ -39,6 +39,8 @@ bool SdlWindow::isInvisibleDriver(const char* name) {
 SdlWindow::~SdlWindow() {
     if (textInputOn_) SDL_StopTextInput();
     if (texture_) SDL_DestroyTexture(texture_);
+    for (SDL_Texture* bar : barTextures_)
+        if (bar) SDL_DestroyTexture(bar);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -79,13 +81,19 @@ bool SdlWindow::open(const Config& c) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (!startVideo()) return false;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, c.width, c.height, flags);
+    SDL_Rect at{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), c.width, c.height};
+    windowedX_ = windowedY_ = int(SDL_WINDOWPOS_CENTERED);
+    windowedW_ = c.width;
+    windowedH_ = c.height;
+    // Full screen from the start: a borderless window made as large as the display, so that
+    // it covers the screen whether or not a window manager acts on the full-screen flag.
+    if (c.fullscreen && SDL_GetDisplayBounds(0, &at) == 0) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(c.title.c_str(), at.x, at.y, at.w, at.h, flags);
     if (!window_) {
         std::fprintf(stderr, "frostwick: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
     setIcon(c.iconPath);
-    if (c.fullscreen) enterFullscreen();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
@@ -238,16 +246,26 @@ void SdlWindow::present(const Image& frame) {
 }
 
 void SdlWindow::drawBars(const Image& frame, const SDL_Rect& dest, int outW, int outH) {
-    bool leftAndRight = dest.x > 0;
-    if (!leftAndRight && dest.y <= 0) return;
-    EdgeColours colours = edgeColours(frame, leftAndRight);
-    SDL_Rect first = leftAndRight ? SDL_Rect{0, 0, dest.x, outH} : SDL_Rect{0, 0, outW, dest.y};
-    SDL_Rect second = leftAndRight ? SDL_Rect{dest.x + dest.w, 0, outW - dest.x - dest.w, outH}
-                                   : SDL_Rect{0, dest.y + dest.h, outW, outH - dest.y - dest.h};
-    SDL_SetRenderDrawColor(renderer_, colours.first.r, colours.first.g, colours.first.b, 255);
-    SDL_RenderFillRect(renderer_, &first);
-    SDL_SetRenderDrawColor(renderer_, colours.second.r, colours.second.g, colours.second.b, 255);
-    SDL_RenderFillRect(renderer_, &second);
+    // Bands of a 24th of the frame, 8 pixels deep: smooth enough to look like the scene's own
+    // light, fine enough to follow the sky down to the snow.
+    constexpr int kBands = 24, kDepth = 8;
+    FrameRect placed{float(dest.x), float(dest.y), float(dest.w), float(dest.h)};
+    for (const Bar& bar : barsBeside(placed, float(outW), float(outH))) {
+        bool along = bar.edge == Edge::Left || bar.edge == Edge::Right;
+        Image strip = edgeStrip(frame, bar.edge, (along ? frame.height : frame.width) / kBands, kDepth);
+        SDL_Texture*& texture = barTextures_[static_cast<int>(bar.edge)];
+        int w = 0, h = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        if (!texture || w != strip.width || h != strip.height) {
+            if (texture) SDL_DestroyTexture(texture);
+            texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, strip.width,
+                                        strip.height);
+            if (!texture) continue;
+        }
+        SDL_UpdateTexture(texture, nullptr, strip.rgba.data(), strip.width * 4);
+        SDL_Rect to{int(bar.dest.x), int(bar.dest.y), int(bar.dest.w), int(bar.dest.h)};
+        SDL_RenderCopy(renderer_, texture, nullptr, &to);
+    }
 }
 
 void SdlWindow::toggleFullscreen() {
@@ -258,6 +276,16 @@ void SdlWindow::toggleFullscreen() {
         enterFullscreen();
 }
 
+namespace {
+// Lets the X server carry out a move or a resize before the next one: without a window
+// manager a move sent right after a resize is lost.
+void settle() {
+    SDL_PumpEvents();
+    SDL_Delay(50);
+    SDL_PumpEvents();
+}
+}  // namespace
+
 // A window manager makes the window full screen from the flag alone. Without one nothing
 // would resize the window while SDL drew for the whole screen (a zoomed crop), so the
 // window is first made borderless and as large as its display by hand.
@@ -267,8 +295,10 @@ void SdlWindow::enterFullscreen() {
     SDL_Rect bounds{};
     if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) == 0) {
         SDL_SetWindowBordered(window_, SDL_FALSE);
-        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
         SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        settle();
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        settle();
     }
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
@@ -276,10 +306,10 @@ void SdlWindow::enterFullscreen() {
 void SdlWindow::leaveFullscreen() {
     SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowBordered(window_, SDL_TRUE);
-    if (windowedW_ > 0 && windowedH_ > 0) {
-        SDL_SetWindowSize(window_, windowedW_, windowedH_);
-        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
-    }
+    settle();
+    SDL_SetWindowSize(window_, windowedW_, windowedH_);
+    settle();
+    SDL_SetWindowPosition(window_, windowedX_, windowedY_);
 }
 
 }  // namespace fw

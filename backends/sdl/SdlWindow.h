@@ -62,6 +62,7 @@ private:
     void setIcon(const std::string& path);
     void enterFullscreen();
     void leaveFullscreen();
+    // Bars beside a letterboxed frame, in the colours of its edges.
     void drawBars(const Image& frame, const SDL_Rect& dest, int outW, int outH);
     // Window coordinates (top left, y down) to design units, through the frame's place.
     Vec2 toDesign(float px, float py) const;
@@ -73,6 +74,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    SDL_Texture* barTextures_[4] = {nullptr, nullptr, nullptr, nullptr};  // by Edge
     int textureW_ = 0, textureH_ = 0;
     Size design_{1024, 768};
     bool keepAspect_ = false;
