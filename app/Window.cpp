@@ -34,15 +34,14 @@ constexpr double kMaxStep = 0.1;
 const auto kFrameDuration = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
 // --seconds is game time, a sum of measured steps: compare without their rounding.
 constexpr double kTimeTolerance = 1e-6;
-constexpr const char* kWindowIcon = "FrostwickIcon_128.png";
 
 }  // namespace
 
 int runWindow(const Options& o) {
-    // No display, no game: said at once, before sound or the game start.
-    if (!SdlWindow::startVideo()) return 1;
     PreparedRun run;
     if (!prepareRun(o, "sim", run)) return 2;
+    // No display, no game: said at once, before the sound or the game starts.
+    if (!SdlWindow::startVideo()) return 1;
     Harness& harness = *run.harness;
     Director& d = harness.director();
     const std::optional<Script>& script = run.script;
@@ -70,7 +69,7 @@ int runWindow(const Options& o) {
     wc.fullscreen = o.fullscreen;
     wc.keepAspect = o.keepAspect;
     wc.design = d.getWinSize();
-    wc.iconPath = d.files().fullPathForFilename(kWindowIcon);
+    wc.iconPath = d.files().fullPathForFilename("FrostwickIcon_128.png");
     if (!window.open(wc)) return 1;
     if (View* view = d.getOpenGLView()) view->setFrameSize({float(o.windowWidth), float(o.windowHeight)});
 

@@ -203,7 +203,7 @@ void DesktopHost::savePhoto() const {
     std::string photo = Director::getInstance()->files().getWritablePath() + kPhotoFile;
     std::string copied = copyPhoto(photo, picturesFolder(), clock_());
     if (copied.empty())
-        log("The photo could not be copied into the pictures folder");
+        warn("the photo could not be copied into the pictures folder");
     else
         log("Photo saved as %s", copied.c_str());
 }

@@ -93,6 +93,15 @@ TEST_F(StartupTest, LogLinesReachTheTerminalOnlyWithVerbose) {
     EXPECT_NE(err().find("Vec2(POSX*"), std::string::npos) << err();
 }
 
+TEST_F(StartupTest, ShotThatCannotBeWrittenIsSaidWithoutVerbose) {
+    fwtest::writeTextFile(work.file("a-file"), "not a folder");
+    fwtest::writeTextFile(work.file("play.script"), "wait 1\nshot title.png\n");
+    EXPECT_EQ(run("", "--headless " + data() + " --script play.script --shots a-file"), 1);
+    std::vector<std::string> lines = linesOf(err());
+    ASSERT_EQ(lines.size(), 1u) << err();
+    EXPECT_EQ(lines[0].rfind("frostwick: line 2: cannot write shot", 0), 0u) << lines[0];
+}
+
 TEST_F(StartupTest, MissingPictureIsAWarningEvenWithoutVerbose) {
     fwtest::TempDir assets;
     fwtest::writeTextFile(assets.file("index.tsv"), "# nothing in here\n");
