@@ -60,6 +60,7 @@ bool SdlWindow::startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "frostwick: cannot open a window: %s cannot be reached (%s); try --headless\n",
                      displayDescription().c_str(), SDL_GetError());
+        SDL_Quit();
         return false;
     }
     // Without a reachable display SDL may fall back to a driver that shows nothing: the
@@ -67,7 +68,7 @@ bool SdlWindow::startVideo() {
     if (isInvisibleDriver(SDL_GetCurrentVideoDriver()) && !named) {
         std::fprintf(stderr, "frostwick: cannot open a window: %s cannot be reached; try --headless\n",
                      displayDescription().c_str());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
         return false;
     }
     return true;
