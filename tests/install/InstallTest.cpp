@@ -122,6 +122,19 @@ TEST_F(InstallTest, InstallWithoutItsAssetsIsRefusedNotFilledFromTheSources) {
     EXPECT_EQ(err().rfind("frostwick: no assets found in " + (moved / "share/frostwick").string(), 0), 0u) << err();
 }
 
+TEST_F(InstallTest, UninstallTakesAwayWhatTheInstallPutThereAndNothingElse) {
+    fs::create_directories(prefix / "share/games");
+    std::ofstream(prefix / "share/games/other.txt") << "another game's file";
+    std::string cmd = quoted(fs::path(FROSTWICK_SOURCE_DIR) / "tools/uninstall") + " " +
+                      quoted(fs::path(FROSTWICK_BUILD_DIR) / "install_manifest.txt") + " >" +
+                      quoted(top / "uninstall.log") + " 2>&1";
+    ASSERT_EQ(shell(cmd), 0) << readFile(top / "uninstall.log");
+    EXPECT_EQ(readFile(prefix / "share/games/other.txt"), "another game's file");
+    for (const char* gone : {"bin", "share/frostwick", "share/applications", "share/icons", "share/metainfo", "share/man",
+                             "share/doc"})
+        EXPECT_FALSE(fs::exists(prefix / gone)) << gone << " is left behind";
+}
+
 // The validators are Debian packages that `tools/install-deps test` installs; where one is
 // missing its check shows as skipped.
 void validate(const fs::path& file, const std::string& tool, const std::string& args) {
