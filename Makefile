@@ -1,35 +1,55 @@
 # The two everyday commands: `make play` and `make test`. Both install missing Debian
-# packages first (tools/install-deps).
+# packages first (tools/install-deps), each only what it needs.
 JOBS ?= $(shell nproc)
 CTEST = ctest --output-on-failure -j $(JOBS) --timeout 600
 # WERROR=ON turns compiler warnings into errors (.ci/run does).
 WERROR ?= OFF
 CONFIGURE = cmake -DFROSTWICK_WERROR=$(WERROR) --preset
+PREFIX ?= /usr/local
+PLAY_BUILD = build/play
 
-.PHONY: deps debug release sanitize tsan play test test-sanitize test-tsan bench assets clean
+.PHONY: deps debug release sanitize tsan play play-build install uninstall test test-sanitize test-tsan bench assets clean
 
 deps:
-	@tools/install-deps
+	@tools/install-deps test bench
 
-debug: deps
+debug:
+	@tools/install-deps test
 	@$(CONFIGURE) debug >/dev/null
 	@cmake --build build/debug -j $(JOBS)
 
-release: deps
+release:
+	@tools/install-deps test bench
 	@$(CONFIGURE) release >/dev/null
 	@cmake --build build/release -j $(JOBS)
 
-sanitize: deps
+sanitize:
+	@tools/install-deps test
 	@$(CONFIGURE) sanitize >/dev/null
 	@cmake --build build/sanitize -j $(JOBS)
 
-tsan: deps
+tsan:
+	@tools/install-deps test
 	@$(CONFIGURE) tsan >/dev/null
 	@cmake --build build/tsan -j $(JOBS)
 
+# The game alone, optimised: no tests, benchmarks or Java.
+play-build:
+	@tools/install-deps play
+	@cmake --preset play >/dev/null
+	@cmake --build $(PLAY_BUILD) -j $(JOBS)
+
 # With a display: the game in a window. Without one: a headless tour with screenshots.
-play: release
-	@tools/play build/release/app/frostwick
+play: play-build
+	@tools/play $(PLAY_BUILD)/app/frostwick
+
+# make install PREFIX=/opt/frostwick (default /usr/local; DESTDIR is honoured for packaging).
+install: play-build
+	@cmake --install $(PLAY_BUILD) --prefix "$(PREFIX)"
+
+# Removes what the last `make install` put in place, as listed in its install manifest.
+uninstall:
+	@tools/uninstall $(PLAY_BUILD)/install_manifest.txt
 
 test: debug
 	@cd build/debug && $(CTEST)

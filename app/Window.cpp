@@ -47,6 +47,8 @@ FrameLoop::Io realTime(Clock::time_point origin) {
 int runWindow(const Options& o) {
     PreparedRun run;
     if (!prepareRun(o, "sim", run)) return 2;
+    // No display, no game: said at once, before the sound or the game starts.
+    if (!SdlWindow::startVideo()) return 1;
     Harness& harness = *run.harness;
     Director& d = harness.director();
     const std::optional<Script>& script = run.script;
@@ -64,14 +66,17 @@ int runWindow(const Options& o) {
         std::fprintf(stderr, "frostwick: the game did not start\n");
         return 1;
     }
-    // The window is made after the launch: the game names the view there.
+    // The window is made after the launch: the game sets the design frame there. The view's
+    // own name is an internal one; the player sees the game's name.
     SdlWindow window;
     SdlWindow::Config wc;
-    wc.title = d.getOpenGLView() ? d.getOpenGLView()->name() : std::string("Frostwick");
+    wc.title = "Frostwick";
     wc.width = o.windowWidth;
     wc.height = o.windowHeight;
     wc.fullscreen = o.fullscreen;
+    wc.keepAspect = o.keepAspect;
     wc.design = d.getWinSize();
+    wc.iconPath = d.files().fullPathForFilename("FrostwickIcon_128.png");
     if (!window.open(wc)) return 1;
     if (View* view = d.getOpenGLView()) view->setFrameSize({float(o.windowWidth), float(o.windowHeight)});
 

@@ -29,6 +29,7 @@ Harness::Harness(Options options) {
     Director::reset();
     Director* d = Director::getInstance();
     setLogToStderr(options.logToStderr);
+    setWarningsToStderr(options.warningsToStderr);
     d->files().setAssetRoot(options.assets.empty() ? bundledAssets() : options.assets);
     dataDir_ = options.dataDir;
     if (dataDir_.empty()) {

@@ -28,7 +28,8 @@ public:
         std::string assets;   // asset root; empty: the bundled assets
         std::string dataDir;  // writable directory; empty: a fresh temporary folder
         uint64_t seed = 1;
-        bool logToStderr = false;
+        bool logToStderr = false;       // debug lines
+        bool warningsToStderr = false;  // warnings (the game's runs show them always)
     };
     explicit Harness(Options options);
     Harness();

@@ -58,7 +58,7 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
         case Kind::Shot: {
             std::string path = outPath(c.text);
             if (!shotWriter_ || !shotWriter_(path)) {
-                log("line %d: cannot write shot %s", c.line, path.c_str());
+                warn("line %d: cannot write shot %s", c.line, path.c_str());
                 return false;
             }
             break;
@@ -66,7 +66,7 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
         case Kind::Dump: {
             std::string path = outPath(c.text);
             if (!FileUtils::writeFileAtomically(path, dumpNodeTree(harness_.director().getRunningScene()))) {
-                log("line %d: cannot write dump %s", c.line, path.c_str());
+                warn("line %d: cannot write dump %s", c.line, path.c_str());
                 return false;
             }
             break;

@@ -32,7 +32,7 @@ const Image& Texture::pixels() const {
             if (decoded && decoded->width > 0 && decoded->height > 0) {
                 image = decoded;
             } else {
-                log("cannot decode picture %s", name.c_str());
+                warnOnce("cannot decode picture %s", name.c_str());
                 Director::getInstance()->trace().emit("missingAsset", {{"file", name}});
             }
         }
@@ -72,7 +72,7 @@ TexturePtr TextureCache::get(const std::string& name) {
         tex->width = tex->height = kPlaceholderSize;
         if (!reportedMissing_[name]) {
             reportedMissing_[name] = true;
-            log("missing picture %s", name.c_str());
+            warnOnce("missing picture %s", name.c_str());
             d->trace().emit("missingAsset", {{"file", name}});
         }
     }

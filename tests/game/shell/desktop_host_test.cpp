@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backends/headless/Harness.h"
+#include "tests/support/EngineTest.h"
 #include "engine/core/Director.h"
 #include "engine/render/DrawList.h"
 #include "hosts/desktop/BrowserLink.h"
@@ -136,6 +137,64 @@ TEST_F(DesktopHostTest, OverlayCoversTheWindowAndItsBarGrows) {
     float later = filled();
     EXPECT_GT(early, 0.f);
     EXPECT_NEAR(later, 4 * early, 1e-3f) << "the bar must follow the video's progress";
+}
+
+// The pictures a break shows, in draw order.
+std::vector<std::string> picturesOf(const fw::DesktopHost& host) {
+    fw::DrawList list;
+    host.appendOverlay(list);
+    std::vector<std::string> names;
+    for (const auto& q : list.quads())
+        if (q.texture) names.push_back(q.texture->name);
+    return names;
+}
+
+TEST_F(DesktopHostTest, BreaksShowTheirCardAndCountTheSecondsDown) {
+    struct Case {
+        const char* method;
+        const char* card;
+        std::vector<std::pair<int, int>> secondsAtFrame;  // frames since the call → badge
+    };
+    const Case cases[] = {
+        {"ApplovinInterstitial", "AdBreak_Video.png", {{0, 3}, {59, 3}, {60, 2}, {119, 2}, {120, 1}, {179, 1}}},
+        {"showInterstitial", "AdBreak_Pause.png", {{0, 2}, {29, 2}, {30, 1}, {89, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        ASSERT_TRUE(call(c.method, "()V"));
+        int at = 0;
+        for (auto [frame, seconds] : c.secondsAtFrame) {
+            harness.step(frame - at);
+            at = frame;
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            EXPECT_EQ(desktop->secondsLeft(), seconds);
+            EXPECT_EQ(picturesOf(*desktop),
+                      (std::vector<std::string>{c.card, "AdBreak_Count" + std::to_string(seconds) + ".png"}));
+        }
+        harness.step();
+        EXPECT_FALSE(desktop->overlayActive()) << "the break must end on time";
+        EXPECT_EQ(desktop->secondsLeft(), 0);
+    }
+    EXPECT_TRUE(harness.eventsOf("missingAsset").empty()) << "the break's pictures are generated assets";
+}
+
+// Without its pictures a break is still a dimmed screen with a moving bar, never a
+// placeholder checker over the game.
+TEST(DesktopHostWithoutArtTest, BreakWithoutItsPicturesKeepsTheCoverAndTheBar) {
+    fwtest::TempDir assets;
+    fw::Harness::Options options;
+    options.assets = assets.path().string();
+    fw::Harness harness(options);
+    auto made = std::make_unique<fw::DesktopHost>(christmasEve);
+    fw::DesktopHost* desktop = made.get();
+    harness.setHost(std::move(made));
+    ASSERT_TRUE(desktop->callStaticVoid(kActivity, "ApplovinInterstitial", "()V", std::nullopt));
+    harness.step(30);
+    fw::DrawList list;
+    desktop->appendOverlay(list);
+    ASSERT_EQ(list.quads().size(), 3u) << "cover, bar track, bar";
+    for (const auto& q : list.quads()) EXPECT_EQ(q.texture, nullptr);
+    EXPECT_FALSE(harness.eventsOf("missingAsset").empty()) << "the missing pictures are reported";
 }
 
 TEST_F(DesktopHostTest, PicturesFolderFollowsXdgThenTheDesktopsUserDirsThenHome) {
