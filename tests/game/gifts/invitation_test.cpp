@@ -152,6 +152,10 @@ TEST_F(InvitationTest, EvenThumbnailsAreLockedButBorderEightAndAVideoUnlocksTheO
     closeKinds();
     chooseKind(1);
     EXPECT_FALSE(view->videoLockIcons[6]->isVisible());
+    // Only border 8 is free: every even clipart slot carries its lock, the blank eighth too.
+    closeKinds();
+    chooseKind(4);
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(view->videoLockIcons[k]->isVisible(), k % 2 == 0) << k;
 }
 
 TEST_F(InvitationTest, AVideoThatEndsAfterAKindChangeUnlocksThatItemInTheKindShownThen) {
