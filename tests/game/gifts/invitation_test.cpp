@@ -247,14 +247,17 @@ TEST_F(InvitationTest, ClosingThePopupWithoutTypingWritesNothing) {
 
 TEST_F(InvitationTest, OnlyTheMessageFieldLiftsThePopupWhileItHasTheKeyboard) {
     openPopup();
+    auto clicks = [this] { return h.eventsWith("log", "text", "Clicked").size(); };
     const float backgroundY = view->popupBackground->getPositionY();
     const float nameY = view->nameField->getPositionY();
     h.tap(kNameField);
     h.step();
+    EXPECT_EQ(clicks(), 1u) << "each field logs its attach";
     EXPECT_EQ(view->popupBackground->getPositionY(), backgroundY);
     for (int round = 0; round < 2; ++round) {
         h.tap(kMessageField);
         h.step();
+        EXPECT_EQ(clicks(), 2u + round);
         EXPECT_EQ(view->popupBackground->getPositionY(), backgroundY + 200);
         EXPECT_EQ(view->nameField->getPositionY(), nameY + 200);
         fw::TextInput::instance().enter();
