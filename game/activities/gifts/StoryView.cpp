@@ -60,6 +60,7 @@ bool StoryView::buildContent() {
     readStories(fw::plist::readFile("Story.plist"), stories);
     addTitleBar();
     addPage();
+    addTitleArrows();
     // Nothing here is video-locked: the frame's every-frame check stays idle.
     scheduleUpdate();
     return true;
@@ -97,7 +98,10 @@ void StoryView::addTitleBar() {
     rightTitleButton = titleButton(kPlainTitle, kRightTitleButton, kRightTitleButtonShift);
     leftTitleLabel = addLabel(titleText(1), kTitleFontSize, fw::Color3B::white(), kLeftTitleLabel);
     rightTitleLabel = addLabel(titleText(2), kTitleFontSize, fw::Color3B::white(), kRightTitleLabel);
+}
 
+// Added last, after the page and its arrows.
+void StoryView::addTitleArrows() {
     const fw::Vec2 down{0, kTitleArrowShift};
     titleNextButton = addArrow("StoryView_NxtPrevBtn.png", kit::toLayer(kTitleNextButton) + down, true, true);
     titlePrevButton = addArrow("StoryView_NxtPrevBtn.png", kit::toLayer(kTitlePrevButton) + down, false, false);

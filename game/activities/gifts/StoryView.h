@@ -62,6 +62,7 @@ protected:
 private:
     void addTitleBar();
     void addPage();
+    void addTitleArrows();
     fw::Sprite* addArrow(const std::string& file, fw::Vec2 position, bool mirrored, bool enabled);
     fw::Label* addLabel(const std::string& text, float size, fw::Color3B colour, fw::Vec2 design);
 

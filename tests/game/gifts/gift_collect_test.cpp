@@ -29,6 +29,7 @@ protected:
             if (auto* layer = dynamic_cast<GiftCollectView*>(child)) view = layer;
         auto scenes = h.eventsWith("scene", "name", "GiftCollectView");
         if (!scenes.empty()) entered = scenes.front().f;
+        for (const auto& e : h.eventsOf("log")) builtLog.push_back(e.get("text"));
         h.clearTrace();
     }
     void SetUp() override { ASSERT_NE(view, nullptr); }
@@ -47,7 +48,21 @@ protected:
     fw::Harness h;
     GiftCollectView* view = nullptr;
     uint64_t entered = 0;  // the frame of the scene's "scene" event
+    std::vector<std::string> builtLog;  // the debug log while the scene was built
 };
+
+TEST_F(GiftCollectTest, TheStripLogsTheSevenLandscapeCopiesWhereTheyStand) {
+    std::vector<std::string> strip;
+    for (const std::string& line : builtLog)
+        if (line.rfind("Background[", 0) == 0) strip.push_back(line);
+    const std::vector<std::string> expected = {
+        "Background[1] is 1024.000000", "Background[2] is 3072.000000",  "Background[3] is 5120.000000",
+        "Background[4] is 7168.000000", "Background[5] is 9216.000000",  "Background[6] is 11264.000000",
+        "Background[7] is 13312.000000",
+    };
+    EXPECT_EQ(strip, expected);
+    EXPECT_EQ(view->scrollLayer->getPositionX(), -13312.f);
+}
 
 TEST_F(GiftCollectTest, GiftsOneToSevenDropOnConsecutiveTicksThenOneTickDropsNothing) {
     h.wait(0.5);

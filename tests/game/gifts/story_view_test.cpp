@@ -4,6 +4,7 @@
 // incomplete or longer than the arrays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,15 @@ TEST_F(StoryViewTest, TheBookOpensOnStoryOnesFirstPageWithTheFirstPairOfTitles) 
     EXPECT_TRUE(book->pageNextButton->isFlippedX());
     EXPECT_TRUE(book->titleNextButton->isFlippedX());
     EXPECT_EQ(book->titleNextButton->getPosition(), (fw::Vec2{950, 654}));
+    // Drawn (and dumped) in the order the book is laid out: title buttons, titles, the page,
+    // its arrows, then the title arrows.
+    const std::vector<fw::Node*> laidOut = {book->leftTitleButton, book->rightTitleButton, book->leftTitleLabel,
+                                            book->rightTitleLabel, book->pageLabel,        book->pageNextButton,
+                                            book->pagePrevButton,  book->titleNextButton, book->titlePrevButton};
+    std::vector<fw::Node*> drawn;
+    for (fw::Node* child : book->getChildren())
+        if (std::find(laidOut.begin(), laidOut.end(), child) != laidOut.end()) drawn.push_back(child);
+    EXPECT_EQ(drawn, laidOut);
     // Story 1 shows, but counts as opened only once its title is tapped.
     EXPECT_FALSE(book->storyOpened[1]);
     size_t logged = 0;
