@@ -31,7 +31,7 @@ int runHeadless(const Options& o) {
         // Neither a script nor a time: run until the game ends by itself.
         while (!d.hasEnded()) harness.step(60);
     }
-    return ok ? 0 : 1;
+    return finishedRunStatus(run, o, ok);
 }
 
 }  // namespace fw

@@ -65,7 +65,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             auto v = value("a number of seconds");
             double s;
             if (!v) return std::nullopt;
-            if (!toDouble(v, s) || s < 0) { error = "--seconds needs a number of seconds, not '" + std::string(v) + "'"; return std::nullopt; }
+            if (!toDouble(v, s) || s < 0 || s > kMaxRunSeconds) {
+                error = "--seconds needs a number of seconds from 0 to 10000000, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
             o.seconds = s;
         } else if (a == "--seed") {
             auto v = value("a number");

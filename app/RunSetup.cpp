@@ -40,6 +40,14 @@ bool TraceOutput::open(const std::string& target) {
     return true;
 }
 
+int finishedRunStatus(const PreparedRun& run, const Options& o, bool ok) {
+    if (run.harness && run.harness->director().trace().writeFailed()) {
+        std::fprintf(stderr, "frostwick: cannot write trace %s: it stops short\n", o.trace.c_str());
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}
+
 std::string defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/frostwick";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/frostwick";
@@ -57,10 +65,10 @@ Harness::Options harnessOptions(const Options& o) {
 
 bool prepareRun(const Options& o, const std::string& defaultHost, PreparedRun& run) {
     if (!loadScript(o, run.script) || !run.trace.open(o.trace)) return false;
-    run.harness = std::make_unique<Harness>(harnessOptions(o));
-    Trace& trace = run.harness->director().trace();
-    trace.setKeepInMemory(false);
-    trace.setStream(run.trace.stream());
+    Harness::Options ho = harnessOptions(o);
+    ho.traceStream = run.trace.stream();
+    run.harness = std::make_unique<Harness>(ho);
+    run.harness->director().trace().setKeepInMemory(false);
     run.host = chooseHost(o.host, defaultHost);
     run.harness->setHost(std::move(run.host.host));
     return true;

@@ -126,7 +126,7 @@ int runWindow(const Options& o) {
     // Photos under way finish before the process goes.
     RenderTexture::waitForSaves();
     d.setFrameDrawer(nullptr);
-    return status;
+    return finishedRunStatus(run, o, status == 0);
 }
 
 }  // namespace fw

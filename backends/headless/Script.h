@@ -15,6 +15,7 @@ struct ScriptCommand {
     double seconds = 0;  // wait
     Vec2 a, b;           // points
     int count = 0;       // drag moves, erase count, key code
+    int finger = 0;      // down, move, up, cancel: which finger (touch id)
     std::string text;    // type text, shot/dump file name
 };
 
@@ -22,6 +23,10 @@ struct ScriptError {
     int line;
     std::string message;
 };
+
+// The largest coordinate or count a script may give: far beyond the screen, yet small
+// enough that every sum and float conversion downstream stays finite.
+inline constexpr double kScriptNumberLimit = 1000000;
 
 struct Script {
     std::vector<ScriptCommand> commands;

@@ -59,19 +59,36 @@ bool ActivityView::addTopLayers() {
 void ActivityView::installTouchListener() {
     fw::TouchListener touch;
     touch.onBegan = [this](const fw::Touches& t) {
-        if (!t.empty()) onTouchBegan(firstTouch(t));
+        if (!t.empty() && followsFinger(t.front()->id, fw::TouchPhase::Began)) onTouchBegan(firstTouch(t));
     };
     touch.onMoved = [this](const fw::Touches& t) {
-        if (!t.empty()) onTouchMoved(firstTouch(t));
+        if (!t.empty() && followsFinger(t.front()->id, fw::TouchPhase::Moved)) onTouchMoved(firstTouch(t));
     };
     touch.onEnded = [this](const fw::Touches& t) {
-        if (t.empty()) return;
+        if (t.empty() || !followsFinger(t.front()->id, fw::TouchPhase::Ended)) return;
         fw::Vec2 p = firstTouch(t);
         fw::log("Vec2(POSX*%2.0f,POSY*%2.0f)", p.x, p.y);
         onTouchEnded(p);
     };
     touch.onCancelled = touch.onEnded;
     director()->eventDispatcher().addTouchListener(this, touch);
+}
+
+bool ActivityView::followsFinger(int id, fw::TouchPhase phase) {
+    if (phase == fw::TouchPhase::Began) {
+        const bool follow = fingersDown_.empty();
+        fingersDown_.insert(id);
+        if (follow) followedFinger_ = id;
+        return follow;
+    }
+    // A finger that began before this scene could hear it is followed only when it is alone.
+    if (!fingersDown_.count(id)) return fingersDown_.empty();
+    const bool followed = followedFinger_ == id;
+    if (phase == fw::TouchPhase::Ended || phase == fw::TouchPhase::Cancelled) {
+        fingersDown_.erase(id);
+        if (followed) followedFinger_.reset();
+    }
+    return followed;
 }
 
 fw::Vec2 ActivityView::firstTouch(const fw::Touches& touches) const {

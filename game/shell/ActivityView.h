@@ -15,6 +15,8 @@
 //       bool buildContent() override;  // after the frame's listeners, scales, layers
 //       void onTouchBegan(fw::Vec2 p) override;  // p: first touch in the layer's coordinates
 //   };
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,4 +82,10 @@ protected:
 private:
     bool addTopLayers();
     void installTouchListener();
+    // The activity follows one finger at a time: the one that began while no other was
+    // down. Whatever it carries belongs to it; other fingers neither move nor drop it.
+    bool followsFinger(int id, fw::TouchPhase phase);
+
+    std::set<int> fingersDown_;
+    std::optional<int> followedFinger_;
 };
