@@ -123,13 +123,21 @@ void Harness::reward() {
     step();
 }
 
+// Without a launched application (a test that runs a scene by itself) the director alone
+// goes away and comes back, as the application would make it.
 void Harness::background() {
-    if (app_) app_->applicationDidEnterBackground();
+    if (app_)
+        app_->applicationDidEnterBackground();
+    else
+        director().stopAnimation();
     step();
 }
 
 void Harness::foreground() {
-    if (app_) app_->applicationWillEnterForeground();
+    if (app_)
+        app_->applicationWillEnterForeground();
+    else
+        director().startAnimation();
     step();
 }
 
