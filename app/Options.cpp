@@ -11,7 +11,7 @@ const char* usageText() {
     return "usage: frostwick [options]\n"
            "  --headless          no window, no sound device; frames of exactly 1/60 s, as fast as possible\n"
            "  --script FILE       feed input from FILE; the run ends after its last command\n"
-           "  --seconds S         without a script: run S seconds of game time, then exit\n"
+           "  --seconds S         without a script: run S seconds of game time (at most 10000000), then exit\n"
            "                      (with a script: S more seconds after its last command)\n"
            "  --trace FILE        write events as JSON Lines (\"-\" = standard output)\n"
            "  --shots DIR         folder for `shot` and `dump` (default: the current folder)\n"
@@ -26,9 +26,11 @@ const char* usageText() {
            "\n"
            "Script commands, one a line ('#' starts a comment; coordinates in design units 1024 x 768,\n"
            "origin bottom left); every command but wait runs in a frame of its own:\n"
-           "  wait S | tap X Y | down X Y | move X Y | up X Y | cancel X Y | drag X1 Y1 X2 Y2 N\n"
+           "  wait S | tap X Y | drag X1 Y1 X2 Y2 N\n"
+           "  down X Y [F] | move X Y [F] | up X Y [F] | cancel X Y [F]   (F: finger number, default 0)\n"
            "  key back | key N | reward | type TEXT | erase N | enter | background | foreground\n"
-           "  shot NAME.png | dump NAME.json\n";
+           "  shot NAME.png | dump NAME.json\n"
+           "Numbers lie within +-1000000; a NUL byte in a script is an error.\n";
 }
 
 namespace {

@@ -1,5 +1,10 @@
 #pragma once
 // Scripts: one command a line, '#' starts a comment, coordinates in design units.
+//   wait S | tap X Y | drag X1 Y1 X2 Y2 N
+//   down X Y [F] | move X Y [F] | up X Y [F] | cancel X Y [F]    F: finger number, default 0
+//   key back | key N | reward | type TEXT | erase N | enter | background | foreground
+//   shot NAME.png | dump NAME.json
+// Numbers lie within ±kScriptNumberLimit; a NUL byte anywhere is an error.
 #include <optional>
 #include <string>
 #include <vector>
