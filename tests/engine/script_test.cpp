@@ -177,6 +177,12 @@ TEST_F(ScriptRunTest, WaitTakesWholeFramesAndInputTakesOneFrameEach) {
     EXPECT_EQ(frame(), 66u);
 }
 
+TEST(HarnessFrames, LongRunsCountTheirFramesWithoutOverflow) {
+    // 35791395 s is 2147483700 frames: one past what an int holds.
+    EXPECT_EQ(Harness::framesFor(35791395.0), 2147483700LL);
+    EXPECT_EQ(Harness::framesFor(1e7), 600000000LL);
+}
+
 TEST_F(ScriptRunTest, EachFingerArrivesAsATouchOfItsOwn) {
     std::vector<std::string> heard;
     auto record = [&](const char* phase) {
