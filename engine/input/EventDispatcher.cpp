@@ -125,6 +125,10 @@ void EventDispatcher::dispatchKey(Node* scene, int keyCode) {
     }
 }
 
+bool EventDispatcher::isTouchInProgress(int id) const {
+    return std::any_of(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == id; });
+}
+
 void EventDispatcher::cancelAllTouches(Node* scene) {
     queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [](const Queued& q) { return !q.isKey; }), queue_.end());
     std::vector<Touch> inProgress;

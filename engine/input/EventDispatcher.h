@@ -58,6 +58,9 @@ public:
     // on; queued touch input is dropped with the touches.
     void cancelAllTouches(Node* scene);
     size_t touchesInProgress() const { return touches_.size(); }
+    // Whether touch `id` has begun and not yet ended (heard or not: ends are tracked while
+    // dispatch is off or a fade lasts).
+    bool isTouchInProgress(int id) const;
     void clear();
 
 private:

@@ -76,6 +76,10 @@ void ActivityView::installTouchListener() {
 
 bool ActivityView::followsFinger(int id, fw::TouchPhase phase) {
     if (phase == fw::TouchPhase::Began) {
+        // Fingers lifted while input was off (or during a fade) were never heard to end.
+        const fw::EventDispatcher& dispatcher = director()->eventDispatcher();
+        std::erase_if(fingersDown_, [&](int finger) { return finger == id || !dispatcher.isTouchInProgress(finger); });
+        if (followedFinger_ && !fingersDown_.count(*followedFinger_)) followedFinger_.reset();
         const bool follow = fingersDown_.empty();
         fingersDown_.insert(id);
         if (follow) followedFinger_ = id;

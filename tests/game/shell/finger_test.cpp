@@ -85,6 +85,19 @@ TEST_F(HouseCleaningFingersTest, TheAppGoingAwayMidDragLeavesNoGhostDrag) {
     h.up({910, 690}, kFirst);
 }
 
+TEST_F(HouseCleaningFingersTest, AFingerLiftedWhileInputWasOffDoesNotBlockTheNextOne) {
+    pickUpBroom();
+    h.director().eventDispatcher().setEnabled(false);
+    h.up(centreOf(broom()), kFirst);  // never heard
+    h.director().eventDispatcher().setEnabled(true);
+    h.wait(2);
+    fw::Vec2 at = centreOf(broom());
+    h.down(at, kSecond);
+    h.move(at + fw::Vec2{40, 0}, kSecond);
+    EXPECT_EQ(broom()->getPosition().x, at.x + 40) << "the new finger is not followed";
+    h.up(at + fw::Vec2{40, 0}, kSecond);
+}
+
 // ---- kitchen: butter over the bowl -----------------------------------------------------
 
 class KitchenFingersTest : public ::testing::Test {
