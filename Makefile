@@ -8,7 +8,7 @@ CONFIGURE = cmake -DFROSTWICK_WERROR=$(WERROR) --preset
 PREFIX ?= /usr/local
 PLAY_BUILD = build/play
 
-.PHONY: deps debug release sanitize tsan play play-build install uninstall test test-sanitize test-tsan bench assets clean
+.PHONY: deps debug release sanitize tsan fuzz-build play play-build install uninstall test test-sanitize test-tsan bench monkey fuzz soak assets clean
 
 deps:
 	@tools/install-deps test bench
@@ -39,6 +39,12 @@ play-build:
 	@cmake --preset play >/dev/null
 	@cmake --build $(PLAY_BUILD) -j $(JOBS)
 
+# The libFuzzer targets: clang, in their own build folder.
+fuzz-build:
+	@tools/install-deps test
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
+
 # With a display: the game in a window. Without one: a headless tour with screenshots.
 play: play-build
 	@tools/play $(PLAY_BUILD)/app/frostwick
@@ -63,6 +69,22 @@ test-tsan: tsan
 
 bench: release
 	@tools/run-bench build/release
+
+# Seeded random play of every screen under the sanitizers (tools/monkey --help).
+EVENTS ?= 200000
+SEED ?= 1
+monkey: sanitize
+	@tools/monkey --binary build/sanitize/app/frostwick --events $(EVENTS) --seed $(SEED) --jobs $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS on its seed corpus (tests/fuzz/corpus/).
+FUZZ_SECONDS ?= 300
+fuzz: fuzz-build
+	@tools/fuzz --seconds $(FUZZ_SECONDS)
+
+# Hours of game time in one process, peak memory by the hour (bench/soak --help).
+HOURS ?= 10
+soak: release
+	@bench/soak --hours $(HOURS)
 
 assets:
 	@tools/assets/generate

@@ -26,7 +26,7 @@ int runHeadless(const Options& o) {
     if (script) ok = runner.run(*script);
     // The options make sure a headless run has a script, a time or both.
     if (o.seconds) harness.wait(*o.seconds);
-    return ok ? 0 : 1;
+    return finishedRunStatus(run, o, ok);
 }
 
 }  // namespace fw

@@ -12,7 +12,7 @@ const char* usageText() {
            "  --headless          no window, no sound device; frames of exactly 1/60 s, as fast as possible\n"
            "                      (needs --script or --seconds)\n"
            "  --script FILE       feed input from FILE; the run ends after its last command\n"
-           "  --seconds S         without a script: run S seconds of game time, then exit\n"
+           "  --seconds S         without a script: run S seconds of game time (at most 10000000), then exit\n"
            "                      (with a script: S more seconds after its last command)\n"
            "  --trace FILE        write events as JSON Lines (\"-\" = standard output)\n"
            "  --shots DIR         folder for `shot` and `dump` (default: the current folder)\n"
@@ -32,12 +32,15 @@ const char* usageText() {
            "\n"
            "Script commands, one a line ('#' starts a comment; coordinates in design units 1024 x 768,\n"
            "origin bottom left); every command but wait runs in a frame of its own:\n"
-           "  wait S | tap X Y | down X Y | move X Y | up X Y | cancel X Y | drag X1 Y1 X2 Y2 N\n"
+           "  wait S | tap X Y | drag X1 Y1 X2 Y2 N\n"
+           "  down X Y [F] | move X Y [F] | up X Y [F] | cancel X Y [F]   (F: finger number, default 0)\n"
            "  key back | key N | reward | type TEXT | erase N | enter | background | foreground\n"
            "  shot NAME.png | dump NAME.json\n"
+           "Numbers lie within +-1000000; a NUL byte in a script is an error.\n"
            "\n"
-           "Exit status: 0 after a normal run; 1 when a shot or dump could not be written or the game\n"
-           "or its window did not start; 2 for a bad option, a bad script line or no usable assets.\n";
+           "Exit status: 0 after a normal run; 1 when a shot, a dump or the trace could not be written\n"
+           "or the game or its window did not start; 2 for a bad option, a script that cannot be read,\n"
+           "a bad script line or no usable assets.\n";
 }
 
 namespace {
@@ -76,7 +79,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             auto v = value("a number of seconds");
             double s;
             if (!v) return std::nullopt;
-            if (!toDouble(v, s) || s < 0) { error = "--seconds needs a number of seconds, not '" + std::string(v) + "'"; return std::nullopt; }
+            if (!toDouble(v, s) || s < 0 || s > kMaxRunSeconds) {
+                error = "--seconds needs a number of seconds from 0 to 10000000, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
             o.seconds = s;
         } else if (a == "--seed") {
             auto v = value("a number");

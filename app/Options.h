@@ -6,6 +6,9 @@
 
 namespace fw {
 
+// The longest run --seconds may ask for (about 116 days of game time).
+inline constexpr double kMaxRunSeconds = 1e7;
+
 struct Options {
     bool headless = false;
     std::string script;

@@ -49,6 +49,14 @@ bool TraceOutput::open(const std::string& target) {
     return true;
 }
 
+int finishedRunStatus(const PreparedRun& run, const Options& o, bool ok) {
+    if (run.harness && run.harness->director().trace().writeFailed()) {
+        std::fprintf(stderr, "frostwick: cannot write trace %s: it stops short\n", o.trace.c_str());
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}
+
 std::string defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/frostwick";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/frostwick";
@@ -95,10 +103,11 @@ Harness::Options harnessOptions(const Options& o, const std::string& assets) {
 bool prepareRun(const Options& o, const std::string& defaultHost, PreparedRun& run) {
     std::string assets;
     if (!resolveAssets(o, assets) || !loadScript(o, run.script) || !run.trace.open(o.trace)) return false;
-    run.harness = std::make_unique<Harness>(harnessOptions(o, assets));
-    Trace& trace = run.harness->director().trace();
-    trace.setKeepInMemory(false);
-    trace.setStream(run.trace.stream());
+    Harness::Options ho = harnessOptions(o, assets);
+    // The trace is there before the settings file is read, so a corrupt one is traced.
+    ho.traceStream = run.trace.stream();
+    run.harness = std::make_unique<Harness>(ho);
+    run.harness->director().trace().setKeepInMemory(false);
     // The game runs on without a place to keep things; the player hears it once.
     if (std::string problem = dataDirProblem(run.harness->dataDir()); !problem.empty())
         warn("cannot write to the data folder %s (%s): settings and photos will not be kept",

@@ -51,6 +51,10 @@ struct PreparedRun {
 // False (with a message) when the run must not start: no assets, a bad script or trace target.
 bool prepareRun(const Options& o, const std::string& defaultHost, PreparedRun& run);
 
+// The exit status of a run that went to its end: 1 when a shot, a dump (`ok` false) or
+// the trace could not be written, each said on standard error; else 0.
+int finishedRunStatus(const PreparedRun& run, const Options& o, bool ok);
+
 // The default writable directory (XDG data dir).
 std::string defaultDataDir();
 

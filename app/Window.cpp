@@ -152,7 +152,8 @@ int runWindow(const Options& o) {
     }
     // Photos under way finish before the process goes.
     RenderTexture::waitForSaves();
-    return status;
+    d.setFrameDrawer(nullptr);
+    return finishedRunStatus(run, o, status == 0);
 }
 
 }  // namespace fw

@@ -180,7 +180,12 @@ void Director::end() {
     trace_.emit("quit");
 }
 
-void Director::stopAnimation() { animating_ = false; }
+void Director::stopAnimation() {
+    animating_ = false;
+    // A finger lifted while the app is away is never reported; without this a drag in
+    // progress would hang on and follow the next touch.
+    dispatcher_.cancelAllTouches(isInTransition() ? nullptr : running_);
+}
 
 void Director::startAnimation() { animating_ = true; }
 

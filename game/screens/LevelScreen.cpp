@@ -1,5 +1,6 @@
 #include "game/screens/LevelScreen.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
@@ -232,8 +233,10 @@ void LevelScreen::onTouchMoved(fw::Vec2 p) {
     // The bound is checked with the whole movement since the touch began.
     float wouldBe = mapLayer->getPositionX() + (p.x - touchStartPos.x);
     if (wouldBe < -kMapWidth * scaleX || wouldBe > 0) return;
-    mapLayer->setPosition(mapLayer->getPosition() + touchDelta());
-    mapLayer->setPositionY(0);
+    // That check alone lets quick drags to and fro run past an edge: the result is kept
+    // within the map so it never shows a gap.
+    float x = std::clamp(mapLayer->getPositionX() + touchDelta().x, -kMapWidth * scaleX, 0.f);
+    mapLayer->setPosition(x, 0);
 }
 
 void LevelScreen::onTouchEnded(fw::Vec2 p) {

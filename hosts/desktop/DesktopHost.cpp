@@ -178,11 +178,17 @@ std::string DesktopHost::picturesFolder() {
 }
 
 std::string DesktopHost::copyPhoto(const std::string& photo, const std::string& pictures, const std::tm& when) {
-    if (pictures.empty()) return {};
+    if (pictures.empty()) {
+        warn("the photo could not be copied: no pictures folder was found");
+        return {};
+    }
     std::error_code ec;
     fs::path folder = fs::path(pictures) / "Frostwick";
     fs::create_directories(folder, ec);
-    if (ec) return {};
+    if (ec) {
+        warn("the photo could not be copied into %s: %s", folder.string().c_str(), ec.message().c_str());
+        return {};
+    }
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "Frostwick-%04d%02d%02d-%02d%02d%02d", when.tm_year + 1900, when.tm_mon + 1,
                   when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
@@ -194,18 +200,22 @@ std::string DesktopHost::copyPhoto(const std::string& photo, const std::string& 
         if (fs::exists(target, ec)) continue;
         // copy_options::none refuses an existing target, so a copy never replaces one.
         if (fs::copy_file(photo, target, fs::copy_options::none, ec)) return target.string();
-        if (!fs::exists(target)) return {};  // the source is missing or unreadable
+        if (ec == std::errc::file_exists) continue;  // taken in the meantime
+        // A full disk or an unreadable photo: the next name would fail the same way, so
+        // stop here and leave no cut-off copy behind.
+        std::error_code removeError;
+        fs::remove(target, removeError);
+        warn("the photo could not be copied into %s: %s", folder.string().c_str(), ec.message().c_str());
+        return {};
     }
+    warn("the photo could not be copied into %s: every name is taken", folder.string().c_str());
     return {};
 }
 
 void DesktopHost::savePhoto() const {
     std::string photo = Director::getInstance()->files().getWritablePath() + kPhotoFile;
     std::string copied = copyPhoto(photo, picturesFolder(), clock_());
-    if (copied.empty())
-        warn("the photo could not be copied into the pictures folder");
-    else
-        log("Photo saved as %s", copied.c_str());
+    if (!copied.empty()) log("Photo saved as %s", copied.c_str());
 }
 
 }  // namespace fw

@@ -46,7 +46,8 @@ public:
     // when none can be found.
     static std::string picturesFolder();
     // Copies `photo` into <pictures>/Frostwick/ as Frostwick-YYYYMMDD-HHMMSS.png, with -2, -3 …
-    // when that name is taken; never overwrites. The new file's path, or empty on failure.
+    // when that name is taken; never overwrites. The new file's path, or empty on failure
+    // (said in one log line). A failed copy stops at once and removes its partial file.
     static std::string copyPhoto(const std::string& photo, const std::string& pictures, const std::tm& when);
 
 private:

@@ -1,12 +1,14 @@
 // The desktop stand-in for the phone app: overlays, the reward flag and the photo copy.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "backends/headless/Harness.h"
@@ -256,6 +258,27 @@ TEST_F(DesktopHostTest, SaveImageCallCopiesTheWrittenPhotoIntoThePicturesFolder)
     ASSERT_TRUE(call("SaveImageAndroidJNI", "(Z)V", true));
     EXPECT_EQ(readFile(pictures / "Frostwick" / "Frostwick-20241224-183005.png"), "santa");
     EXPECT_FALSE(desktop->overlayActive());
+}
+
+// A full disk: the first copy is cut off. Every later name would fail the same way, so the
+// host stops there, leaves nothing behind and says so once.
+TEST_F(DesktopHostTest, AFailedCopyStopsAtOnceAndLeavesNoPartialFile) {
+    writePhoto(std::string(256 * 1024, 'p'));
+    fs::create_directories(pictures / "Frostwick");
+    harness.clearTrace();
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    getrlimit(RLIMIT_FSIZE, &oldLimit);
+    rlimit small = oldLimit;
+    small.rlim_cur = 64 * 1024;  // any file this process writes stops at 64 KB
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string copied =
+        fw::DesktopHost::copyPhoto(harness.dataDir() + "/SantaPhoto.png", pictures.string(), christmasEve());
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(copied, "");
+    EXPECT_TRUE(fs::is_empty(pictures / "Frostwick")) << "partial or empty copies were left";
+    EXPECT_EQ(harness.eventsOf("log").size(), 1u);
 }
 
 }  // namespace
