@@ -82,6 +82,9 @@ def santa_body(ctx, w, h):
     # GiftView_SantaHand.png, whose mittens the game lays over the box.
     for pts in (ARM_LEFT, ARM_RIGHT):
         ch.santa_arm(ctx, pts, 1.2, 4, mitten_at=False)
+    # The same mittens as the hand picture, in the same place: they are all
+    # that shows of his hands once the box has flown and the hand is hidden.
+    mittens(ctx, *HANDS_IN_BODY)
 
 
 # In the body picture's pixels: the hand picture's mittens sit at (107, 335)
@@ -121,35 +124,40 @@ def santa_specs(ctx, w, h):
     d.line(ctx, [(w / 2 - 7, h / 2 - 2), (w / 2 + 7, h / 2 - 2)], d.GOLD_DARK, 4)
 
 
-def santa_hand(ctx, w, h):
-    # only the mittens, on the box's top edge: the sleeves and their cuffs
-    # are the body's (ARM_LEFT, ARM_RIGHT)
+# where the game puts the hand picture's centre, in the body picture's pixels
+HANDS_IN_BODY = (141, 335)
+
+
+def mittens(ctx, cx, cy):
     for sx in (-1, 1):
         # the right hand is the left one mirrored, so both thumbs point down
         # the box's front
         ctx.save()
-        ctx.translate(w / 2 + sx * 34, h / 2)
+        ctx.translate(cx + sx * 34, cy)
         ctx.scale(-sx, 1)
         ch.santa_mitten(ctx, 0, 0, _direction(ARM_LEFT), 1.2, 3)
         ctx.restore()
 
 
+def santa_hand(ctx, w, h):
+    # only the mittens, on the box's top edge: the sleeves and their cuffs
+    # are the body's (ARM_LEFT, ARM_RIGHT)
+    mittens(ctx, w / 2, h / 2)
+
+
 def box(ctx, w, h, design, frame):
     body, ribbon, pattern = BOXES[design - 1]
     bx, by, bw, bh = 20, 160, w - 40, h - 166
-    if frame == 3:      # open: inside dark, lid leaning at the left
+    if frame == 3:      # open: the lid swung up behind, the inside dark
+        # (a lid leaning at the side ran out of the picture and was cut flat)
+        d.poly(ctx, [(bx + 6, by + 8), (bx + bw - 6, by + 8), (bx + bw - 30, by - 64), (bx + 30, by - 64)])
+        d.paint(ctx, d.lighter(body, 0.12), d.INK, 4)
         d.rrect(ctx, bx, by, bw, bh, 10)
         d.paint(ctx, body, d.INK, 4)
         d.ellipse(ctx, w / 2, by + 6, bw / 2, 18)
         d.paint(ctx, d.darker(body, 0.5), d.INK, 4)
         for i in range(5):
-            d.star(ctx, 50 + i * 50, by - 30 - (i % 2) * 30, 10, d.GOLD_LIGHT, 2)
-        ctx.save()
-        ctx.translate(26, by + 20)
-        ctx.rotate(math.radians(-70))
-        d.rrect(ctx, -bw / 2, -28, bw, 50, 10)
-        ctx.restore()
-        d.paint(ctx, d.lighter(body, 0.12), d.INK, 4)
+            d.star(ctx, 50 + i * 50, by - 84 - (i % 2) * 30, 10, d.GOLD_LIGHT, 2)
         return
     # Tied, the box's ribbon runs up to where the game sets the bow
     # (GiftView_boxThread1.png); from frame 2 on the ribbon is undone and
