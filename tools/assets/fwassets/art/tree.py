@@ -195,12 +195,12 @@ def decor_background(ctx, w, h):
     for i in range(11):
         d.tree(ctx, r.uniform(0, w), ground - h * 0.06 + r.uniform(-10, 10), 60, 110, d.HOLLY_DARK, 2.5)
     d.hills(ctx, w, h, ground, d.SNOW, 26, "decornear")
+    d.ellipse(ctx, 487, h - 120, 330, 40)       # the decorated tree's shadow
+    ctx.set_source_rgba(*d.ICE_DARK, 0.6)
+    ctx.fill()
     for x, base in ((196, 700), (806, 708)):
         d.tree(ctx, x, base, 84, 150, d.HOLLY, 3)
     d.snow_dots(ctx, w, h, "decor", int(w * h / 6000))
-    d.ellipse(ctx, 487, h - 120, 330, 40)
-    ctx.set_source_rgba(*d.ICE_DARK, 0.6)
-    ctx.fill()
 
 
 # Where the cut scene's tree ends up: the game tips it over around the
