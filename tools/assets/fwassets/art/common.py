@@ -151,6 +151,17 @@ def draw_round_arrow(ctx, w, h, direction, fill=d.BERRY):
     d.chevron(ctx, w / 2 + (3 if direction == "right" else -3), h / 2, min(w, h) * 0.42, direction)
 
 
+def draw_title_arrow(ctx, w, h, direction):
+    # The story's title arrows stand just below the settings and camera
+    # buttons: a smaller disc low in the same box leaves a gap under them,
+    # and the box (the part a tap hits) stays as it was.
+    size = 54
+    ctx.save()
+    ctx.translate((w - size) / 2, h - size - 2)
+    draw_round_arrow(ctx, size, size, direction)
+    ctx.restore()
+
+
 def draw_hint_arrow(ctx, w, h):
     # Points straight down; the game turns it by 30 degrees, shrinks it to
     # 0.6 and bobs its centre 45 to 100 pixels up and right of the thing it
@@ -198,7 +209,7 @@ def register():
     picture("Prev.png", 84, 60, draw_arrow_button, "up", group="Picker")
     picture("CrystalBView_NxtPrev.png", 86, 56, draw_arrow_button, "up", d.BERRY, group="Picker")
     picture("StoryView_NxtPrev.png", 80, 70, draw_arrow_button, "left", d.BERRY, group="StoryView")
-    picture("StoryView_NxtPrevBtn.png", 76, 76, draw_round_arrow, "left", group="StoryView")
+    picture("StoryView_NxtPrevBtn.png", 76, 76, draw_title_arrow, "left", group="StoryView")
     picture("commonHint_arrow.png", 90, 144, draw_hint_arrow, group="Setting")
     picture("dot.png", 10, 10, draw_dot, group="misc")
     picture("transparent.png", 1024, 768, draw_dim, group="misc")

@@ -54,18 +54,38 @@ def propeller(ctx, w, h, frame):
     d.paint(ctx, d.GOLD, d.INK, 2)
 
 
+# The game puts the propeller's hub at (78, 100) of the plane picture (from
+# the top) and lets the gifts grow out of (116, 103): a cargo plane with its
+# belly low behind the nose and the hatch open there.
+HUB = (78, 100)
+HATCH = (116, 103)
+
+
 def big_plane(ctx, w, h):
-    # the propeller is put at (78, 50) of this picture and the gifts leave
-    # from the hatch 34 left of and 28 below its centre; the plane is drawn
-    # so its nose and hatch are exactly there
-    ctx.save()
-    ctx.translate(59, 34)
-    ctx.scale(0.8, 0.8)
-    ch.santa_head(ctx, w * 0.45, h * 0.3, 0.22, 2)
-    plane(ctx, w, h)
-    ctx.restore()
-    d.rrect(ctx, w / 2 - 34 - 14, h / 2 + 28 - 6, 28, 12, 4)
-    d.paint(ctx, d.BERRY_DARK, d.INK, 2.5)
+    hx, hy = HATCH
+    # Santa in his open cockpit, the fuselage drawn over his lower half
+    ch.santa_head(ctx, 196, 52, 0.17, 2)
+    d.poly(ctx, [(236, 66), (290, 22), (296, 80)])                 # tail fin
+    d.paint(ctx, d.BERRY, d.INK, 3)
+    ctx.move_to(HUB[0] + 8, 86)                                    # fuselage, nose to tail
+    ctx.curve_to(110, 66, 150, 64, 290, 64)
+    ctx.curve_to(297, 70, 296, 78, 288, 82)
+    ctx.curve_to(220, 92, 180, 112, hx + 14, 114)
+    ctx.curve_to(hx - 20, 115, HUB[0] + 6, 112, HUB[0] + 8, 86)
+    ctx.close_path()
+    d.paint(ctx, d.BERRY, d.INK, 3)
+    ctx.rectangle(112, 74, 170, 6)                                 # stripe
+    d.paint(ctx, d.SNOW, None, 0)
+    d.rrect(ctx, 160, 86, 100, 14, 5)                              # wing
+    d.paint(ctx, d.GOLD, d.INK, 3)
+    d.circle(ctx, HUB[0] + 8, HUB[1], 12)                          # nose cone behind the propeller
+    d.paint(ctx, d.GREY, d.INK, 2.5)
+    # the open hatch: a dark opening in the belly, its door swung down behind it
+    # (gold edges: ink alone would vanish against the night sky)
+    d.poly(ctx, [(hx + 15, hy + 8), (hx + 22, hy + 8), (hx + 32, hy + 27), (hx + 25, hy + 30)])
+    d.paint(ctx, d.BERRY, d.GOLD, 2.5)
+    d.rrect(ctx, hx - 20, hy - 3, 40, 11, 4)
+    d.paint(ctx, d.NIGHT_DEEP, d.GOLD, 2.5)
 
 
 def cart(ctx, w, h):
