@@ -4,18 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
-#include "backends/sdl/SdlImageCodec.h"
 #include "engine/input/TextInput.h"
 #include "game/activities/gifts/InvitationView.h"
-#include "game/shell/GameApplication.h"
-#include "game/shell/GameState.h"
 #include "tests/support/ActivityTest.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
@@ -30,12 +26,9 @@ const fw::Vec2 kMessageField{543, 268};
 const fw::Vec2 kPopupClose{845, 623};
 const fw::Vec2 kCamera{969, 720};
 
-TEST(Level10Test, APostcardFromTheMapToTheCelebrationAndThePhoto) {
-    game::resetGameState();
-    fw::SdlImageCodec codec;  // the photo is a real PNG; it outlives the harness
-    fw::Harness h;
-    h.director().textureCache().setCodec(&codec);
-    ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
+class Level10Test : public test::ScenarioTest {};
+
+TEST_F(Level10Test, APostcardFromTheMapToTheCelebrationAndThePhoto) {
     test::playToLevel(h, 10);
     ASSERT_EQ(h.runningSceneName(), "InvitationView");
     const size_t entered = test::enteredAt(h, "InvitationView");

@@ -18,6 +18,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "hosts/recording/RecordingHost.h"
+#include "tests/game/decorating/DecoratingTest.h"
 #include "tests/game/decorating/PickerProbe.h"
 
 namespace {
@@ -199,20 +200,8 @@ protected:
     const PickerLayout& layout() const { return *GetParam().layout; }
     picker::ItemPicker& pick() { return probe->picker; }
     fw::Vec2 slotAt(int k) const { return layout().slotRows[(k - 1) % 4]; }
-    void tapAndSettle(fw::Vec2 p) {
-        h.tap(p);
-        h.wait(1.1);
-    }
-    void showCategory(int c) {
-        if (pick().categoryPageCount() > 0) {
-            int page = 0;
-            while (pick().categoriesOfPage(page).second < c) ++page;
-            while (pick().mainPage < page) tapAndSettle(layout().categoryPager.next);
-            while (pick().mainPage > page) tapAndSettle(layout().categoryPager.prev);
-        }
-        tapAndSettle(layout().categories[c - 1].buttonPosition);
-        ASSERT_EQ(pick().rules.currentCategory, c);
-    }
+    void tapAndSettle(fw::Vec2 p) { decoratingtest::tapAndSettle(h, p); }
+    void showCategory(int c) { decoratingtest::showCategory(h, pick(), c); }
     size_t videoRequests() {
         size_t n = 0;
         for (const auto& call : static_cast<fw::RecordingHost&>(h.host()).calls())
