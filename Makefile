@@ -1,28 +1,61 @@
 # The two everyday commands: `make play` and `make test`. Both install missing Debian
-# packages first (tools/install-deps).
+# packages first (tools/install-deps), each only what it needs.
 JOBS ?= $(shell nproc)
 CTEST = ctest --output-on-failure -j $(JOBS) --timeout 600
+# WERROR=ON turns compiler warnings into errors (.ci/run does).
+WERROR ?= OFF
+CONFIGURE = cmake -DFROSTWICK_WERROR=$(WERROR) --preset
+PREFIX ?= /usr/local
+PLAY_BUILD = build/play
 
-.PHONY: deps debug release sanitize play test test-sanitize bench assets clean
+.PHONY: deps debug release sanitize tsan fuzz-build play play-build install uninstall test test-sanitize test-tsan bench monkey fuzz soak assets clean
 
 deps:
-	@tools/install-deps
+	@tools/install-deps test bench
 
-debug: deps
-	@cmake --preset debug >/dev/null
+debug:
+	@tools/install-deps test
+	@$(CONFIGURE) debug >/dev/null
 	@cmake --build build/debug -j $(JOBS)
 
-release: deps
-	@cmake --preset release >/dev/null
+release:
+	@tools/install-deps test bench
+	@$(CONFIGURE) release >/dev/null
 	@cmake --build build/release -j $(JOBS)
 
-sanitize: deps
-	@cmake --preset sanitize >/dev/null
+sanitize:
+	@tools/install-deps test
+	@$(CONFIGURE) sanitize >/dev/null
 	@cmake --build build/sanitize -j $(JOBS)
 
+tsan:
+	@tools/install-deps test
+	@$(CONFIGURE) tsan >/dev/null
+	@cmake --build build/tsan -j $(JOBS)
+
+# The game alone, optimised: no tests, benchmarks or Java.
+play-build:
+	@tools/install-deps play
+	@cmake --preset play >/dev/null
+	@cmake --build $(PLAY_BUILD) -j $(JOBS)
+
+# The libFuzzer targets: clang, in their own build folder.
+fuzz-build:
+	@tools/install-deps test
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
+
 # With a display: the game in a window. Without one: a headless tour with screenshots.
-play: release
-	@tools/play build/release/app/frostwick
+play: play-build
+	@tools/play $(PLAY_BUILD)/app/frostwick
+
+# make install PREFIX=/opt/frostwick (default /usr/local; DESTDIR is honoured for packaging).
+install: play-build
+	@cmake --install $(PLAY_BUILD) --prefix "$(PREFIX)"
+
+# Removes what the last `make install` put in place, as listed in its install manifest.
+uninstall:
+	@tools/uninstall $(PLAY_BUILD)/install_manifest.txt
 
 test: debug
 	@cd build/debug && $(CTEST)
@@ -30,8 +63,28 @@ test: debug
 test-sanitize: sanitize
 	@cd build/sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 $(CTEST)
 
+# A race, a lock-order inversion or a thread leak fails the test that ran into it.
+test-tsan: tsan
+	@cd build/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(CTEST)
+
 bench: release
 	@tools/run-bench build/release
+
+# Seeded random play of every screen under the sanitizers (tools/monkey --help).
+EVENTS ?= 200000
+SEED ?= 1
+monkey: sanitize
+	@tools/monkey --binary build/sanitize/app/frostwick --events $(EVENTS) --seed $(SEED) --jobs $(JOBS)
+
+# Every fuzz target for FUZZ_SECONDS on its seed corpus (tests/fuzz/corpus/).
+FUZZ_SECONDS ?= 300
+fuzz: fuzz-build
+	@tools/fuzz --seconds $(FUZZ_SECONDS)
+
+# Hours of game time in one process, peak memory by the hour (bench/soak --help).
+HOURS ?= 10
+soak: release
+	@bench/soak --hours $(HOURS)
 
 assets:
 	@tools/assets/generate

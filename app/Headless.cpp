@@ -7,7 +7,6 @@
 #include "app/RunSetup.h"
 #include "backends/headless/Harness.h"
 #include "backends/headless/ScriptRunner.h"
-#include "engine/core/Director.h"
 
 namespace fw {
 
@@ -15,7 +14,6 @@ int runHeadless(const Options& o) {
     PreparedRun run;
     if (!prepareRun(o, "record", run)) return 2;
     Harness& harness = *run.harness;
-    Director& d = harness.director();
     const std::optional<Script>& script = run.script;
 
     if (!harness.launch(makeApplication())) {
@@ -26,12 +24,9 @@ int runHeadless(const Options& o) {
     installHeadlessDrawing(runner, run.host);
     bool ok = true;
     if (script) ok = runner.run(*script);
+    // The options make sure a headless run has a script, a time or both.
     if (o.seconds) harness.wait(*o.seconds);
-    else if (!script) {
-        // Neither a script nor a time: run until the game ends by itself.
-        while (!d.hasEnded()) harness.step(60);
-    }
-    return ok ? 0 : 1;
+    return finishedRunStatus(run, o, ok);
 }
 
 }  // namespace fw

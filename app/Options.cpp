@@ -10,25 +10,37 @@ namespace fw {
 const char* usageText() {
     return "usage: frostwick [options]\n"
            "  --headless          no window, no sound device; frames of exactly 1/60 s, as fast as possible\n"
+           "                      (needs --script or --seconds)\n"
            "  --script FILE       feed input from FILE; the run ends after its last command\n"
-           "  --seconds S         without a script: run S seconds of game time, then exit\n"
+           "  --seconds S         without a script: run S seconds of game time (at most 10000000), then exit\n"
            "                      (with a script: S more seconds after its last command)\n"
            "  --trace FILE        write events as JSON Lines (\"-\" = standard output)\n"
            "  --shots DIR         folder for `shot` and `dump` (default: the current folder)\n"
            "  --data-dir DIR      writable directory (settings, \"SantaPhoto.png\"); default: XDG data dir\n"
-           "  --assets DIR        asset root (default: the bundled assets)\n"
+           "  --assets DIR        asset root (default: $FROSTWICK_ASSETS, else the installed assets in\n"
+           "                      ../share/frostwick beside the binary, else the build tree's)\n"
            "  --seed N            seed of the game's random numbers (default: the clock)\n"
            "  --host sim|record   host stand-in (window default: sim; headless default: record)\n"
            "  --fullscreen        start in full screen (F11 toggles)\n"
            "  --window WxH        window size in pixels (default 1024x768)\n"
+           "  --keep-aspect       keep the 4:3 picture, with bars, instead of stretching it over the window\n"
            "  --mute              no sound\n"
+           "  --verbose           the game's log lines on standard error too (they always go to --trace)\n"
            "  --help, --version\n"
+           "\n"
+           "In a window: Escape or Backspace = the back key, F11 = full screen on and off.\n"
            "\n"
            "Script commands, one a line ('#' starts a comment; coordinates in design units 1024 x 768,\n"
            "origin bottom left); every command but wait runs in a frame of its own:\n"
-           "  wait S | tap X Y | down X Y | move X Y | up X Y | cancel X Y | drag X1 Y1 X2 Y2 N\n"
+           "  wait S | tap X Y | drag X1 Y1 X2 Y2 N\n"
+           "  down X Y [F] | move X Y [F] | up X Y [F] | cancel X Y [F]   (F: finger number, default 0)\n"
            "  key back | key N | reward | type TEXT | erase N | enter | background | foreground\n"
-           "  shot NAME.png | dump NAME.json\n";
+           "  shot NAME.png | dump NAME.json\n"
+           "Numbers lie within +-1000000; a NUL byte in a script is an error.\n"
+           "\n"
+           "Exit status: 0 after a normal run; 1 when a shot, a dump or the trace could not be written\n"
+           "or the game or its window did not start; 2 for a bad option, a script that cannot be read,\n"
+           "a bad script line or no usable assets.\n";
 }
 
 namespace {
@@ -53,6 +65,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         };
         if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--keep-aspect") o.keepAspect = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--mute") o.mute = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
@@ -65,7 +79,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             auto v = value("a number of seconds");
             double s;
             if (!v) return std::nullopt;
-            if (!toDouble(v, s) || s < 0) { error = "--seconds needs a number of seconds, not '" + std::string(v) + "'"; return std::nullopt; }
+            if (!toDouble(v, s) || s < 0 || s > kMaxRunSeconds) {
+                error = "--seconds needs a number of seconds from 0 to 10000000, not '" + std::string(v) + "'";
+                return std::nullopt;
+            }
             o.seconds = s;
         } else if (a == "--seed") {
             auto v = value("a number");
@@ -95,6 +112,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    // A headless run has no window to close: without an end it would run for ever, unseen.
+    if (o.headless && !o.help && !o.version && o.script.empty() && !o.seconds) {
+        error = "--headless needs --script FILE or --seconds S, or it would never end";
+        return std::nullopt;
     }
     return o;
 }

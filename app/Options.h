@@ -6,6 +6,9 @@
 
 namespace fw {
 
+// The longest run --seconds may ask for (about 116 days of game time).
+inline constexpr double kMaxRunSeconds = 1e7;
+
 struct Options {
     bool headless = false;
     std::string script;
@@ -17,8 +20,10 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string host;  // "sim", "record" or empty (the mode's default)
     bool fullscreen = false;
+    bool keepAspect = false;  // letterbox instead of stretching the design frame
     int windowWidth = 1024, windowHeight = 768;
     bool mute = false;
+    bool verbose = false;  // the game's debug log lines on standard error too
     bool help = false;
     bool version = false;
 };

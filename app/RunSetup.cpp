@@ -5,6 +5,15 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "app/AssetLookup.h"
+#include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
 
 namespace fw {
@@ -40,27 +49,69 @@ bool TraceOutput::open(const std::string& target) {
     return true;
 }
 
+int finishedRunStatus(const PreparedRun& run, const Options& o, bool ok) {
+    if (run.harness && run.harness->director().trace().writeFailed()) {
+        std::fprintf(stderr, "frostwick: cannot write trace %s: it stops short\n", o.trace.c_str());
+        ok = false;
+    }
+    return ok ? 0 : 1;
+}
+
 std::string defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/frostwick";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/frostwick";
     return "frostwick-data";
 }
 
-Harness::Options harnessOptions(const Options& o) {
+bool resolveAssets(const Options& o, std::string& root) {
+    AssetSearch search;
+    search.option = o.assets;
+    if (const char* env = std::getenv("FROSTWICK_ASSETS")) search.environment = env;
+    search.executableDir = executableDir();
+    AssetChoice choice = findAssets(search);
+    if (choice.root.empty()) {
+        std::fprintf(stderr, "frostwick: %s\n", choice.error.c_str());
+        return false;
+    }
+    root = choice.root;
+    return true;
+}
+
+std::string dataDirProblem(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return ec.message();
+    // Only a file really written proves the folder takes the settings and the photo.
+    std::string probe = (std::filesystem::path(dir) / ".frostwick-write-test-XXXXXX").string();
+    int fd = ::mkstemp(probe.data());
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    std::remove(probe.c_str());
+    return {};
+}
+
+Harness::Options harnessOptions(const Options& o, const std::string& assets) {
     Harness::Options ho;
-    ho.assets = o.assets;
+    ho.assets = assets;
     ho.dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
     ho.seed = o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    ho.logToStderr = true;
+    ho.logToStderr = o.verbose;
+    ho.warningsToStderr = true;
     return ho;
 }
 
 bool prepareRun(const Options& o, const std::string& defaultHost, PreparedRun& run) {
-    if (!loadScript(o, run.script) || !run.trace.open(o.trace)) return false;
-    run.harness = std::make_unique<Harness>(harnessOptions(o));
-    Trace& trace = run.harness->director().trace();
-    trace.setKeepInMemory(false);
-    trace.setStream(run.trace.stream());
+    std::string assets;
+    if (!resolveAssets(o, assets) || !loadScript(o, run.script) || !run.trace.open(o.trace)) return false;
+    Harness::Options ho = harnessOptions(o, assets);
+    // The trace is there before the settings file is read, so a corrupt one is traced.
+    ho.traceStream = run.trace.stream();
+    run.harness = std::make_unique<Harness>(ho);
+    run.harness->director().trace().setKeepInMemory(false);
+    // The game runs on without a place to keep things; the player hears it once.
+    if (std::string problem = dataDirProblem(run.harness->dataDir()); !problem.empty())
+        warn("cannot write to the data folder %s (%s): settings and photos will not be kept",
+             run.harness->dataDir().c_str(), problem.c_str());
     run.host = chooseHost(o.host, defaultHost);
     run.harness->setHost(std::move(run.host.host));
     return true;

@@ -30,9 +30,15 @@ private:
     std::ostream* stream_ = nullptr;
 };
 
+// The asset folder of the run (see AssetLookup.h); false (with a message) when there is none.
+bool resolveAssets(const Options& o, std::string& root);
+
+// Why the writable directory cannot take files (created when missing), or empty when it can.
+std::string dataDirProblem(const std::string& dir);
+
 // Asset root, writable directory (the XDG data dir by default), seed (the clock by
-// default), and log lines on standard error.
-Harness::Options harnessOptions(const Options& o);
+// default); debug lines on standard error with --verbose, warnings always.
+Harness::Options harnessOptions(const Options& o, const std::string& assets);
 
 // What every run starts from: its script, its trace written as it goes, the harness with
 // the engine services, and the chosen host installed.
@@ -42,8 +48,12 @@ struct PreparedRun {
     std::unique_ptr<Harness> harness;
     HostChoice host;
 };
-// False (with a message) when the run must not start: a bad script or trace target.
+// False (with a message) when the run must not start: no assets, a bad script or trace target.
 bool prepareRun(const Options& o, const std::string& defaultHost, PreparedRun& run);
+
+// The exit status of a run that went to its end: 1 when a shot, a dump (`ok` false) or
+// the trace could not be written, each said on standard error; else 0.
+int finishedRunStatus(const PreparedRun& run, const Options& o, bool ok);
 
 // The default writable directory (XDG data dir).
 std::string defaultDataDir();

@@ -1,5 +1,6 @@
-// The game in a desktop window: the same engine services as a headless run, a frame step
-// that is the measured frame time, and frames drawn by the software rasterizer.
+// The game in a desktop window: the same engine services as a headless run, stepped in
+// whole 1/60 s frames paced by the clock (backends/sdl/FrameLoop.h), and frames drawn by the
+// software rasterizer.
 #include <SDL.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "app/RunSetup.h"
 #include "backends/headless/Harness.h"
 #include "backends/headless/ScriptRunner.h"
+#include "backends/sdl/FrameLoop.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
@@ -28,18 +30,25 @@ namespace fw {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr double kFrame = 1.0 / 60.0;
-// A long stall (a dragged window, a debugger) is not played as one huge step.
-constexpr double kMaxStep = 0.1;
-const auto kFrameDuration = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrame));
-// --seconds is game time, a sum of measured steps: compare without their rounding.
-constexpr double kTimeTolerance = 1e-6;
+
+// The loop's real time: seconds since the loop was made.
+FrameLoop::Io realTime(Clock::time_point origin) {
+    FrameLoop::Io io;
+    io.now = [origin] { return std::chrono::duration<double>(Clock::now() - origin).count(); };
+    io.sleepUntil = [origin](double t) {
+        auto since = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(t));
+        std::this_thread::sleep_until(origin + since);
+    };
+    return io;
+}
 
 }  // namespace
 
 int runWindow(const Options& o) {
     PreparedRun run;
     if (!prepareRun(o, "sim", run)) return 2;
+    // No display, no game: said at once, before the sound or the game starts.
+    if (!SdlWindow::startVideo()) return 1;
     Harness& harness = *run.harness;
     Director& d = harness.director();
     const std::optional<Script>& script = run.script;
@@ -57,14 +66,17 @@ int runWindow(const Options& o) {
         std::fprintf(stderr, "frostwick: the game did not start\n");
         return 1;
     }
-    // The window is made after the launch: the game names the view there.
+    // The window is made after the launch: the game sets the design frame there. The view's
+    // own name is an internal one; the player sees the game's name.
     SdlWindow window;
     SdlWindow::Config wc;
-    wc.title = d.getOpenGLView() ? d.getOpenGLView()->name() : std::string("Frostwick");
+    wc.title = "Frostwick";
     wc.width = o.windowWidth;
     wc.height = o.windowHeight;
     wc.fullscreen = o.fullscreen;
+    wc.keepAspect = o.keepAspect;
     wc.design = d.getWinSize();
+    wc.iconPath = d.files().fullPathForFilename("FrostwickIcon_128.png");
     if (!window.open(wc)) return 1;
     if (View* view = d.getOpenGLView()) view->setFrameSize({float(o.windowWidth), float(o.windowHeight)});
 
@@ -87,46 +99,61 @@ int runWindow(const Options& o) {
     watchOnly.resized = events.resized;
 
     FrameRenderer renderer;
-    bool drawn = false;
-    auto nextFrame = Clock::now();
-    d.setFrameDrawer([&](const DrawList& list) {
+    auto draw = [&](const DrawList& list) {
         DrawList frame = list;
         host.appendOverlay(frame);
         renderer.render(frame);
-        drawn = true;
-        if (!script) return;
-        // Scripted frames are stepped by the script runner: show each one at 60 a second.
-        window.present(renderer.frame());
-        window.pollEvents(watchOnly);
-        if (!window.hasVsync()) std::this_thread::sleep_until(nextFrame);
-        nextFrame = std::max(nextFrame, Clock::now() - kFrameDuration) + kFrameDuration;
-    });
+    };
+    FrameLoop::Io io = realTime(Clock::now());
 
     int status = 0;
     if (script) {
+        // The script runner steps the frames; the loop paces them and shows one of each batch.
+        // Closing the window ends the run.
+        const DrawList* stepped = nullptr;  // the frame just stepped, while its drawer runs
+        io.step = [](int) {};
+        io.show = [&] {
+            draw(*stepped);
+            window.present(renderer.frame());
+            window.pollEvents(watchOnly);
+        };
+        FrameLoop loop(std::move(io));
+        d.setFrameDrawer([&](const DrawList& list) {
+            stepped = &list;
+            loop.frameStepped();
+            stepped = nullptr;
+        });
         ScriptRunner runner(harness, o.shots);
         runner.setShotWriter([&host](const std::string& path) { return writeShot(path, host); });
         if (!runner.run(*script)) status = 1;
         if (o.seconds) harness.wait(*o.seconds);
+        d.setFrameDrawer(nullptr);
     } else {
-        auto last = Clock::now();
-        while (!quit && !d.hasEnded()) {
-            if (o.seconds && d.time() >= *o.seconds - kTimeTolerance) break;
-            auto start = Clock::now();
-            double step = std::min(std::chrono::duration<double>(start - last).count(), kMaxStep);
-            last = start;
+        // --seconds counts game frames, as headless runs do (none pass in the background).
+        std::optional<int> framesLeft;
+        if (o.seconds) framesLeft = Harness::framesFor(*o.seconds);
+        io.step = [&](int frames) {
             window.pollEvents(events);
-            drawn = false;
-            d.mainLoop(step > 0 ? step : kFrame);
-            if (drawn || !d.isAnimating()) window.present(renderer.frame());
-            // No refresh to wait for (e.g. a virtual display): keep to 60 frames a second.
-            if (!window.hasVsync()) std::this_thread::sleep_until(start + kFrameDuration);
-        }
+            const uint64_t before = d.frame();
+            harness.step(framesLeft ? std::min(frames, *framesLeft) : frames);
+            if (framesLeft) *framesLeft -= static_cast<int>(d.frame() - before);
+        };
+        io.show = [&] {
+            // In the background nothing changes: the last frame is shown again.
+            if (d.isAnimating()) {
+                DrawList latest;
+                d.collectFrame(latest);
+                draw(latest);
+            }
+            window.present(renderer.frame());
+        };
+        FrameLoop loop(std::move(io));
+        while (!quit && !d.hasEnded() && framesLeft.value_or(1) > 0) loop.turn();
     }
     // Photos under way finish before the process goes.
     RenderTexture::waitForSaves();
     d.setFrameDrawer(nullptr);
-    return status;
+    return finishedRunStatus(run, o, status == 0);
 }
 
 }  // namespace fw

@@ -5,8 +5,11 @@
 #include "game/activities/decorating/DecorView.h"
 #include "game/activities/decorating/SnowmanView.h"
 #include "game/activities/decorating/TreeFallView.h"
+#include "game/activities/gifts/GiftCollectView.h"
+#include "game/activities/gifts/GiftView.h"
 #include "game/activities/gifts/InvitationView.h"
 #include "game/activities/gifts/SocksView.h"
+#include "game/activities/gifts/StoryView.h"
 #include "game/activities/kitchen/CookieView.h"
 #include "game/activities/kitchen/HomeCleanView.h"
 #include "game/activities/kitchen/ShopView.h"
@@ -24,9 +27,12 @@ constexpr ScreenEntry kScreens[] = {
     {1.2f, "CookieView", &CookieView::createScene, false},
     {2.f, "HomeCleanView", &HomeCleanView::createScene, true},
     {3.f, "SnowmanView", &SnowmanView::createScene, true},
+    {4.f, "GiftCollectView", &GiftCollectView::createScene, true},
     {5.f, "TreeFallView", &TreeFallView::createScene, true},
     {5.2f, "DecorView", &DecorView::createScene, false},
+    {6.f, "GiftView", &GiftView::createScene, true},
     {7.f, "CrystalBallView", &CrystalBallView::createScene, true},
+    {8.f, "StoryView", &StoryView::createScene, true},
     {9.f, "SocksView", &SocksView::createScene, true},
     {10.f, "InvitationView", &InvitationView::createScene, true},
 };

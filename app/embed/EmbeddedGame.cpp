@@ -8,10 +8,10 @@
 #include <fstream>
 #include <thread>
 
-#include "app/OptionalBackends.h"
 #include "app/embed/FrameReadback.h"
 #include "backends/headless/Harness.h"
 #include "backends/sdl/SdlImageCodec.h"
+#include "backends/sdl/SdlText.h"
 #include "engine/core/Director.h"
 #include "engine/input/TextInput.h"
 #include "engine/render/RenderTexture.h"
@@ -130,7 +130,7 @@ Status prepare(Session& s, Config& c) {
     if (c.host) s.harness->setHost(std::move(c.host));
     if (c.audio) s.harness->setAudioBackend(std::move(c.audio));
     installSdlImageCodec();
-    installTextRenderer();
+    installSdlText();
     s.windowWidth = c.windowWidth;
     s.windowHeight = c.windowHeight;
     return Status::Ok;

@@ -29,6 +29,7 @@ Harness::Harness(Options options) {
     Director::reset();
     Director* d = Director::getInstance();
     setLogToStderr(options.logToStderr);
+    setWarningsToStderr(options.warningsToStderr);
     d->files().setAssetRoot(options.assets.empty() ? bundledAssets() : options.assets);
     dataDir_ = options.dataDir;
     if (dataDir_.empty()) {
@@ -41,6 +42,10 @@ Harness::Harness(Options options) {
         }
     }
     d->files().setWritablePath(dataDir_);
+    if (options.traceStream) {
+        d->trace().setKeepInMemory(false);
+        d->trace().setStream(options.traceStream);
+    }
     d->settings().open(d->files().getWritablePath() + "settings.txt");
     d->random().seed(options.seed);
     setHost(std::make_unique<RecordingHost>());
@@ -70,10 +75,10 @@ bool Harness::launch(std::unique_ptr<Application> app) {
     return app_ && app_->applicationDidFinishLaunching();
 }
 
-int Harness::framesFor(double seconds) { return static_cast<int>(std::ceil(seconds * 60.0 - 1e-6)); }
+int64_t Harness::framesFor(double seconds) { return static_cast<int64_t>(std::ceil(seconds * 60.0 - 1e-6)); }
 
-void Harness::step(int frames) {
-    for (int i = 0; i < frames && !director().hasEnded(); ++i) director().mainLoop(kFrame);
+void Harness::step(int64_t frames) {
+    for (int64_t i = 0; i < frames && !director().hasEnded(); ++i) director().mainLoop(kFrame);
 }
 
 void Harness::wait(double seconds) { step(framesFor(seconds)); }
@@ -119,13 +124,21 @@ void Harness::reward() {
     step();
 }
 
+// Without a launched application (a test that runs a scene by itself) the director alone
+// goes away and comes back, as the application would make it.
 void Harness::background() {
-    if (app_) app_->applicationDidEnterBackground();
+    if (app_)
+        app_->applicationDidEnterBackground();
+    else
+        director().stopAnimation();
     step();
 }
 
 void Harness::foreground() {
-    if (app_) app_->applicationWillEnterForeground();
+    if (app_)
+        app_->applicationWillEnterForeground();
+    else
+        director().startAnimation();
     step();
 }
 

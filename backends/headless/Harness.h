@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,11 @@ public:
         std::string assets;   // asset root; empty: the bundled assets
         std::string dataDir;  // writable directory; empty: a fresh temporary folder
         uint64_t seed = 1;
-        bool logToStderr = false;
+        bool logToStderr = false;       // debug lines
+        bool warningsToStderr = false;  // warnings (the game's runs show them always)
+        // Where trace lines go from the first one on (the settings file is read at once);
+        // null: kept in memory only.
+        std::ostream* traceStream = nullptr;
     };
     explicit Harness(Options options);
     Harness();
@@ -47,10 +52,10 @@ public:
     Director& director();
 
     // Frames.
-    void step(int frames = 1);
+    void step(int64_t frames = 1);
     // Whole frames covering `seconds` of game time.
     void wait(double seconds);
-    static int framesFor(double seconds);
+    static int64_t framesFor(double seconds);
 
     // Input, each delivered at the start of the next frame and then stepped.
     void down(Vec2 p, int id = 0);

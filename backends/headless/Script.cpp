@@ -16,12 +16,12 @@ bool parseNumber(const std::string& s, double& out) {
     char* end = nullptr;
     errno = 0;
     out = std::strtod(s.c_str(), &end);
-    return errno == 0 && end && *end == '\0' && std::isfinite(out);
+    return errno == 0 && end && *end == '\0' && std::isfinite(out) && std::fabs(out) <= kScriptNumberLimit;
 }
 
 bool parseCount(const std::string& s, int& out, int min) {
     double d;
-    if (!parseNumber(s, d) || d != std::floor(d) || d < min || d > 1000000) return false;
+    if (!parseNumber(s, d) || d != std::floor(d) || d < min) return false;
     out = static_cast<int>(d);
     return true;
 }
@@ -59,8 +59,10 @@ std::string trim(const std::string& s) {
 
 std::optional<Script> Script::parse(const std::string& text, ScriptError& error) {
     static const std::map<std::string, std::pair<Kind, int>> pointCommands = {
-        {"tap", {Kind::Tap, 2}}, {"down", {Kind::Down, 2}}, {"move", {Kind::Move, 2}},
-        {"up", {Kind::Up, 2}},   {"cancel", {Kind::Cancel, 2}}, {"drag", {Kind::Drag, 5}}};
+        {"tap", {Kind::Tap, 2}}, {"drag", {Kind::Drag, 5}}};
+    // One finger's own steps: X Y and an optional finger number.
+    static const std::map<std::string, Kind> fingerCommands = {
+        {"down", Kind::Down}, {"move", Kind::Move}, {"up", Kind::Up}, {"cancel", Kind::Cancel}};
     static const std::map<std::string, Kind> bareCommands = {{"reward", Kind::Reward},
                                                              {"enter", Kind::Enter},
                                                              {"background", Kind::Background},
@@ -75,6 +77,8 @@ std::optional<Script> Script::parse(const std::string& text, ScriptError& error)
     };
     while (std::getline(in, raw)) {
         ++lineNo;
+        // A NUL would cut the line short for some readers and not for others.
+        if (raw.find('\0') != std::string::npos) return fail("a NUL byte is not allowed in a script");
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         std::string rawTrimmed = trim(raw);
         // `type` takes the rest of the line as it stands, '#' included.
@@ -97,6 +101,14 @@ std::optional<Script> Script::parse(const std::string& text, ScriptError& error)
         if (cmd == "wait") {
             if (w.size() != 2 || !parseNumber(w[1], c.seconds) || c.seconds < 0 || c.seconds > 1e6)
                 return fail("wait needs one number of seconds (0 or more)");
+        } else if (auto fc = fingerCommands.find(cmd); fc != fingerCommands.end()) {
+            c.kind = fc->second;
+            if (w.size() != 3 && w.size() != 4) return fail(cmd + " needs X Y and an optional finger number");
+            double v[2];
+            for (size_t i = 0; i < 2; ++i)
+                if (!parseNumber(w[i + 1], v[i])) return fail("bad number '" + w[i + 1] + "'");
+            c.a = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+            if (w.size() == 4 && !parseCount(w[3], c.finger, 0)) return fail("bad finger number '" + w[3] + "'");
         } else if (auto pc = pointCommands.find(cmd); pc != pointCommands.end()) {
             c.kind = pc->second.first;
             if (static_cast<int>(w.size()) != pc->second.second + 1)

@@ -34,10 +34,10 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
     switch (c.kind) {
         case Kind::Wait: harness_.wait(c.seconds); break;
         case Kind::Tap: harness_.tap(c.a); break;
-        case Kind::Down: harness_.down(c.a); break;
-        case Kind::Move: harness_.move(c.a); break;
-        case Kind::Up: harness_.up(c.a); break;
-        case Kind::Cancel: harness_.cancel(c.a); break;
+        case Kind::Down: harness_.down(c.a, c.finger); break;
+        case Kind::Move: harness_.move(c.a, c.finger); break;
+        case Kind::Up: harness_.up(c.a, c.finger); break;
+        case Kind::Cancel: harness_.cancel(c.a, c.finger); break;
         case Kind::Drag: harness_.drag(c.a, c.b, c.count); break;
         case Kind::Key: harness_.key(c.count); break;
         case Kind::Reward: harness_.reward(); break;
@@ -58,7 +58,7 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
         case Kind::Shot: {
             std::string path = outPath(c.text);
             if (!shotWriter_ || !shotWriter_(path)) {
-                log("line %d: cannot write shot %s", c.line, path.c_str());
+                warn("line %d: cannot write shot %s", c.line, path.c_str());
                 return false;
             }
             break;
@@ -66,7 +66,7 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
         case Kind::Dump: {
             std::string path = outPath(c.text);
             if (!FileUtils::writeFileAtomically(path, dumpNodeTree(harness_.director().getRunningScene()))) {
-                log("line %d: cannot write dump %s", c.line, path.c_str());
+                warn("line %d: cannot write dump %s", c.line, path.c_str());
                 return false;
             }
             break;

@@ -32,7 +32,7 @@ struct SdlAudioBackend::Impl {
         auto it = chunks.find(path);
         if (it != chunks.end()) return it->second;
         Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-        if (!c) fw::log("cannot decode sound %s: %s", path.c_str(), Mix_GetError());
+        if (!c) fw::warnOnce("cannot decode sound %s: %s", path.c_str(), Mix_GetError());
         chunks[path] = c;
         return c;
     }
@@ -41,7 +41,7 @@ struct SdlAudioBackend::Impl {
         auto it = music.find(path);
         if (it != music.end()) return it->second;
         Mix_Music* m = Mix_LoadMUS(path.c_str());
-        if (!m) fw::log("cannot decode music %s: %s", path.c_str(), Mix_GetError());
+        if (!m) fw::warnOnce("cannot decode music %s: %s", path.c_str(), Mix_GetError());
         music[path] = m;
         return m;
     }
@@ -82,14 +82,14 @@ struct SdlAudioBackend::Impl {
 SdlAudioBackend::SdlAudioBackend() : impl_(std::make_unique<Impl>()) {
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            fw::log("no audio: %s", SDL_GetError());
+            fw::warn("no audio: %s", SDL_GetError());
             return;
         }
         impl_->ownsSubsystem = true;
     }
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) fw::log("no MP3 decoder: %s", Mix_GetError());
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) fw::warn("no MP3 decoder: %s", Mix_GetError());
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        fw::log("no audio device: %s", Mix_GetError());
+        fw::warn("no audio device: %s", Mix_GetError());
         return;
     }
     impl_->ready = true;
@@ -116,7 +116,7 @@ void SdlAudioBackend::playMusic(const std::string& path, bool loop) {
     Mix_HaltMusic();
     Mix_Music* m = impl_->track(path);
     if (!m) return;
-    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) fw::log("cannot play music %s: %s", path.c_str(), Mix_GetError());
+    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) fw::warnOnce("cannot play music %s: %s", path.c_str(), Mix_GetError());
     Mix_VolumeMusic(mixerVolume(impl_->musicVolume));
 }
 

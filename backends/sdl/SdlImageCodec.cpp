@@ -47,12 +47,23 @@ bool pngChunksWhole(const std::string& path) {
     return !png || whole;  // other formats are left to SDL_image
 }
 
+// A picture beyond the engine's largest side is refused before SDL_image allocates for it.
+bool withinSizeLimit(const std::string& path) {
+    int w = 0, h = 0;
+    if (!TextureCache::readPngSize(path, w, h)) return true;  // not a PNG: checked after loading
+    return w <= TextureCache::kMaxPictureSide && h <= TextureCache::kMaxPictureSide;
+}
+
 }  // namespace
 
 std::shared_ptr<Image> SdlImageCodec::decode(const std::string& path) {
-    if (!pngChunksWhole(path)) return nullptr;
+    if (!withinSizeLimit(path) || !pngChunksWhole(path)) return nullptr;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return nullptr;
+    if (loaded->w > TextureCache::kMaxPictureSide || loaded->h > TextureCache::kMaxPictureSide) {
+        SDL_FreeSurface(loaded);
+        return nullptr;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return nullptr;

@@ -17,7 +17,7 @@ using fw::Image;
 class SdlFontRenderer : public fw::FontRenderer {
 public:
     SdlFontRenderer() : ready_(TTF_WasInit() > 0 || TTF_Init() == 0) {
-        if (!ready_) fw::log("cannot start SDL_ttf: %s", TTF_GetError());
+        if (!ready_) fw::warn("cannot start SDL_ttf: %s", TTF_GetError());
     }
 
     ~SdlFontRenderer() override {

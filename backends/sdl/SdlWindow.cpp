@@ -1,9 +1,15 @@
 #include "backends/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
+#include "backends/sdl/FramePlacement.h"
+#include "engine/base/Log.h"
 #include "engine/input/TextInput.h"
 
 namespace fw {
@@ -12,32 +18,83 @@ namespace {
 constexpr int kBackKey = 6;
 // Finger ids become touch ids after the mouse's 0.
 int touchId(SDL_FingerID finger) { return 1 + static_cast<int>(finger & 0x3fffffff); }
+
+bool isSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// What the player can check when no window could be opened.
+std::string displayDescription() {
+    if (isSet("WAYLAND_DISPLAY")) return std::string("the display ") + std::getenv("WAYLAND_DISPLAY");
+    if (isSet("DISPLAY")) return std::string("the display ") + std::getenv("DISPLAY");
+    return "the display";
+}
 }  // namespace
+
+bool SdlWindow::isInvisibleDriver(const char* name) {
+    return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
+}
 
 SdlWindow::~SdlWindow() {
     if (textInputOn_) SDL_StopTextInput();
     if (texture_) SDL_DestroyTexture(texture_);
+    for (SDL_Texture* bar : barTextures_)
+        if (bar) SDL_DestroyTexture(bar);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+bool SdlWindow::startVideo() {
+    const bool named = isSet("SDL_VIDEODRIVER");
+    if (!named) {
+        if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+            std::fprintf(stderr, "frostwick: cannot open a window: no display (DISPLAY is not set); try --headless\n");
+            return false;
+        }
+        // An X display alone: only X is tried, since the other drivers would print their own
+        // complaints before SDL gave up on them.
+        if (!isSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "frostwick: cannot open a window: %s cannot be reached (%s); try --headless\n",
+                     displayDescription().c_str(), SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    // Without a reachable display SDL may fall back to a driver that shows nothing: the
+    // game would run unseen for ever. Only a driver asked for by name is taken as it is.
+    if (isInvisibleDriver(SDL_GetCurrentVideoDriver()) && !named) {
+        std::fprintf(stderr, "frostwick: cannot open a window: %s cannot be reached; try --headless\n",
+                     displayDescription().c_str());
+        SDL_Quit();
+        return false;
+    }
+    return true;
+}
+
 bool SdlWindow::open(const Config& c) {
     design_ = c.design;
+    keepAspect_ = c.keepAspect;
     // Touch screens report fingers; the mouse events SDL would make from them are not wanted.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "frostwick: no display: %s\n", SDL_GetError());
-        return false;
-    }
+    if (!startVideo()) return false;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, c.width, c.height, flags);
+    SDL_Rect at{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), c.width, c.height};
+    windowedX_ = windowedY_ = int(SDL_WINDOWPOS_CENTERED);
+    windowedW_ = c.width;
+    windowedH_ = c.height;
+    // Full screen from the start: a borderless window made as large as the display, so that
+    // it covers the screen whether or not a window manager acts on the full-screen flag.
+    if (c.fullscreen && SDL_GetDisplayBounds(0, &at) == 0) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(c.title.c_str(), at.x, at.y, at.w, at.h, flags);
     if (!window_) {
         std::fprintf(stderr, "frostwick: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
+    setIcon(c.iconPath);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
@@ -50,10 +107,23 @@ bool SdlWindow::open(const Config& c) {
     return true;
 }
 
+void SdlWindow::setIcon(const std::string& path) {
+    if (path.empty()) return;
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (!icon) {
+        warnOnce("cannot read the window icon %s", path.c_str());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
 Vec2 SdlWindow::toDesign(float px, float py) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);
-    return {px / static_cast<float>(w) * design_.width, (1.f - py / static_cast<float>(h)) * design_.height};
+    FrameRect at = placeFrame(float(w), float(h), design_, keepAspect_);
+    if (at.w <= 0 || at.h <= 0) return {0, 0};
+    return {(px - at.x) / at.w * design_.width, (1.f - (py - at.y) / at.h) * design_.height};
 }
 
 void SdlWindow::setInBackground(bool background, const Events& events) {
@@ -121,8 +191,9 @@ void SdlWindow::pollEvents(const Events& events) {
                 TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
                                    : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                             : TouchPhase::Moved;
-                Vec2 at{e.tfinger.x * design_.width, (1.f - e.tfinger.y) * design_.height};
-                events.touch(phase, touchId(e.tfinger.fingerId), at);
+                int w = 1, h = 1;
+                SDL_GetWindowSize(window_, &w, &h);
+                events.touch(phase, touchId(e.tfinger.fingerId), toDesign(e.tfinger.x * float(w), e.tfinger.y * float(h)));
                 break;
             }
             case SDL_KEYDOWN: keyPressed(e.key.keysym.sym); break;
@@ -164,15 +235,82 @@ void SdlWindow::present(const Image& frame) {
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
     SDL_UpdateTexture(texture_, nullptr, frame.rgba.data(), frame.width * 4);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    FrameRect at = placeFrame(float(outW), float(outH), design_, keepAspect_);
+    SDL_Rect dest{int(at.x), int(at.y), int(at.w), int(at.h)};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);  // stretched over the whole window
+    drawBars(frame, dest, outW, outH);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
     SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::drawBars(const Image& frame, const SDL_Rect& dest, int outW, int outH) {
+    // Bands of a 24th of the frame, 8 pixels deep: smooth enough to look like the scene's own
+    // light, fine enough to follow the sky down to the snow.
+    constexpr int kBands = 24, kDepth = 8;
+    FrameRect placed{float(dest.x), float(dest.y), float(dest.w), float(dest.h)};
+    for (const Bar& bar : barsBeside(placed, float(outW), float(outH))) {
+        bool along = bar.edge == Edge::Left || bar.edge == Edge::Right;
+        Image strip = edgeStrip(frame, bar.edge, (along ? frame.height : frame.width) / kBands, kDepth);
+        SDL_Texture*& texture = barTextures_[static_cast<int>(bar.edge)];
+        int w = 0, h = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        if (!texture || w != strip.width || h != strip.height) {
+            if (texture) SDL_DestroyTexture(texture);
+            texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, strip.width,
+                                        strip.height);
+            if (!texture) continue;
+        }
+        SDL_UpdateTexture(texture, nullptr, strip.rgba.data(), strip.width * 4);
+        SDL_Rect to{int(bar.dest.x), int(bar.dest.y), int(bar.dest.w), int(bar.dest.h)};
+        SDL_RenderCopy(renderer_, texture, nullptr, &to);
+    }
 }
 
 void SdlWindow::toggleFullscreen() {
     if (!window_) return;
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)
+        leaveFullscreen();
+    else
+        enterFullscreen();
+}
+
+namespace {
+// Lets the X server carry out a move or a resize before the next one: without a window
+// manager a move sent right after a resize is lost.
+void settle() {
+    SDL_PumpEvents();
+    SDL_Delay(50);
+    SDL_PumpEvents();
+}
+}  // namespace
+
+// A window manager makes the window full screen from the flag alone. Without one nothing
+// would resize the window while SDL drew for the whole screen (a zoomed crop), so the
+// window is first made borderless and as large as its display by hand.
+void SdlWindow::enterFullscreen() {
+    SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) == 0) {
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        settle();
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        settle();
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::leaveFullscreen() {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    settle();
+    SDL_SetWindowSize(window_, windowedW_, windowedH_);
+    settle();
+    SDL_SetWindowPosition(window_, windowedX_, windowedY_);
 }
 
 }  // namespace fw

@@ -1,6 +1,8 @@
 #pragma once
 // The desktop window: shows software-drawn frames stretched over the whole window (exact
-// fit, no borders) and turns SDL's input into design-unit touches, keys and app events.
+// fit, no borders) or letterboxed at their own shape, and turns SDL's input into
+// design-unit touches, keys and app events. It never runs unseen: a display that cannot
+// be reached is a failure, not a quiet fall-back to an invisible video driver.
 #include <functional>
 #include <string>
 
@@ -11,6 +13,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace fw {
 
@@ -20,7 +23,9 @@ public:
         std::string title;
         int width = 1024, height = 768;
         bool fullscreen = false;
+        bool keepAspect = false;
         Size design{1024, 768};
+        std::string iconPath;  // a PNG for the title bar and the task bar; empty: none
     };
     // What the window reports; touches are in design units (origin bottom left).
     struct Events {
@@ -43,11 +48,23 @@ public:
     void pollEvents(const Events& events);
     // Shows a frame of the design size stretched over the window.
     void present(const Image& frame);
+    // Desktop full screen: the window covers its display, with or without a window manager.
     void toggleFullscreen();
     // Whether presenting waits for the display's refresh.
     bool hasVsync() const { return vsync_; }
 
+    // Starts SDL's video: false (with one line on standard error) when no display can be
+    // reached. Video drivers that show nothing count only when SDL_VIDEODRIVER names them.
+    static bool startVideo();
+    static bool isInvisibleDriver(const char* name);
+
 private:
+    void setIcon(const std::string& path);
+    void enterFullscreen();
+    void leaveFullscreen();
+    // Bars beside a letterboxed frame, in the colours of its edges.
+    void drawBars(const Image& frame, const SDL_Rect& dest, int outW, int outH);
+    // Window coordinates (top left, y down) to design units, through the frame's place.
     Vec2 toDesign(float px, float py) const;
     void setInBackground(bool background, const Events& events);
     void keyReleased(int sym, const Events& events);
@@ -57,8 +74,11 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    SDL_Texture* barTextures_[4] = {nullptr, nullptr, nullptr, nullptr};  // by Edge
     int textureW_ = 0, textureH_ = 0;
     Size design_{1024, 768};
+    bool keepAspect_ = false;
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
     bool vsync_ = false;
     bool mouseDown_ = false;
     bool inBackground_ = false;

@@ -12,7 +12,7 @@ Trace& trace() { return Director::getInstance()->trace(); }
 std::string resolveSound(const std::string& file) {
     std::string path = Director::getInstance()->files().fullPathForFilename(file);
     if (path.empty()) {
-        log("missing sound %s", file.c_str());
+        warnOnce("missing sound %s", file.c_str());
         trace().emit("missingAsset", {{"file", file}});
     }
     return path;

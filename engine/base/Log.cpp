@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
+#include <set>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -10,26 +12,64 @@ namespace fw {
 
 namespace {
 bool g_toStderr = true;
+bool g_warningsToStderr = true;
+
+std::string format(const char* fmt, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    std::vector<char> buf(n > 0 ? static_cast<size_t>(n) + 1 : 1, '\0');
+    if (n > 0) std::vsnprintf(buf.data(), buf.size(), fmt, args);
+    return buf.data();
 }
+}  // namespace
 
 void setLogToStderr(bool on) { g_toStderr = on; }
+void setWarningsToStderr(bool on) { g_warningsToStderr = on; }
 
 void logLine(const std::string& text) {
     if (g_toStderr) std::fprintf(stderr, "%s\n", text.c_str());
     Director::getInstance()->trace().emit("log", {{"text", text}});
 }
 
-void log(const char* format, ...) {
+void warnLine(const std::string& text) {
+    if (g_warningsToStderr) std::fprintf(stderr, "frostwick: %s\n", text.c_str());
+    Director::getInstance()->trace().emit("log", {{"text", text}});
+}
+
+void warnOnce(const char* fmt, ...) {
     va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::vector<char> buf(n > 0 ? static_cast<size_t>(n) + 1 : 1, '\0');
-    if (n > 0) std::vsnprintf(buf.data(), buf.size(), format, args);
+    va_start(args, fmt);
+    std::string line = format(fmt, args);
     va_end(args);
-    logLine(buf.data());
+    static std::mutex mutex;
+    static std::set<std::string> shown;
+    bool first;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        first = shown.insert(line).second;
+    }
+    if (first)
+        warnLine(line);
+    else
+        logLine(line);
+}
+
+void log(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string line = format(fmt, args);
+    va_end(args);
+    logLine(line);
+}
+
+void warn(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string line = format(fmt, args);
+    va_end(args);
+    warnLine(line);
 }
 
 }  // namespace fw

@@ -101,6 +101,10 @@ void Trace::emit(const std::string& ev, std::vector<TraceField> fields) {
     if (out_) {
         *out_ << e.toJson() << '\n';
         out_->flush();
+        if (!*out_) {
+            writeFailed_ = true;
+            out_ = nullptr;
+        }
     }
     if (keep_) events_.push_back(std::move(e));
 }

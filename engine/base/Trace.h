@@ -47,11 +47,14 @@ public:
     void emit(const std::string& ev, std::initializer_list<TraceField> fields = {});
     void emit(const std::string& ev, std::vector<TraceField> fields);
     const std::vector<TraceEvent>& events() const { return events_; }
+    // A line could not be written (a full disk): nothing more is written, the run must say so.
+    bool writeFailed() const { return writeFailed_; }
     void clearMemory() { events_.clear(); }
 
 private:
     std::ostream* out_ = nullptr;
     bool keep_ = true;
+    bool writeFailed_ = false;
     std::function<double()> time_;
     std::function<uint64_t()> frame_;
     std::vector<TraceEvent> events_;

@@ -139,8 +139,8 @@ void Director::mainLoop(double dt) {
     scheduler_.beginFrame(time_, frame_);
     if (Host* h = host_.host()) h->tick(dt);
     dispatcher_.deliver(running_, !isInTransition());
-    scheduler_.update(dt, time_, frame_);
     actions_.update(dt, frame_);
+    scheduler_.update(dt, time_, frame_);
     if (fadeOut_) {
         fadeElapsed_ += dt;
         if (fadeElapsed_ >= fadeDuration_ - kTimeEpsilon) finishFade();
@@ -180,7 +180,12 @@ void Director::end() {
     trace_.emit("quit");
 }
 
-void Director::stopAnimation() { animating_ = false; }
+void Director::stopAnimation() {
+    animating_ = false;
+    // A finger lifted while the app is away is never reported; without this a drag in
+    // progress would hang on and follow the next touch.
+    dispatcher_.cancelAllTouches(isInTransition() ? nullptr : running_);
+}
 
 void Director::startAnimation() { animating_ = true; }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The director runs one scene at a time (two while a fade lasts) and drives the frame:
-// deliver queued input → due one-shot calls and every-frame updates → action steps →
-// scene change → draw. It also holds the engine's services.
+// deliver queued input → step the running actions → every-frame updates → due one-shot
+// calls → scene change → draw. Actions step first so that a call due in the frame where an
+// action ends sees it ended (a 0.5 s move and a call after 0.5 s: the node has arrived).
+// It also holds the engine's services.
 #include <cstdint>
 #include <functional>
 #include <memory>

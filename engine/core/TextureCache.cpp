@@ -26,18 +26,17 @@ std::shared_ptr<const Image> Image::placeholder(int w, int h) {
 const Image& Texture::pixels() const {
     if (!image && !decodeTried) {
         decodeTried = true;
-        ImageCodec* codec = Director::getInstance()->textureCache().codec();
+        TextureCache& cache = Director::getInstance()->textureCache();
+        ImageCodec* codec = cache.codec();
         if (codec && !path.empty()) {
             auto decoded = codec->decode(path);
-            if (decoded && decoded->width > 0 && decoded->height > 0) {
+            if (decoded && decoded->width > 0 && decoded->height > 0)
                 image = decoded;
-            } else {
-                log("cannot decode picture %s", name.c_str());
-                Director::getInstance()->trace().emit("missingAsset", {{"file", name}});
-            }
+            else
+                cache.reportBroken(name, "cannot decode picture");
         }
-        if (!image) image = Image::placeholder(width > 0 ? width : TextureCache::kPlaceholderSize,
-                                               height > 0 ? height : TextureCache::kPlaceholderSize);
+        // Small whatever the header claims: the checker is stretched over the content size.
+        if (!image) image = Image::placeholder(TextureCache::kPlaceholderSize, TextureCache::kPlaceholderSize);
     }
     return *image;
 }
@@ -59,22 +58,26 @@ bool TextureCache::readPngSize(const std::string& path, int& width, int& height)
     return width > 0 && height > 0;
 }
 
+void TextureCache::reportBroken(const std::string& name, const std::string& why) {
+    if (reported_[name]) return;
+    reported_[name] = true;
+    warn("%s %s", why.c_str(), name.c_str());
+    Director::getInstance()->trace().emit("missingAsset", {{"file", name}});
+}
+
 TexturePtr TextureCache::get(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
     auto tex = std::make_shared<Texture>();
     tex->name = name;
-    Director* d = Director::getInstance();
-    tex->path = d->files().fullPathForFilename(name);
-    if (tex->path.empty() || !readPngSize(tex->path, tex->width, tex->height)) {
+    tex->path = Director::getInstance()->files().fullPathForFilename(name);
+    const bool found = !tex->path.empty() && readPngSize(tex->path, tex->width, tex->height);
+    const bool tooLarge = found && (tex->width > kMaxPictureSide || tex->height > kMaxPictureSide);
+    if (!found || tooLarge) {
         tex->missing = true;
         tex->path.clear();
         tex->width = tex->height = kPlaceholderSize;
-        if (!reportedMissing_[name]) {
-            reportedMissing_[name] = true;
-            log("missing picture %s", name.c_str());
-            d->trace().emit("missingAsset", {{"file", name}});
-        }
+        reportBroken(name, tooLarge ? "picture too large" : "missing picture");
     }
     textures_[name] = tex;
     return tex;

@@ -28,11 +28,13 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 class TextureCache {
 public:
-    // Size of a missing picture's placeholder.
+    // Size of a missing or broken picture's placeholder.
     static constexpr int kPlaceholderSize = 64;
+    // Larger pictures are broken pictures: a lying header must not cost gigabytes.
+    static constexpr int kMaxPictureSide = 8192;
 
-    // A missing or unreadable picture gives a placeholder texture, one log line and one
-    // missingAsset event per name.
+    // A missing, oversized or unreadable picture gives a placeholder texture, one log line
+    // and one missingAsset event per name and run (purging the cache does not repeat them).
     TexturePtr get(const std::string& name);
     // Adds a texture made in memory (text, render targets) under a name of its own.
     TexturePtr addImage(const std::string& name, std::shared_ptr<const Image> image);
@@ -46,10 +48,12 @@ public:
 
     // Reads width and height from a PNG file's header; false when it is not a PNG.
     static bool readPngSize(const std::string& path, int& width, int& height);
+    // The log line and missingAsset event for a picture that cannot be shown, once a name.
+    void reportBroken(const std::string& name, const std::string& why);
 
 private:
     std::map<std::string, TexturePtr> textures_;
-    std::map<std::string, bool> reportedMissing_;
+    std::map<std::string, bool> reported_;
     ImageCodec* codec_ = nullptr;
 };
 

@@ -125,6 +125,21 @@ void EventDispatcher::dispatchKey(Node* scene, int keyCode) {
     }
 }
 
+bool EventDispatcher::isTouchInProgress(int id) const {
+    return std::any_of(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == id; });
+}
+
+void EventDispatcher::cancelAllTouches(Node* scene) {
+    queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [](const Queued& q) { return !q.isKey; }), queue_.end());
+    std::vector<Touch> inProgress;
+    inProgress.swap(touches_);
+    if (!enabled_ || !scene) return;
+    for (const Touch& t : inProgress) {
+        touches_.push_back(t);
+        dispatchTouch(scene, {false, TouchPhase::Cancelled, t.id, t.location, 0});
+    }
+}
+
 void EventDispatcher::clear() {
     entries_.clear();
     queue_.clear();

@@ -53,6 +53,14 @@ public:
     // Delivers queued input to the listeners under `scene`; when `accept` is false (for
     // instance during a fade) the queue is dropped instead.
     void deliver(Node* scene, bool accept);
+    // Ends every touch in progress as cancelled (the app goes to the background: the
+    // lift that follows is never seen). Listeners under `scene` hear it while dispatch is
+    // on; queued touch input is dropped with the touches.
+    void cancelAllTouches(Node* scene);
+    size_t touchesInProgress() const { return touches_.size(); }
+    // Whether touch `id` has begun and not yet ended (heard or not: ends are tracked while
+    // dispatch is off or a fade lasts).
+    bool isTouchInProgress(int id) const;
     void clear();
 
 private:

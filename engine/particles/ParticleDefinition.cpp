@@ -90,7 +90,7 @@ ParticleDefinition ParticleDefinition::load(const std::string& file) {
     // A missing file was reported by the reader; a file that is there but is no
     // dictionary is broken and is reported here.
     if (!v.isDict() && !d->files().fullPathForFilename(file).empty()) {
-        log("broken particle definition %s", file.c_str());
+        warnOnce("broken particle definition %s", file.c_str());
         d->trace().emit("missingAsset", {{"file", file}});
     }
     return fromValue(v);

@@ -20,6 +20,12 @@ struct Image {
 };
 
 // Decodes and encodes picture files; provided by a backend (the engine has no codec).
+//
+// Threads: decode runs on the main thread only (the texture cache). encodePng runs on the
+// photo's worker threads too, while the main thread decodes, draws and may start another
+// photo, so a codec must be thread-safe: encodePng callable from several threads at once and
+// alongside decode, each call touching only its own image and file (and any state it keeps
+// under a lock).
 class ImageCodec {
 public:
     virtual ~ImageCodec() = default;

@@ -48,6 +48,12 @@ void Scheduler::unscheduleAll(Node* owner) {
 void Scheduler::update(double dt, double now, uint64_t frame) {
     now_ = now;
     frame_ = frame;
+    // Every-frame updates registered before this frame.
+    size_t count = updaters_.size();
+    for (size_t i = 0; i < count && i < updaters_.size(); ++i) {
+        if (updaters_[i].cancelled || updaters_[i].frameScheduled >= frame) continue;
+        updaters_[i].owner->update(static_cast<float>(dt));
+    }
     // Due calls, earliest due first; a call never fires in the frame it was scheduled.
     std::vector<size_t> due;
     for (size_t i = 0; i < timers_.size(); ++i) {
@@ -67,12 +73,6 @@ void Scheduler::update(double dt, double now, uint64_t frame) {
         it->cancelled = true;  // it is no longer waiting, so it may be scheduled again
         auto fn = std::move(it->fn);
         fn();
-    }
-    // Every-frame updates registered before this frame.
-    size_t count = updaters_.size();
-    for (size_t i = 0; i < count && i < updaters_.size(); ++i) {
-        if (updaters_[i].cancelled || updaters_[i].frameScheduled >= frame) continue;
-        updaters_[i].owner->update(static_cast<float>(dt));
     }
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
                   timers_.end());

@@ -26,8 +26,8 @@ public:
         now_ = now;
         frame_ = frame;
     }
-    // Runs the calls that are due at game time `now` (in order of due time, then of
-    // scheduling), then every-frame updates registered before this frame.
+    // Runs the every-frame updates registered before this frame, then the calls that are due
+    // at game time `now` (in order of due time, then of scheduling).
     void update(double dt, double now, uint64_t frame);
     // Game time the scheduler has reached; calls scheduled now count from here.
     double now() const { return now_; }

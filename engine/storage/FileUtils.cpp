@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
@@ -46,7 +49,12 @@ void FileUtils::loadIndex() {
     index_.clear();
     auto text = readAsset("index.tsv");
     if (!text) return;
-    std::istringstream in(*text);
+    for (auto& [name, entry] : parseIndex(*text)) index_[name] = entry;
+}
+
+std::unordered_map<std::string, AssetEntry> FileUtils::parseIndex(const std::string& text) {
+    std::unordered_map<std::string, AssetEntry> index;
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -61,8 +69,9 @@ void FileUtils::loadIndex() {
         e.width = std::atoi(w.c_str());
         e.height = std::atoi(h.c_str());
         e.path = path;
-        index_[name] = e;
+        index[name] = e;
     }
+    return index;
 }
 
 const AssetEntry* FileUtils::indexEntry(const std::string& name) const {
@@ -136,11 +145,42 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 }
 
 std::optional<std::string> FileUtils::readFile(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
     return ss.str();
+}
+
+FileUtils::SmallFileRead FileUtils::readSmallRegularFile(const std::string& path, size_t maxBytes, std::string& out) {
+    out.clear();
+    // Non-blocking, so opening a FIFO with no writer returns at once.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? SmallFileRead::Missing : SmallFileRead::Unreadable;
+    struct stat st {};
+    SmallFileRead result = SmallFileRead::Read;
+    if (::fstat(fd, &st) != 0)
+        result = SmallFileRead::Unreadable;
+    else if (!S_ISREG(st.st_mode))
+        result = SmallFileRead::NotARegularFile;
+    else if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+        result = SmallFileRead::TooLarge;
+    char buf[16384];
+    while (result == SmallFileRead::Read) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) result = SmallFileRead::Unreadable;
+        if (n <= 0) break;
+        out.append(buf, static_cast<size_t>(n));
+        // The file may grow while it is read.
+        if (out.size() > maxBytes) result = SmallFileRead::TooLarge;
+    }
+    ::close(fd);
+    if (result != SmallFileRead::Read) out.clear();
+    return result;
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) {

@@ -37,7 +37,12 @@ public:
     bool isFileExist(const std::string& path) const;
     const AssetEntry* indexEntry(const std::string& name) const;
 
+    // The whole file; nothing when it is missing, unreadable or a folder.
     static std::optional<std::string> readFile(const std::string& path);
+    enum class SmallFileRead { Read, Missing, NotARegularFile, TooLarge, Unreadable };
+    // Reads a regular file of at most `maxBytes` into `out`. A FIFO, a device or a folder
+    // is refused without reading from it, so it can neither hang nor flood the caller.
+    static SmallFileRead readSmallRegularFile(const std::string& path, size_t maxBytes, std::string& out);
     // Writes through a temporary file renamed over the target, so readers never see half
     // a file and a failed write leaves the old file intact.
     static bool writeFileAtomically(const std::string& path, const std::string& data);
@@ -47,6 +52,13 @@ private:
     std::optional<std::string> readAsset(const std::string& relativePath) const;
     std::string packagedPath(const std::string& name) const;
     std::string copiedOut(const std::string& relativePath) const;
+
+public:
+    // The asset index's lines (name, kind, width, height, path, tab-separated; '#' starts
+    // a comment line); malformed lines are skipped.
+    static std::unordered_map<std::string, AssetEntry> parseIndex(const std::string& text);
+
+private:
 
     std::string assetRoot_;
     std::string writablePath_;

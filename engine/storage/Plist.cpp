@@ -135,14 +135,14 @@ Value parse(const std::string& xml, const std::string& nameForLog) {
     pugi::xml_document doc;
     pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size());
     if (!r) {
-        log("cannot read %s: %s", nameForLog.c_str(), r.description());
+        warnOnce("cannot read %s: %s", nameForLog.c_str(), r.description());
         return Value();
     }
     pugi::xml_node root = doc.child("plist");
     pugi::xml_node top = root ? root.first_child() : doc.first_child();
     while (top && top.type() != pugi::node_element) top = top.next_sibling();
     if (!top) {
-        log("cannot read %s: empty property list", nameForLog.c_str());
+        warnOnce("cannot read %s: empty property list", nameForLog.c_str());
         return Value();
     }
     return parseNode(top, 0);
@@ -152,7 +152,7 @@ Value readFile(const std::string& nameOrPath) {
     std::string path = Director::getInstance()->files().fullPathForFilename(nameOrPath);
     auto text = path.empty() ? std::nullopt : FileUtils::readFile(path);
     if (!text) {
-        log("missing file %s", nameOrPath.c_str());
+        warnOnce("missing file %s", nameOrPath.c_str());
         Director::getInstance()->trace().emit("missingAsset", {{"file", nameOrPath}});
         return Value();
     }

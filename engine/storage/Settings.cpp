@@ -16,28 +16,34 @@ constexpr const char* kHeader = "frostwick-settings 1";
 void Settings::open(const std::string& path) {
     path_ = path;
     values_.clear();
-    auto text = FileUtils::readFile(path);
-    if (!text) return;  // first launch: defaults
-    std::istringstream in(*text);
+    std::string text;
+    FileUtils::SmallFileRead read = FileUtils::readSmallRegularFile(path, kMaxFileBytes, text);
+    if (read == FileUtils::SmallFileRead::Missing) return;  // first launch: defaults
+    std::optional<std::map<std::string, bool>> values;
+    if (read == FileUtils::SmallFileRead::Read) values = parse(text);
+    if (!values) {
+        // Whatever it held is not used, which is worth a line on the terminal.
+        warn("settings file %s is corrupt; using defaults", path.c_str());
+        return;
+    }
+    values_ = std::move(*values);
+}
+
+std::optional<std::map<std::string, bool>> Settings::parse(const std::string& text) {
+    std::istringstream in(text);
     std::string line;
     std::map<std::string, bool> read;
-    bool ok = static_cast<bool>(std::getline(in, line)) && line == kHeader;
-    while (ok && std::getline(in, line)) {
+    if (!std::getline(in, line) || line != kHeader) return std::nullopt;
+    while (std::getline(in, line)) {
         if (line.empty()) continue;
         std::istringstream fields(line);
         std::string type, key, value;
         if (!std::getline(fields, type, '\t') || !std::getline(fields, key, '\t') || !std::getline(fields, value) ||
-            type != "bool" || key.empty() || (value != "true" && value != "false")) {
-            ok = false;
-            break;
-        }
+            type != "bool" || key.empty() || (value != "true" && value != "false"))
+            return std::nullopt;
         read[key] = value == "true";
     }
-    if (!ok) {
-        log("settings file %s is corrupt; using defaults", path.c_str());
-        return;
-    }
-    values_ = std::move(read);
+    return read;
 }
 
 bool Settings::getBoolForKey(const std::string& key, bool defaultValue) const {
@@ -51,7 +57,12 @@ void Settings::setBoolForKey(const std::string& key, bool value) {
 }
 
 bool Settings::flush() {
-    Director::getInstance()->trace().emit("flush");
+    bool written = write();
+    Director::getInstance()->trace().emit("flush", {{"ok", written}});
+    return written;
+}
+
+bool Settings::write() const {
     if (path_.empty()) return true;
     std::string out = std::string(kHeader) + "\n";
     for (const auto& [key, value] : values_) {

@@ -2,6 +2,7 @@
 // Persistent key–value settings in a file of the writable directory. Writes are atomic; a
 // missing or corrupt file reads as defaults and is logged.
 #include <map>
+#include <optional>
 #include <string>
 
 namespace fw {
@@ -18,7 +19,14 @@ public:
     // Re-reads the file, for a host that wrote it from outside.
     void reload() { open(path_); }
 
+    // A settings file is small: anything larger is corrupt and is not read.
+    static constexpr size_t kMaxFileBytes = 1 << 20;
+    // The values of a settings file's text; nothing when the text is corrupt.
+    static std::optional<std::map<std::string, bool>> parse(const std::string& text);
+
 private:
+    bool write() const;
+
     std::string path_;
     std::map<std::string, bool> values_;
 };

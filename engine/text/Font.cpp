@@ -18,7 +18,7 @@ constexpr float kEstimatedCharWidth = 0.5f;
 void reportUnusable(const std::string& fontFile) {
     static std::set<std::string> reported;
     if (!reported.insert(fontFile).second) return;
-    log("missing font %s", fontFile.c_str());
+    warnOnce("missing font %s", fontFile.c_str());
     Director::getInstance()->trace().emit("missingAsset", {{"file", fontFile}});
 }
 

@@ -1,6 +1,7 @@
 #include "game/kit/Drag.h"
 
 #include "engine/actions/Actions.h"
+#include "game/kit/Hit.h"
 #include "game/kit/Place.h"
 
 namespace kit {
@@ -18,7 +19,7 @@ bool DragController::takeUp(fw::Vec2 p) {
     if (carried_) return false;
     for (Draggable& item : items_) {
         fw::Node* node = touchTarget(item);
-        if (!node || !node->getBoundingBox().containsPoint(p)) continue;
+        if (!isHit(node, p)) continue;
         if (item.canTake && !item.canTake()) continue;
         return takeUp(item, p);
     }

@@ -1,5 +1,6 @@
 #include "game/screens/LevelScreen.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/actions/Actions.h"
@@ -10,6 +11,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "game/shell/ScreenScale.h"
+#include "game/kit/Snowfall.h"
 
 namespace {
 
@@ -86,9 +88,7 @@ bool LevelScreen::init() {
     LevelNo = static_cast<int>(whichLevel);
 
     placeMap();
-    fw::ParticleSystem* snow = fw::ParticleSystem::create("SnowFalling.plist");
-    snow->setPosition(512 * scaleX, 739 * scaleY);
-    addChild(snow);
+    kit::addSnowfall(this);
     addButtons();
 
     addCharacters();
@@ -233,8 +233,10 @@ void LevelScreen::onTouchMoved(fw::Vec2 p) {
     // The bound is checked with the whole movement since the touch began.
     float wouldBe = mapLayer->getPositionX() + (p.x - touchStartPos.x);
     if (wouldBe < -kMapWidth * scaleX || wouldBe > 0) return;
-    mapLayer->setPosition(mapLayer->getPosition() + touchDelta());
-    mapLayer->setPositionY(0);
+    // That check alone lets quick drags to and fro run past an edge: the result is kept
+    // within the map so it never shows a gap.
+    float x = std::clamp(mapLayer->getPositionX() + touchDelta().x, -kMapWidth * scaleX, 0.f);
+    mapLayer->setPosition(x, 0);
 }
 
 void LevelScreen::onTouchEnded(fw::Vec2 p) {

@@ -8,6 +8,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "game/shell/ScreenScale.h"
+#include "game/kit/Snowfall.h"
 
 namespace {
 
@@ -41,9 +42,7 @@ bool MainScreen::init() {
     mainBackground->setPosition(512 * scaleX, 384 * scaleY);
     addChild(mainBackground);
 
-    fw::ParticleSystem* snow = fw::ParticleSystem::create("SnowFalling.plist");
-    snow->setPosition(512 * scaleX, 739 * scaleY);
-    addChild(snow);
+    kit::addSnowfall(this);
 
     addCharacters();
     addPlayButtons();

@@ -31,6 +31,7 @@ void unscheduleSubtree(fw::Node* node) {
 bool ActivityView::init() {
     listenForInput();
     logTouchEnds();
+    followOneFinger();
     if (!addTopLayers()) return false;
     if (!buildContent()) return false;
     TouchOn();

@@ -15,6 +15,8 @@
 //       bool buildContent() override;  // after the frame's listeners, scales, layers
 //       void onTouchBegan(fw::Vec2 p) override;  // p: first touch in the layer's coordinates
 //   };
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 

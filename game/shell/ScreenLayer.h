@@ -8,6 +8,9 @@
 //       void onTouchBegan(fw::Vec2 p) override;      // touchDelta() in onTouchMoved
 //       void onKeyReleased(int keyCode) override;    // fw::kKeyBack is the back key
 //   };
+#include <optional>
+#include <set>
+
 #include "engine/core/Layer.h"
 #include "engine/core/Types.h"
 #include "engine/input/EventDispatcher.h"
@@ -32,6 +35,9 @@ protected:
     // Writes the "Vec2(POSX*%2.0f,POSY*%2.0f)" log line of every touch end, before
     // onTouchEnded runs.
     void logTouchEnds() { logsTouchEnds_ = true; }
+    // Follows one finger at a time: the one that began while no other was down. Whatever the
+    // screen carries belongs to it; other fingers' touches do not reach the handlers.
+    void followOneFinger() { followsOneFinger_ = true; }
 
     virtual void onTouchBegan(fw::Vec2 /*p*/) {}
     virtual void onTouchMoved(fw::Vec2 /*p*/) {}
@@ -43,7 +49,13 @@ protected:
     fw::Vec2 firstTouch(const fw::Touches& touches) const;
 
 private:
+    bool accepts(const fw::Touch& touch, fw::TouchPhase phase);
+    bool followsFinger(int id, fw::TouchPhase phase);
+
     bool logsTouchEnds_ = false;
+    bool followsOneFinger_ = false;
+    std::set<int> fingersDown_;
+    std::optional<int> followedFinger_;
     fw::Vec2 touchDelta_;
 };
 

@@ -1,6 +1,7 @@
 #include "hosts/desktop/DesktopHost.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,24 @@ DrawQuad solidQuad(float x0, float y0, float x1, float y1, Color4B color) {
     q.color = color;
     return q;
 }
+
+// A picture at its own size, centred on (cx, cy).
+DrawQuad pictureQuad(const Texture& picture, float cx, float cy) {
+    float w = static_cast<float>(picture.width), h = static_cast<float>(picture.height);
+    DrawQuad q = solidQuad(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, {255, 255, 255, 255});
+    q.texture = &picture;
+    return q;
+}
+
+// The break's layout in design units: the card in the middle; on the plate at its foot the
+// countdown badge on the left and the bar beside it.
+constexpr const char* kVideoCard = "AdBreak_Video.png";
+constexpr const char* kInterstitialCard = "AdBreak_Pause.png";
+constexpr const char* kCountBadge = "AdBreak_Count%d.png";
+constexpr int kLongestCount = 3;
+constexpr float kCardCentreY = 400;
+constexpr float kBadgeCentreX = 338, kBadgeCentreY = 252;
+constexpr float kBarLeft = 400, kBarRight = 712, kBarBottom = 244, kBarTop = 260;
 
 }  // namespace
 
@@ -92,17 +111,32 @@ void DesktopHost::finishVideo() {
     settings.flush();
 }
 
+int DesktopHost::secondsLeft() const {
+    if (!overlayActive()) return 0;
+    double left = std::max(duration_ - elapsed_, 0.0);
+    return std::clamp(static_cast<int>(std::ceil(left - kTimeTolerance)), 1, kLongestCount);
+}
+
+const Texture* DesktopHost::art(const std::string& name) const {
+    TexturePtr& held = art_[name];
+    if (!held) held = Director::getInstance()->textureCache().get(name);
+    return held->missing ? nullptr : held.get();
+}
+
 void DesktopHost::appendOverlay(DrawList& list) const {
     if (!overlayActive()) return;
     Size win = Director::getInstance()->getWinSize();
-    list.add(solidQuad(0, 0, win.width, win.height, {10, 14, 30, 235}));
-    // A bar across the lower third: the track, then the part already played.
-    float left = win.width * 0.2f, right = win.width * 0.8f;
-    float bottom = win.height * 0.3f, top = bottom + 16.f;
+    list.add(solidQuad(0, 0, win.width, win.height, {10, 14, 30, 215}));
+    if (const Texture* card = art(overlay_ == Overlay::Video ? kVideoCard : kInterstitialCard))
+        list.add(pictureQuad(*card, win.width / 2, kCardCentreY));
+    char badge[32];
+    std::snprintf(badge, sizeof badge, kCountBadge, secondsLeft());
+    if (const Texture* count = art(badge)) list.add(pictureQuad(*count, kBadgeCentreX, kBadgeCentreY));
+    // The track, then the part already played.
     float done = duration_ > 0 ? static_cast<float>(std::min(elapsed_ / duration_, 1.0)) : 1.f;
-    list.add(solidQuad(left, bottom, right, top, {70, 80, 110, 255}));
+    list.add(solidQuad(kBarLeft, kBarBottom, kBarRight, kBarTop, {70, 80, 110, 255}));
     Color4B fill = overlay_ == Overlay::Video ? Color4B{240, 200, 60, 255} : Color4B{200, 220, 255, 255};
-    list.add(solidQuad(left, bottom, left + (right - left) * done, top, fill));
+    list.add(solidQuad(kBarLeft, kBarBottom, kBarLeft + (kBarRight - kBarLeft) * done, kBarTop, fill));
 }
 
 namespace {
@@ -144,11 +178,17 @@ std::string DesktopHost::picturesFolder() {
 }
 
 std::string DesktopHost::copyPhoto(const std::string& photo, const std::string& pictures, const std::tm& when) {
-    if (pictures.empty()) return {};
+    if (pictures.empty()) {
+        warn("the photo could not be copied: no pictures folder was found");
+        return {};
+    }
     std::error_code ec;
     fs::path folder = fs::path(pictures) / "Frostwick";
     fs::create_directories(folder, ec);
-    if (ec) return {};
+    if (ec) {
+        warn("the photo could not be copied into %s: %s", folder.string().c_str(), ec.message().c_str());
+        return {};
+    }
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "Frostwick-%04d%02d%02d-%02d%02d%02d", when.tm_year + 1900, when.tm_mon + 1,
                   when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
@@ -160,18 +200,22 @@ std::string DesktopHost::copyPhoto(const std::string& photo, const std::string& 
         if (fs::exists(target, ec)) continue;
         // copy_options::none refuses an existing target, so a copy never replaces one.
         if (fs::copy_file(photo, target, fs::copy_options::none, ec)) return target.string();
-        if (!fs::exists(target)) return {};  // the source is missing or unreadable
+        if (ec == std::errc::file_exists) continue;  // taken in the meantime
+        // A full disk or an unreadable photo: the next name would fail the same way, so
+        // stop here and leave no cut-off copy behind.
+        std::error_code removeError;
+        fs::remove(target, removeError);
+        warn("the photo could not be copied into %s: %s", folder.string().c_str(), ec.message().c_str());
+        return {};
     }
+    warn("the photo could not be copied into %s: every name is taken", folder.string().c_str());
     return {};
 }
 
 void DesktopHost::savePhoto() const {
     std::string photo = Director::getInstance()->files().getWritablePath() + kPhotoFile;
     std::string copied = copyPhoto(photo, picturesFolder(), clock_());
-    if (copied.empty())
-        log("The photo could not be copied into the pictures folder");
-    else
-        log("Photo saved as %s", copied.c_str());
+    if (!copied.empty()) log("Photo saved as %s", copied.c_str());
 }
 
 }  // namespace fw

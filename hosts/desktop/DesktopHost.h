@@ -1,12 +1,15 @@
 #pragma once
 // The offline stand-in for the phone app in a desktop player. A rewarded video is a short
-// overlay with a progress bar, after which the reward flag is set; an interstitial is a
-// shorter overlay; a saved photo is copied into the user's pictures folder.
+// break (a card saying so, a countdown and a progress bar), after which the reward flag is
+// set; an interstitial is a shorter break; a saved photo is copied into the user's
+// pictures folder.
 #include <ctime>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
+#include "engine/core/TextureCache.h"
 #include "engine/host/Host.h"
 
 namespace fw {
@@ -30,8 +33,11 @@ public:
     // The script's `reward`: the video counts as watched now.
     void reportRewardWatched() override;
 
-    // The window draws this over the frame and ignores touches while it shows.
+    // The window draws this over the frame and ignores touches while it shows: a dimmed
+    // game, the break's card, the seconds left and, last, the bar of the time gone.
     void appendOverlay(DrawList& list) const;
+    // Whole seconds left of the break, as its countdown shows them; 0 when none shows.
+    int secondsLeft() const;
     bool overlayActive() const { return overlay_ != Overlay::None; }
     bool videoActive() const { return overlay_ == Overlay::Video; }
 
@@ -40,7 +46,8 @@ public:
     // when none can be found.
     static std::string picturesFolder();
     // Copies `photo` into <pictures>/Frostwick/ as Frostwick-YYYYMMDD-HHMMSS.png, with -2, -3 …
-    // when that name is taken; never overwrites. The new file's path, or empty on failure.
+    // when that name is taken; never overwrites. The new file's path, or empty on failure
+    // (said in one log line). A failed copy stops at once and removes its partial file.
     static std::string copyPhoto(const std::string& photo, const std::string& pictures, const std::tm& when);
 
 private:
@@ -48,11 +55,15 @@ private:
     void startOverlay(Overlay kind, double seconds);
     void finishVideo();
     void savePhoto() const;
+    // A picture of the break, kept while the host lives; null when it is missing (the cache
+    // has reported it), so that a break never shows a placeholder.
+    const Texture* art(const std::string& name) const;
 
     Clock clock_;
     Overlay overlay_ = Overlay::None;
     double elapsed_ = 0;
     double duration_ = 0;
+    mutable std::map<std::string, TexturePtr> art_;
 };
 
 }  // namespace fw

@@ -72,5 +72,38 @@ TEST_F(CommandLineTest, BadOptionStopsWithStatus2) {
     EXPECT_NE(err().find("--seconds"), std::string::npos);
 }
 
+
+TEST_F(CommandLineTest, SecondsBeyondTenMillionAreRefusedNotOverflowed) {
+    // 35791395 s is more frames than an int holds: the run used to end at once with 0.
+    for (const char* seconds : {"35791395", "10000001", "1e300"}) {
+        SCOPED_TRACE(seconds);
+        EXPECT_EQ(run(std::string("--seconds ") + seconds), 2);
+        EXPECT_NE(err().find("--seconds"), std::string::npos) << err();
+    }
+}
+
+TEST_F(CommandLineTest, AFolderAsScriptStopsWithStatus2) {
+    EXPECT_EQ(run("--script '" + work.path().string() + "'"), 2);
+    EXPECT_NE(err().find("cannot read script"), std::string::npos) << err();
+}
+
+TEST_F(CommandLineTest, ATraceThatCannotBeWrittenEndsTheRunWith1) {
+    EXPECT_EQ(run("--seconds 1 --trace /dev/full"), 1);
+    EXPECT_NE(err().find("cannot write trace /dev/full"), std::string::npos) << err();
+}
+
+TEST_F(CommandLineTest, CorruptSettingsAreLoggedInTheTraceToo) {
+    writeTextFile(data.file("settings.txt"), "not settings at all\n");
+    ASSERT_EQ(run("--seconds 0.1 --trace '" + work.file("trace") + "'"), 0) << err();
+    std::istringstream in(readTextFile(work.file("trace")));
+    std::string first;
+    std::getline(in, first);
+    auto j = parseJson(first);
+    ASSERT_TRUE(j.has_value()) << first;
+    EXPECT_EQ((*j)["ev"].text, "log");
+    EXPECT_NE((*j)["text"].text.find("corrupt"), std::string::npos) << first;
+    EXPECT_NE(err().find("corrupt"), std::string::npos) << "and on standard error";
+}
+
 }  // namespace
 }  // namespace fwtest

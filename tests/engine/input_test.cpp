@@ -127,5 +127,28 @@ TEST_F(InputTest, ListenersOfRemovedNodesHearNothing) {
     EXPECT_TRUE(heard.empty());
 }
 
+
+TEST_F(InputTest, GoingToTheBackgroundCancelsEveryTouchInProgress) {
+    Node* n = addNode();
+    std::vector<std::string> cancelled;
+    TouchListener l;
+    l.onCancelled = [&](const Touches& t) { cancelled.push_back(std::to_string(t.at(0)->id)); };
+    l.onMoved = [&](const Touches& t) { heard.push_back("moved " + std::to_string(t.at(0)->id)); };
+    l.onEnded = [&](const Touches& t) { heard.push_back("ended " + std::to_string(t.at(0)->id)); };
+    dispatcher().addTouchListener(n, l);
+    harness.down({10, 10}, 0);
+    harness.down({20, 20}, 1);
+    harness.background();
+    EXPECT_EQ(cancelled, (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(dispatcher().touchesInProgress(), 0u);
+    // The lift in the background and a late move of the same finger are not news.
+    harness.up({10, 10}, 0);
+    harness.foreground();
+    harness.move({30, 30}, 1);
+    harness.up({30, 30}, 1);
+    EXPECT_TRUE(heard.empty()) << heard.front();
+    EXPECT_EQ(cancelled.size(), 2u);
+}
+
 }  // namespace
 }  // namespace fwtest

@@ -155,7 +155,7 @@ TEST_F(SchedulerTest, EveryFrameUpdateGetsTheFrameStepWhileOn) {
     for (float dt : n->steps) EXPECT_FLOAT_EQ(dt, 1 / 60.f);
 }
 
-TEST_F(SchedulerTest, AFrameRunsInputThenCallsThenUpdatesThenActions) {
+TEST_F(SchedulerTest, AFrameRunsInputThenActionsThenUpdatesThenCalls) {
     struct Recorder : Node {
         std::vector<std::string>* order = nullptr;
         void update(float) override { order->push_back("update"); }
@@ -172,7 +172,38 @@ TEST_F(SchedulerTest, AFrameRunsInputThenCallsThenUpdatesThenActions) {
     n->scheduleOnce([&] { order.push_back("call"); }, 0, "k");
     n->scheduleUpdate();
     harness.down({1, 1});
-    EXPECT_EQ(order, (std::vector<std::string>{"input", "call", "update", "action"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"input", "action", "update", "call"}));
+}
+
+// A call timed to an action's length runs after the action's last step: the stage it starts
+// begins where the action ended, and every-frame updates of that frame see it ended too.
+TEST_F(SchedulerTest, ACallDueAsAnActionEndsSeesItEnded) {
+    struct Watcher : Node {
+        Node* mover = nullptr;
+        std::vector<int> running;
+        void update(float) override { running.push_back(mover->getNumberOfRunningActions()); }
+    };
+    auto* w = createNode<Watcher>();
+    layer->addChild(w);
+    Node* mover = addNode();
+    w->mover = mover;
+    harness.step();
+    mover->runAction(act::moveTo(0.5f, {150, 0}));
+    w->scheduleUpdate();
+    Vec2 atCall{-1, -1};
+    int runningAtCall = -1;
+    w->scheduleOnce(
+        [&] {
+            atCall = mover->getPosition();
+            runningAtCall = mover->getNumberOfRunningActions();
+        },
+        0.5f, "next stage");
+    harness.step(30);
+    EXPECT_FLOAT_EQ(atCall.x, 150) << "the move has arrived when the call runs";
+    EXPECT_EQ(runningAtCall, 0);
+    ASSERT_EQ(w->running.size(), 30u);
+    EXPECT_EQ(w->running[28], 1) << "one frame earlier the move still runs";
+    EXPECT_EQ(w->running[29], 0) << "the update of the last frame sees it ended";
 }
 
 }  // namespace

@@ -64,7 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"shotAsJson", "shot title.json\n", 1, ".png"},
                       BadScript{"dumpAsPng", "dump tree.png\n", 1, ".json"},
                       BadScript{"dumpTwoNames", "dump a.json b.json\n", 1, ".json"},
-                      BadScript{"errorAfterCrLfLines", "wait 1\r\nwait 2\r\nbogus\r\n", 3, "bogus"}),
+                      BadScript{"errorAfterCrLfLines", "wait 1\r\nwait 2\r\nbogus\r\n", 3, "bogus"},
+                      // Numbers that a float cannot hold would poison whatever they reach.
+                      BadScript{"coordinateBeyondAFloat", "wait 1\ntap 3e38 300\n", 2, "bad number '3e38'"},
+                      BadScript{"coordinatePastTheLimit", "down 1000001 0\n", 1, "bad number"},
+                      BadScript{"negativeCoordinatePastTheLimit", "drag 0 0 -1000000.5 0 3\n", 1, "bad number"},
+                      BadScript{"dragMovesPastTheLimit", "drag 0 0 1 1 1000001\n", 1, "moves"},
+                      BadScript{"eraseCountPastTheLimit", "erase 2000000\n", 1, "erase"},
+                      BadScript{"fingerNegative", "down 1 2 -1\n", 1, "finger"},
+                      BadScript{"fingerFraction", "up 1 2 0.5\n", 1, "finger"},
+                      BadScript{"fingerTooMany", "move 1 2 3 4\n", 1, "finger"},
+                      BadScript{"tapTakesNoFinger", "tap 1 2 1\n", 1, "tap needs X Y"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 Script parseOk(const std::string& text) {
@@ -107,6 +117,31 @@ TEST(ScriptParse, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(s.commands[10].text, "title.png");
 }
 
+TEST(ScriptParse, NumbersUpToTheLimitPass) {
+    Script s = parseOk("tap -1000000 1000000\ndrag 0 0 1e6 -1e6 1000000\n");
+    ASSERT_EQ(s.commands.size(), 2u);
+    EXPECT_EQ(s.commands[0].a, (Vec2{-1000000, 1000000}));
+    EXPECT_EQ(s.commands[1].count, 1000000);
+}
+
+TEST(ScriptParse, ANulByteInALineIsAnError) {
+    const std::string text("wait 1\ntap 500\0junk 300\n", 24);
+    ScriptError error{};
+    EXPECT_FALSE(Script::parse(text, error).has_value()) << "read as tap 500 300";
+    EXPECT_EQ(error.line, 2);
+    EXPECT_NE(error.message.find("NUL"), std::string::npos) << error.message;
+}
+
+TEST(ScriptParse, FingerStepsTakeAnOptionalFingerNumber) {
+    Script s = parseOk("down 1 2\ndown 3 4 1\nmove 5 6 1\nup 5 6 1\ncancel 7 8 2 # third finger\n");
+    ASSERT_EQ(s.commands.size(), 5u);
+    std::vector<int> fingers;
+    for (const auto& c : s.commands) fingers.push_back(c.finger);
+    EXPECT_EQ(fingers, (std::vector<int>{0, 1, 1, 1, 2}));
+    EXPECT_EQ(s.commands[2].a, (Vec2{5, 6}));
+    EXPECT_EQ(s.commands[4].kind, Kind::Cancel);
+}
+
 TEST(ScriptParse, TypeKeepsTheRestOfTheLineAsItStands) {
     Script s = parseOk("type Dear Santa # a wish, with  two spaces\r\n  type ü\n");
     ASSERT_EQ(s.commands.size(), 2u);
@@ -140,6 +175,27 @@ TEST_F(ScriptRunTest, WaitTakesWholeFramesAndInputTakesOneFrameEach) {
     run("wait 0.5\ntap 10 10\nwait 0.51\ncancel 1 1\ndown 5 5\nup 5 5\n");
     EXPECT_EQ(heard, (std::vector<std::string>{"began 31", "ended 32", "began 65", "ended 66"}));
     EXPECT_EQ(frame(), 66u);
+}
+
+TEST(HarnessFrames, LongRunsCountTheirFramesWithoutOverflow) {
+    // 35791395 s is 2147483700 frames: one past what an int holds.
+    EXPECT_EQ(Harness::framesFor(35791395.0), 2147483700LL);
+    EXPECT_EQ(Harness::framesFor(1e7), 600000000LL);
+}
+
+TEST_F(ScriptRunTest, EachFingerArrivesAsATouchOfItsOwn) {
+    std::vector<std::string> heard;
+    auto record = [&](const char* phase) {
+        return [&heard, phase](const Touches& t) { heard.push_back(std::string(phase) + " " + std::to_string(t.at(0)->id)); };
+    };
+    TouchListener l;
+    l.onBegan = record("began");
+    l.onMoved = record("moved");
+    l.onEnded = record("ended");
+    l.onCancelled = record("cancelled");
+    director().eventDispatcher().addTouchListener(layer, l);
+    run("down 10 10\ndown 20 20 1\nmove 25 25 1\nup 25 25 1\nmove 11 11\ncancel 11 11\n");
+    EXPECT_EQ(heard, (std::vector<std::string>{"began 0", "began 1", "moved 1", "ended 1", "moved 0", "cancelled 0"}));
 }
 
 TEST_F(ScriptRunTest, DumpWritesTheRunningScenesTreeAsJson) {

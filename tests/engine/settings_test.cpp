@@ -3,8 +3,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
@@ -36,6 +38,7 @@ TEST_F(SettingsTest, ValuesSurviveAFlushAndAReopen) {
     EXPECT_TRUE(reread.getBoolForKey("NeverSet", true));
     EXPECT_EQ(harness.eventsWith("setting", "key", "AllowApplovin").at(0).get("value"), "true");
     EXPECT_EQ(harness.eventsOf("flush").size(), 1u);
+    EXPECT_EQ(harness.eventsOf("flush").at(0).get("ok"), "true");
 }
 
 TEST_F(SettingsTest, FlushLeavesNoTemporaryFileBehind) {
@@ -67,6 +70,8 @@ TEST_F(SettingsTest, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_FALSE(written);
     EXPECT_EQ(readTextFile(path()), before);
     EXPECT_FALSE(logLines().empty());
+    ASSERT_FALSE(harness.eventsOf("flush").empty());
+    EXPECT_EQ(harness.eventsOf("flush").back().get("ok"), "false") << "the trace tells a failed flush";
     Settings reread;
     reread.open(path());
     EXPECT_TRUE(reread.getBoolForKey("AllowApplovin", false));
@@ -116,6 +121,54 @@ TEST_F(SettingsTest, HarnessStoreLivesInTheWritableDirectory) {
     s.setBoolForKey("AllowApplovin", false);
     s.reload();
     EXPECT_TRUE(s.getBoolForKey("AllowApplovin", false));
+}
+
+// Only a small regular file is read: anything else would hang the launch (a FIFO with no
+// writer), never end (a device) or cost far more memory than the file's size.
+struct NotASettingsFile {
+    const char* name;
+    std::function<std::string(const TempDir&)> make;  // returns the path to open
+};
+class UnreadableSettingsTest : public SettingsTest, public ::testing::WithParamInterface<NotASettingsFile> {};
+
+TEST_P(UnreadableSettingsTest, ReadsAsDefaultsAndIsLogged) {
+    std::string where = GetParam().make(dir);
+    settings.open(where);
+    EXPECT_FALSE(settings.getBoolForKey("AllowApplovin", false));
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_NE(logLines()[0].find("corrupt"), std::string::npos) << logLines()[0];
+}
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableSettingsTest,
+    ::testing::Values(
+        NotASettingsFile{"Fifo",
+                         [](const TempDir& d) {
+                             std::string p = d.file("fifo");
+                             EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                             return p;
+                         }},
+        NotASettingsFile{"EndlessDevice", [](const TempDir&) { return std::string("/dev/zero"); }},
+        NotASettingsFile{"Folder",
+                         [](const TempDir& d) {
+                             fs::create_directory(d.path() / "folder");
+                             return d.file("folder");
+                         }},
+        NotASettingsFile{"LargerThanOneMegabyte",
+                         [](const TempDir& d) {
+                             std::string text = "frostwick-settings 1\n";
+                             while (text.size() <= Settings::kMaxFileBytes) text += "bool\tAllowApplovin\ttrue\n";
+                             writeTextFile(d.file("big.txt"), text);
+                             return d.file("big.txt");
+                         }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, AFileOfExactlyTheLimitIsStillRead) {
+    std::string text = "frostwick-settings 1\nbool\tAllowApplovin\ttrue\n";
+    text.resize(Settings::kMaxFileBytes, '\n');
+    writeTextFile(path(), text);
+    settings.open(path());
+    EXPECT_TRUE(settings.getBoolForKey("AllowApplovin", false));
+    EXPECT_TRUE(logLines().empty());
 }
 
 }  // namespace

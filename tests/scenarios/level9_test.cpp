@@ -2,17 +2,13 @@
 // (the dark badge opened by its video) into the socks, the celebration and the photo.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
-#include "backends/sdl/SdlImageCodec.h"
 #include "game/activities/gifts/SocksView.h"
-#include "game/shell/GameApplication.h"
-#include "game/shell/GameState.h"
 #include "tests/support/ActivityTest.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
@@ -22,12 +18,9 @@ const fw::Vec2 kSock2{760, 430};
 const fw::Vec2 kBall{506, 547};
 const fw::Vec2 kCamera{969, 720};
 
-TEST(Level9Test, SocksFromTheMapToTheCelebrationAndThePhoto) {
-    game::resetGameState();
-    fw::SdlImageCodec codec;  // the photo is a real PNG; it outlives the harness
-    fw::Harness h;
-    h.director().textureCache().setCodec(&codec);
-    ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
+class Level9Test : public test::ScenarioTest {};
+
+TEST_F(Level9Test, SocksFromTheMapToTheCelebrationAndThePhoto) {
     test::playToLevel(h, 9);
     ASSERT_EQ(h.runningSceneName(), "SocksView");
     EXPECT_EQ(h.eventsWith("host", "method", "ApplovinInterstitial").size(), 1u) << "the badge asked for its video";

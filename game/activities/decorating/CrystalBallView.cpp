@@ -1,7 +1,7 @@
 #include "game/activities/decorating/CrystalBallView.h"
 
-#include "game/activities/decorating/Snowfall.h"
 #include "game/kit/Place.h"
+#include "game/kit/Snowfall.h"
 
 using namespace crystalball;
 
@@ -14,7 +14,7 @@ CrystalBallView::CrystalBallView()
 
 bool CrystalBallView::buildContent() {
     crystalBackground = kit::addPicture(this, "CrystalBallView_Bg.png", kBackgroundPosition);
-    decorating::addSnowfall(this);
+    kit::addSnowfall(this);
     for (int c : kAddOrder) parts[c] = kit::addPicture(this, kParts[c].startImage, kParts[c].position);
     ballSprite = parts[kBall];
     bottomsSprite = parts[kBottoms];

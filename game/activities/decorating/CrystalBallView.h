@@ -23,8 +23,6 @@ public:
 
     CrystalBallView();
 
-    fw::Sprite* partSprite(int category) const { return parts[category]; }
-
     picker::ItemPicker picker;
 
     fw::Sprite* crystalBackground = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/kit/Place.h"
 #include "game/shell/GameState.h"
+#include "game/kit/Snowfall.h"
 
 using namespace decor;
 namespace act = fw::act;
@@ -36,9 +37,7 @@ void DecorView::addScenery() {
     decorBackground = kit::addPicture(this, "DecorView_Bg.png", kBackgroundAt);
     addSnowflakes();
     addSleigh();
-    fw::ParticleSystem* snow = fw::ParticleSystem::create("SnowFalling.plist");
-    snow->setPosition(kit::toLayer(kSnowfallAt));
-    addChild(snow);
+    kit::addSnowfall(this);
 }
 
 void DecorView::addSnowflakes() {

@@ -7,6 +7,7 @@
 
 #include "engine/actions/Actions.h"
 #include "game/kit/Finale.h"
+#include "game/kit/Hit.h"
 #include "game/kit/Place.h"
 #include "game/kit/Sound.h"
 #include "game/shell/ActivityView.h"
@@ -45,10 +46,7 @@ void ItemPicker::pressBounce(fw::Node* node, float delay) {
                                       fw::act::scaleTo(kBounceSeconds, 1.f), fw::act::delay(delay)));
 }
 
-bool ItemPicker::isHit(const fw::Node* node, fw::Vec2 p) {
-    if (!node || node->getScaleX() == 0.f || node->getScaleY() == 0.f) return false;
-    return node->getBoundingBox().containsPoint(p);
-}
+bool ItemPicker::isHit(const fw::Node* node, fw::Vec2 p) { return kit::isHit(node, p); }
 
 // ---- building ---------------------------------------------------------------------
 
@@ -126,8 +124,10 @@ void ItemPicker::showSubThumb() {
     const int textured = layout_.thumbsOnEverySlot ? slotCount() : std::min(rules.itemCount(category), slotCount());
     for (int k = 1; k <= slotCount(); ++k) {
         fw::Sprite* slot = subThumbs[k];
-        if (layout_.blankPattern) slot->setTexture(kit::numbered(layout_.blankPattern, layout_.blankOffset + k));
-        if (k <= textured) slot->setTexture(kit::numbered(items.thumbPattern, items.thumbOffset + k));
+        if (k <= textured)
+            slot->setTexture(kit::numbered(items.thumbPattern, items.thumbOffset + k));
+        else if (layout_.blankPattern)
+            slot->setTexture(kit::numbered(layout_.blankPattern, layout_.blankOffset + k));
         scaleOut(slot);
         if (rules.isOnPage(k, 0)) scaleIn(slot);
         refreshLock(k);

@@ -1,7 +1,7 @@
 #include "game/activities/decorating/SnowmanView.h"
 
-#include "game/activities/decorating/Snowfall.h"
 #include "game/kit/Place.h"
+#include "game/kit/Snowfall.h"
 
 using namespace snowman;
 
@@ -21,7 +21,7 @@ bool SnowmanView::buildContent() {
 void SnowmanView::addLandscape() {
     snowmanBackground = kit::addPicture(this, kParts[kBackground].startImage, kBackgroundPosition);
     backgroundFront = kit::addPicture(this, "SnowmanView_BgFront.png", kFrontPosition);
-    decorating::addSnowfall(this);
+    kit::addSnowfall(this);
 }
 
 void SnowmanView::addSnowman() {
@@ -30,6 +30,11 @@ void SnowmanView::addSnowman() {
     snowmanBody = kit::addPicture(this, "SnowmanView_Snowman.png", kBodyPosition);
     objectSprite = kit::addPicture(this, kParts[kObject].startImage, kParts[kObject].position);
     objectSprite->setVisible(false);
+    kit::Draggable object;
+    object.node = objectSprite;
+    object.canTake = [this] { return objectSprite->isVisible(); };
+    object.stayUntilMoved = true;
+    objectDrag.add(object);
     parts[kBackground] = snowmanBackground;
     parts[kObject] = objectSprite;
     parts[kHands] = handsSprite;
@@ -61,12 +66,12 @@ void SnowmanView::onTouchBegan(fw::Vec2 p) {
     picker.touchSlots(p);
     const bool paged = picker.touchSlotPageButtons(p);
     // The object may lie under a page button; a press there never picks it up.
-    if (!paged && picker.isHit(objectSprite, p) && objectSprite->isVisible()) draggingObject = true;
+    if (!paged) objectDrag.takeUp(p);
     picker.celebrateIfComplete();
 }
 
 void SnowmanView::onTouchMoved(fw::Vec2 p) {
-    if (draggingObject) objectSprite->setPosition(p);
+    objectDrag.carry(p);
 }
 
-void SnowmanView::onTouchEnded(fw::Vec2 /*p*/) { draggingObject = false; }
+void SnowmanView::onTouchEnded(fw::Vec2 p) { objectDrag.release(p); }

@@ -14,6 +14,7 @@
 #include "engine/core/Sprite.h"
 #include "game/activities/decorating/ItemPicker.h"
 #include "game/activities/decorating/SnowmanLayout.h"
+#include "game/kit/Drag.h"
 #include "game/shell/ActivityView.h"
 
 class SnowmanView : public ActivityView {
@@ -23,9 +24,6 @@ public:
     std::string className() const override { return "SnowmanView"; }
 
     SnowmanView();
-
-    // The sprite a category dresses (background and object included).
-    fw::Sprite* partSprite(int category) const { return parts[category]; }
 
     picker::ItemPicker picker;
 
@@ -43,7 +41,8 @@ public:
     std::array<fw::Vec2, 10> objectPositions{};  // 1–8 used
     // The current touch carries the object (it began on the object once it was shown). The
     // object stays where the finger put it until the next touch, without a jump on touch-down.
-    bool draggingObject = false;
+    bool isDraggingObject() const { return objectDrag.isCarrying(); }
+    kit::DragController objectDrag;
 
 protected:
     bool buildContent() override;

@@ -7,15 +7,14 @@
 #include "game/activities/decorating/TreeLayout.h"
 #include "game/kit/Finale.h"
 #include "game/kit/Place.h"
+#include "game/kit/Snowfall.h"
 
 using namespace treefall;
 namespace act = fw::act;
 
 bool TreeFallView::buildContent() {
     fallBackground = kit::addPicture(this, "TreeFallView_Bg.png", kBackgroundAt);
-    fw::ParticleSystem* snow = fw::ParticleSystem::create("SnowFalling.plist");
-    snow->setPosition(kit::toLayer(kSnowfallAt));
-    addChild(snow);
+    kit::addSnowfall(this);
     treeSprite = kit::addPicture(this, "TreeFallView_Tree.png", kTreeStart);
     carSprite = kit::addPicture(this, "TreeFallView_Car.png", kCarStart);  // over the tree
 

@@ -7,7 +7,6 @@
 namespace treefall {
 
 inline constexpr fw::Vec2 kBackgroundAt{512, 384};
-inline constexpr fw::Vec2 kSnowfallAt{512, 739};
 inline constexpr fw::Vec2 kTreeStart{-450, 615};  // both start off the left edge
 inline constexpr fw::Vec2 kCarStart{-500, 357};
 
@@ -32,7 +31,6 @@ inline constexpr fw::Vec2 kSpots[] = {
 };
 
 inline constexpr fw::Vec2 kBackgroundAt{512, 384};
-inline constexpr fw::Vec2 kSnowfallAt{512, 739};
 inline constexpr fw::Vec2 kTreeAt{487, 413};
 inline constexpr fw::Vec2 kLightsAt{486, 411};
 

@@ -198,7 +198,9 @@ void InvitationView::chooseKind(int kind) {
         act::sequence(act::delay(kPanelMoveSeconds), act::easeBackOut(act::moveTo(kPanelMoveSeconds, {0, 0}))));
 
     for (int k = 1; k <= kThumbs; ++k) {
-        videoLockIcons[k]->setVisible(rules.isLocked(kind, k));
+        // A blank slot past the kind's pictures keeps the plain even-number lock; it never
+        // grows onto a page, so no one sees it.
+        videoLockIcons[k]->setVisible(rules.isItem(kind, k) ? rules.isLocked(kind, k) : k % 2 == 0);
         subThumbs[k]->setScale(0);
         if (rules.isOnPage(k, 0)) kit::scaleToWindow(subThumbs[k]);
         // The clipart kind has six pictures: its last three thumbnails stay blank and away.

@@ -133,6 +133,8 @@ void CookieView::dropPlate() {
 
 void CookieView::dropTray() {
     hideToolHint();
+    // Done with: a touch on it in flight must not take it up and replay the drop.
+    ovenTray->setOpacity(250);
     particleLayer->showParticle(cookiePlate->getPosition(), false, 0.8f);
     ovenTray->runAction(act::sequence(act::spawn(act::scaleTo(0.4, 1.2f), act::moveTo(0.4, cookiePlate->getPosition())),
                                       act::hide(), act::scaleTo(0, 0)));

@@ -6,7 +6,6 @@
 namespace homeclean {
 
 inline constexpr fw::Vec2 kScreenCentre{512, 384};
-inline constexpr fw::Vec2 kSnowfallPosition{512, 739};
 
 inline constexpr fw::Vec2 kDustPositions[] = {{}, {280, 114}, {780, 269}, {418, 185}};
 inline constexpr fw::Vec2 kDirtPositions[] = {{}, {405, 244}, {551, 103}};

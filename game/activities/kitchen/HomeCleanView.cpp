@@ -11,6 +11,7 @@
 #include "game/kit/Place.h"
 #include "game/kit/Sound.h"
 #include "game/kit/Stages.h"
+#include "game/kit/Snowfall.h"
 
 using namespace homeclean;
 
@@ -82,9 +83,7 @@ std::string HomeCleanView::entrySoundFile() const { return "Oops! the house is a
 
 void HomeCleanView::addBackground() {
     houseBackground = kit::addPicture(this, "HomeCleanView_Bg.png", kScreenCentre);
-    fw::ParticleSystem* snowfall = fw::ParticleSystem::create("SnowFalling.plist");
-    snowfall->setPosition(kit::toLayer(kSnowfallPosition));
-    addChild(snowfall);
+    kit::addSnowfall(this);
 }
 
 void HomeCleanView::addSpots() {

@@ -8,6 +8,7 @@
 #include "game/kit/Place.h"
 #include "game/kit/Sound.h"
 #include "game/kit/Stages.h"
+#include "game/kit/Snowfall.h"
 
 namespace {
 
@@ -60,9 +61,7 @@ bool ShopView::buildContent() {
 
 void ShopView::addBackground() {
     shopBackground = kit::addPicture(this, "ShopView_Bg.png", {512, 384}, 0);
-    fw::ParticleSystem* snow = fw::ParticleSystem::create("SnowFalling.plist");
-    snow->setPosition(kit::toLayer({512, 739}));
-    addChild(snow);
+    kit::addSnowfall(this);
 }
 
 void ShopView::addShelfItems() {

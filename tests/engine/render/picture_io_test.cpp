@@ -11,6 +11,7 @@
 #include "backends/sdl/SdlRenderShot.h"
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
+#include "engine/core/TextureCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "tests/support/EngineTest.h"
@@ -226,6 +227,52 @@ TEST_F(PictureTest, ShotWritesTheWholeFrameWithTheFadeCover) {
     auto p = pixelOf(*faded, 100, 100);
     EXPECT_GT(p[1], 60);
     EXPECT_LT(p[1], 200);
+}
+
+// A header may claim any size; decoding it, or even a placeholder of that size, would
+// take gigabytes or abort. Such a picture is a broken one.
+TEST_F(PictureTest, PicturesLargerThanTheLimitAreBrokenWithASmallPlaceholder) {
+    struct Case {
+        const char* name;
+        int w, h;
+    };
+    const Case cases[] = {{"huge.png", 0x7fffffff, 0x7fffffff}, {"wide.png", 30000, 30000},
+                          {"tall.png", 16, TextureCache::kMaxPictureSide + 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writePngHeader(assets.file(c.name), c.w, c.h);
+        Sprite* s = addSprite(c.name, {100, 100});
+        EXPECT_EQ(s->getContentSize().width, TextureCache::kPlaceholderSize);
+        const Image& img = director().textureCache().get(c.name)->pixels();
+        EXPECT_EQ(img.width, TextureCache::kPlaceholderSize);
+        EXPECT_EQ(img.height, TextureCache::kPlaceholderSize);
+        EXPECT_EQ(missingEvents(c.name), 1u);
+    }
+    auto rt = RenderTexture::create(200, 200);
+    rt->draw(layer);  // the game goes on drawing
+    writePngHeader(assets.file("edge.png"), TextureCache::kMaxPictureSide, 1);
+    EXPECT_EQ(director().textureCache().get("edge.png")->width, TextureCache::kMaxPictureSide) << "the limit itself is fine";
+}
+
+TEST_F(PictureTest, ABrokenPictureIsReportedOncePerRunNotAfterEveryPhoto) {
+    writePicture(assets.file("whole.png"), 64, 64, 0, 0, 255, 255);
+    std::string bytes = readTextFile(assets.file("whole.png"));
+    writeTextFile(assets.file("broken.png"), bytes.substr(0, bytes.size() / 2));
+    addSprite("broken.png", {100, 100});
+    for (int photo = 0; photo < 3; ++photo) {
+        // What taking a photo does to the cache first.
+        director().textureCache().removeAllTextures();
+        layer->removeAllChildren();
+        addSprite("broken.png", {100, 100});
+        auto rt = RenderTexture::create(200, 200);
+        rt->draw(layer);
+    }
+    EXPECT_EQ(missingEvents("broken.png"), 1u);
+}
+
+TEST_F(PictureTest, TheCodecRefusesAnOversizedPictureBeforeDecodingIt) {
+    writePngHeader(assets.file("huge.png"), 0x7fffffff, 0x7fffffff);
+    EXPECT_EQ(SdlImageCodec().decode(assets.file("huge.png")), nullptr);
 }
 
 }  // namespace

@@ -17,22 +17,30 @@
 #include "game/activities/decorating/ItemPicker.h"
 #include "game/shell/GameState.h"
 #include "hosts/recording/RecordingHost.h"
+#include "tests/game/decorating/PhotoCodec.h"
 
 namespace decoratingtest {
 
-// Decodes and writes pictures as the game does, and keeps a copy of the last one written.
-class PhotoCatcher : public fw::ImageCodec {
-public:
-    std::shared_ptr<fw::Image> decode(const std::string& path) override { return real_.decode(path); }
-    bool encodePng(const fw::Image& image, const std::string& path) override {
-        last = image;
-        return real_.encodePng(image, path);
-    }
-    fw::Image last;
+using PhotoCatcher = decortest::KeepingCodec;
 
-private:
-    fw::SdlImageCodec real_;
-};
+// A tap, then the wait a child leaves before the next touch (longer than every bounce).
+inline void tapAndSettle(fw::Harness& h, fw::Vec2 p) {
+    h.tap(p);
+    h.wait(1.1);
+}
+
+// Brings category c's button onto the category column's page and touches it.
+inline void showCategory(fw::Harness& h, picker::ItemPicker& pick, int c) {
+    const picker::PickerLayout& layout = pick.layout();
+    if (pick.categoryPageCount() > 0) {
+        int page = 0;
+        while (pick.categoriesOfPage(page).second < c) ++page;
+        while (pick.mainPage < page) tapAndSettle(h, layout.categoryPager.next);
+        while (pick.mainPage > page) tapAndSettle(h, layout.categoryPager.prev);
+    }
+    tapAndSettle(h, layout.categories[c - 1].buttonPosition);
+    ASSERT_EQ(pick.rules.currentCategory, c);
+}
 
 // Pixel (x, y) of an image with design y up, as RGBA packed in one number.
 inline uint32_t pixelAt(const fw::Image& image, fw::Vec2 design) {
@@ -66,21 +74,8 @@ protected:
     const picker::PickerLayout& layout() { return view->picker.layout(); }
     fw::Vec2 slotAt(int k) { return layout().slotRows[(k - 1) % 4]; }
 
-    // A tap, then the wait a child leaves before the next touch (longer than every bounce).
-    void tapAndSettle(fw::Vec2 p) {
-        h.tap(p);
-        h.wait(1.1);
-    }
-    void showCategory(int c) {
-        if (pick().categoryPageCount() > 0) {
-            int page = 0;
-            while (pick().categoriesOfPage(page).second < c) ++page;
-            while (pick().mainPage < page) tapAndSettle(layout().categoryPager.next);
-            while (pick().mainPage > page) tapAndSettle(layout().categoryPager.prev);
-        }
-        tapAndSettle(layout().categories[c - 1].buttonPosition);
-        ASSERT_EQ(pick().rules.currentCategory, c);
-    }
+    void tapAndSettle(fw::Vec2 p) { decoratingtest::tapAndSettle(h, p); }
+    void showCategory(int c) { decoratingtest::showCategory(h, pick(), c); }
     void showPageOf(int slot) {
         while (pick().rules.subPage < (slot - 1) / 4) tapAndSettle(layout().slotPager.next);
     }

@@ -60,7 +60,9 @@ TEST_F(CrystalBallTest, EachCategoryChangesItsOwnPartInPlace) {
         EXPECT_EQ(part->getPosition(), before);
         EXPECT_EQ(count("success_particle_4.mp3"), 1u);
         // The third part's choice celebrates, which moves the stored burst to the centre.
-        if (!pick().rules.celebrated) EXPECT_EQ(view->particleLayer->particlePos, before);
+        if (!pick().rules.celebrated) {
+            EXPECT_EQ(view->particleLayer->particlePos, before);
+        }
     }
 }
 

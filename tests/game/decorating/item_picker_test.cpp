@@ -18,6 +18,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "hosts/recording/RecordingHost.h"
+#include "tests/game/decorating/DecoratingTest.h"
 #include "tests/game/decorating/PickerProbe.h"
 
 namespace {
@@ -46,12 +47,13 @@ struct SceneCase {
     const PickerLayout* layout;
     bool pollFromStart;
     int slots;
+    int slotBusyFrames;  // after a touch a slot ignores touches this long (0: never busy)
     std::vector<CategoryCase> categories;
 };
 
 const std::vector<SceneCase>& sceneCases() {
     static const std::vector<SceneCase> cases = {
-        {"Snowman", &snowman::kPickerLayout, true, 19,
+        {"Snowman", &snowman::kPickerLayout, true, 19, 42,
          {
              {8, 1, {2, 4, 6}, {}},
              {8, 1, {2, 4}, {}},
@@ -63,7 +65,7 @@ const std::vector<SceneCase>& sceneCases() {
              {16, 3, evens(2, 14), {}},
              {8, 1, {2, 4, 6, 8}, {}},
          }},
-        {"Decor", &decor::kPickerLayout, false, 27,
+        {"Decor", &decor::kPickerLayout, false, 27, 0,
          {
              {24, 5, evens(2, 24, {12}), {}},
              {9, 2, {2, 4, 6, 8}, {10, 11, 12}},
@@ -75,7 +77,7 @@ const std::vector<SceneCase>& sceneCases() {
              {6, 1, {2, 4, 6}, {7, 8}},
              {8, 1, {2, 4, 6, 8}, {}},
          }},
-        {"CrystalBall", &crystalball::kPickerLayout, true, 26,
+        {"CrystalBall", &crystalball::kPickerLayout, true, 26, 60,
          {
              {10, 2, {2, 4, 6, 8, 10}, {11, 12}},
              {8, 1, {2, 4, 6, 8}, {}},
@@ -198,20 +200,8 @@ protected:
     const PickerLayout& layout() const { return *GetParam().layout; }
     picker::ItemPicker& pick() { return probe->picker; }
     fw::Vec2 slotAt(int k) const { return layout().slotRows[(k - 1) % 4]; }
-    void tapAndSettle(fw::Vec2 p) {
-        h.tap(p);
-        h.wait(1.1);
-    }
-    void showCategory(int c) {
-        if (pick().categoryPageCount() > 0) {
-            int page = 0;
-            while (pick().categoriesOfPage(page).second < c) ++page;
-            while (pick().mainPage < page) tapAndSettle(layout().categoryPager.next);
-            while (pick().mainPage > page) tapAndSettle(layout().categoryPager.prev);
-        }
-        tapAndSettle(layout().categories[c - 1].buttonPosition);
-        ASSERT_EQ(pick().rules.currentCategory, c);
-    }
+    void tapAndSettle(fw::Vec2 p) { decoratingtest::tapAndSettle(h, p); }
+    void showCategory(int c) { decoratingtest::showCategory(h, pick(), c); }
     size_t videoRequests() {
         size_t n = 0;
         for (const auto& call : static_cast<fw::RecordingHost&>(h.host()).calls())
@@ -272,6 +262,20 @@ TEST_P(ItemPickerPlay, EveryItemOfEveryCategoryCanBeAppliedAfterItsVideo) {
     }
     EXPECT_TRUE(pick().rules.celebrated);
     EXPECT_EQ(h.findByTexture("Setting_2.png")->getPosition(), (fw::Vec2{150, 720}));
+}
+
+TEST_P(ItemPickerPlay, ASlotAnswersAgainOnlyWhenItsBounceIsOver) {
+    start();
+    const int busy = GetParam().slotBusyFrames;
+    h.tap(slotAt(1));  // the touch begins in the first of the tap's two frames
+    ASSERT_EQ(probe->applied.size(), 1u);
+    if (busy > 0) {
+        h.step(busy - 3);  // the next tap begins one frame before the bounce ends
+        h.tap(slotAt(1));
+        EXPECT_EQ(probe->applied.size(), 1u) << "a bouncing slot took a touch";
+    }
+    h.tap(slotAt(1));  // begins one frame after the bounce ended (or at once: never busy)
+    EXPECT_EQ(probe->applied.size(), 2u);
 }
 
 TEST_P(ItemPickerPlay, UnlockedItemsStayUnlockedAcrossCategoriesAndVideoGoesToTheLastTouch) {

@@ -84,7 +84,9 @@ TEST_F(SnowmanTest, EachCategoryDressesItsOwnPartWithItsBurst) {
         h.tap(slotAt(1));
         EXPECT_EQ(effects(), (std::vector<std::string>{"button.mp3", c.burst}));
         EXPECT_EQ(texture(part), c.item1);
-        if (c.category != 2) EXPECT_EQ(part->getPosition(), before) << "a part moved";
+        if (c.category != 2) {
+            EXPECT_EQ(part->getPosition(), before) << "a part moved";
+        }
         h.wait(1.1);
     }
     EXPECT_TRUE(pick().rules.celebrated);
@@ -102,7 +104,9 @@ TEST_F(SnowmanTest, ObjectsJumpBesideTheSnowmanAndCanBeDraggedAnywhere) {
         ASSERT_TRUE(view->objectSprite->isVisible());
         EXPECT_EQ(view->objectSprite->getTextureName(), "SnowmanView_ObjectUse" + std::to_string(k) + ".png");
         fw::Vec2 at = view->objectSprite->getPosition();
-        if (k <= 5) EXPECT_EQ(at, expected[k - 1]);
+        if (k <= 5) {
+            EXPECT_EQ(at, expected[k - 1]);
+        }
         // Beside the snowman, on the snow, clear of both panels: never in the corner.
         EXPECT_GT(std::abs(at.x - body.midX()), 120.f) << at.x;
         EXPECT_GT(at.y, 150.f);
@@ -113,7 +117,7 @@ TEST_F(SnowmanTest, ObjectsJumpBesideTheSnowmanAndCanBeDraggedAnywhere) {
         // Dragged away, and back to its place with the next choice.
         h.drag(at, {450, 120}, 10);
         EXPECT_EQ(view->objectSprite->getPosition(), (fw::Vec2{450, 120}));
-        EXPECT_FALSE(view->draggingObject);
+        EXPECT_FALSE(view->isDraggingObject());
         h.wait(1.1);
     }
     tapAndSettle(slotAt(1));  // object 5 on the second page of objects
@@ -124,7 +128,7 @@ TEST_F(SnowmanTest, TheHiddenObjectCannotBeDragged) {
     start();
     const fw::Vec2 where = view->objectSprite->getPosition();
     h.down(where);
-    EXPECT_FALSE(view->draggingObject);
+    EXPECT_FALSE(view->isDraggingObject());
     h.move({400, 150});
     h.up({400, 150});
     EXPECT_EQ(view->objectSprite->getPosition(), where);
@@ -138,7 +142,7 @@ TEST_F(SnowmanTest, APressOnASlotPageButtonNeverDragsTheObjectUnderIt) {
     h.wait(1.1);
     h.down(next);
     EXPECT_EQ(pick().rules.subPage, 1);
-    EXPECT_FALSE(view->draggingObject);
+    EXPECT_FALSE(view->isDraggingObject());
     h.move({500, 200});
     h.up({500, 200});
     EXPECT_EQ(view->objectSprite->getPosition(), next);

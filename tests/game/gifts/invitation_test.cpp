@@ -152,6 +152,10 @@ TEST_F(InvitationTest, EvenThumbnailsAreLockedButBorderEightAndAVideoUnlocksTheO
     closeKinds();
     chooseKind(1);
     EXPECT_FALSE(view->videoLockIcons[6]->isVisible());
+    // Only border 8 is free: every even clipart slot carries its lock, the blank eighth too.
+    closeKinds();
+    chooseKind(4);
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(view->videoLockIcons[k]->isVisible(), k % 2 == 0) << k;
 }
 
 TEST_F(InvitationTest, AVideoThatEndsAfterAKindChangeUnlocksThatItemInTheKindShownThen) {
@@ -243,14 +247,17 @@ TEST_F(InvitationTest, ClosingThePopupWithoutTypingWritesNothing) {
 
 TEST_F(InvitationTest, OnlyTheMessageFieldLiftsThePopupWhileItHasTheKeyboard) {
     openPopup();
+    auto clicks = [this] { return h.eventsWith("log", "text", "Clicked").size(); };
     const float backgroundY = view->popupBackground->getPositionY();
     const float nameY = view->nameField->getPositionY();
     h.tap(kNameField);
     h.step();
+    EXPECT_EQ(clicks(), 1u) << "each field logs its attach";
     EXPECT_EQ(view->popupBackground->getPositionY(), backgroundY);
     for (int round = 0; round < 2; ++round) {
         h.tap(kMessageField);
         h.step();
+        EXPECT_EQ(clicks(), 2u + round);
         EXPECT_EQ(view->popupBackground->getPositionY(), backgroundY + 200);
         EXPECT_EQ(view->nameField->getPositionY(), nameY + 200);
         fw::TextInput::instance().enter();

@@ -56,7 +56,9 @@ TEST_P(SocksCycleTest, TapsWalkTheCycle) {
     tapTimes(c.at, c.taps);
     const fw::Sprite* shown = c.at == kBall ? view->ballSprite : c.at == kSock1 ? view->sock1Pattern : view->sock2Pattern;
     EXPECT_EQ(shown->getTextureName(), c.pattern);
-    if (*c.base) EXPECT_EQ(view->sock1Base->getTextureName(), c.base);
+    if (*c.base) {
+        EXPECT_EQ(view->sock1Base->getTextureName(), c.base);
+    }
     EXPECT_EQ(view->sock2Base->getTextureName(), "SV_Socks2Thumb11.png") << "the second sock's base never changes";
 }
 

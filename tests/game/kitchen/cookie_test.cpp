@@ -221,6 +221,30 @@ TEST_F(CookieTest, TheTrayCannotBeGrabbedDuringTheBake) {
     EXPECT_EQ(view->ovenTray->getNumberOfRunningActions(), 0);
 }
 
+// Dropped, the tray flies 0.4 s onto the serving place; caught there and dragged again, it
+// would replay the whole drop (plate and plucker sliding in again, cookies shown twice).
+TEST_F(CookieTest, TheDroppedTrayCannotBeCaughtAgainInFlight) {
+    playUntil(kTrayStep);
+    perform(kTrayStep);
+    EXPECT_EQ(view->ovenTray->getOpacity(), 250);
+    h.step(5);
+    const fw::Vec2 inFlight = view->ovenTray->getPosition();
+    ASSERT_TRUE(view->ovenTray->isVisible());
+    const size_t clicks = effects("tool_select.mp3").size();
+    h.down(inFlight);
+    EXPECT_FALSE(view->isDragging());
+    EXPECT_NE(view->dragKind, CookieView::kTray);
+    for (int i = 1; i <= 10; ++i) h.move({inFlight.x + (kRightOfOven.x - inFlight.x) * i / 10.f, inFlight.y});
+    h.up(kRightOfOven);
+    EXPECT_EQ(effects("tool_select.mp3").size(), clicks);
+    EXPECT_EQ(view->servingPlate->getNumberOfRunningActions(), 1) << "only the first drop slides the plate in";
+
+    h.wait(kBake[kTrayStep].settle);
+    EXPECT_FALSE(view->ovenTray->isVisible());
+    EXPECT_EQ(view->pluckerSprite->getPosition(), kPlucker);
+    EXPECT_EQ(view->hintStep, 10);
+}
+
 // ---- releasing early ------------------------------------------------------------------
 
 struct EarlyRelease {
@@ -347,6 +371,22 @@ TEST_F(CookieTest, TheBeatenEggsBecomeToolFourWithoutSliding) {
     EXPECT_EQ(view->emptyBowls[1]->getPosition(), fw::kParkingPoint);
     EXPECT_EQ(view->currentTool, 4);
     EXPECT_EQ(effects("crack_egg.mp3").size(), 3u);
+}
+
+// The whisk's 0.5 s move above the small bowl ends in the frame the stir starts: the strokes
+// begin where it arrived, not short of it with a jump.
+TEST_F(CookieTest, TheWhiskArrivesAboveTheSmallBowlBeforeTheStirStarts) {
+    const fw::Vec2 aboveTheBowl{510, 424}, firstStroke{567, 292};
+    playUntil(kEgg3);
+    const uint64_t dropped = perform(kEgg3);
+    h.step(static_cast<int>(dropped + frames(1.9) - h.director().frame()));
+    EXPECT_EQ(view->eggWhisk->getPosition(), aboveTheBowl);
+    EXPECT_EQ(view->currentTool, 4) << "the stir has started";
+    h.step();
+    const fw::Vec2 p = view->eggWhisk->getPosition();
+    // A 0.05 s stroke is three frames: a third of the way to its first point.
+    EXPECT_NEAR(p.x, aboveTheBowl.x + (firstStroke.x - aboveTheBowl.x) / 3, 0.01);
+    EXPECT_NEAR(p.y, aboveTheBowl.y + (firstStroke.y - aboveTheBowl.y) / 3, 0.01);
 }
 
 // ---- sound ----------------------------------------------------------------------------

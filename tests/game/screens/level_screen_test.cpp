@@ -82,6 +82,26 @@ TEST_F(LevelScreenTest, DragStopsAtBothEndsOfTheMap) {
     EXPECT_GT(x, -1000.f);
 }
 
+// The bound rule alone checks the whole movement since the touch began; quick drags to and
+// fro in one touch used to run the map up to +500, half the screen black.
+TEST_F(LevelScreenTest, QuickDragsToAndFroNeverRunTheMapPastItsEdges) {
+    LevelScreen* map = startAt(-20);
+    const float xs[] = {500, 520, 540, 560, 300, 100, 80, 60, 40, 20, 0, 1000, 1023};
+    h.down({xs[0], 300});
+    for (float x : xs) {
+        h.move({x, 300});
+        EXPECT_LE(map->mapLayer->getPositionX(), 0.f) << "finger at " << x;
+        EXPECT_GE(map->mapLayer->getPositionX(), -1024.f) << "finger at " << x;
+    }
+    h.up({xs[12], 300});
+    for (int round = 0; round < 5; ++round) {
+        h.drag({100, 300}, {900, 300}, 3);
+        h.drag({900, 300}, {100, 300}, 3);
+        EXPECT_LE(lvlPosX, 0.f);
+        EXPECT_GE(lvlPosX, -1024.f);
+    }
+}
+
 struct ScrollCase {
     const char* name;
     float startX;

@@ -27,9 +27,17 @@ void ProbeActivity::capturePhotoToSave() {
 bool FakeCodec::encodePng(const fw::Image& image, const std::string& path) {
     if (failWrites) return false;
     std::ofstream(path, std::ios::binary) << "stand-in png " << image.width << "x" << image.height;
-    last = image;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        last_ = image;
+    }
     ++written;
     return true;
+}
+
+fw::Image FakeCodec::lastPicture() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return last_;
 }
 
 ShellTest::ShellTest() {

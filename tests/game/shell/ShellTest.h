@@ -3,7 +3,9 @@
 // encoder the test controls, and helpers to read the trace.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -60,14 +62,19 @@ protected:
 };
 
 // Writes a small stand-in file instead of a real PNG, or fails on request; keeps the last
-// picture it was given.
+// picture it was given. Photos are encoded on their worker threads, so it is thread-safe as
+// every codec must be.
 class FakeCodec : public fw::ImageCodec {
 public:
     std::shared_ptr<fw::Image> decode(const std::string&) override { return nullptr; }
     bool encodePng(const fw::Image& image, const std::string& path) override;
-    bool failWrites = false;
-    fw::Image last;
-    int written = 0;
+    fw::Image lastPicture() const;
+    std::atomic<bool> failWrites{false};
+    std::atomic<int> written{0};
+
+private:
+    mutable std::mutex mutex_;
+    fw::Image last_;
 };
 
 class ShellTest : public ::testing::Test {

@@ -133,8 +133,9 @@ TEST_F(ActivityViewTest, PhotoLeavesOutTheNodesTheActivityNamesAndRestoresThem) 
     EXPECT_TRUE(view->marker->isVisible());
     EXPECT_TRUE(view->settingsPanel->isVisible());
     harness.step(2);
-    ASSERT_EQ(codec.last.width, 1024);
-    EXPECT_EQ(codec.last.pixel(200, 568)[3], 0);
+    const fw::Image photo = codec.lastPicture();
+    ASSERT_EQ(photo.width, 1024);
+    EXPECT_EQ(photo.pixel(200, 568)[3], 0);
 
     // A node that was already hidden stays hidden.
     view->marker->setVisible(false);

@@ -59,15 +59,19 @@ TEST_F(CommandLineHostTest, SimHostShowsTheVideoAndSetsTheFlagThreeSecondsLater)
     ASSERT_GT(asked, 0);
     EXPECT_EQ(frameOf("setting", "AllowApplovin"), asked + 180);
 
-    // One second in, the progress bar across the lower third is a third full.
+    // One second in, the progress bar on the break's card (x 400 to 712) is a third full.
     fw::SdlImageCodec codec;
     auto shot = codec.decode(work.file("video.png"));
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width, 1024);
-    const uint8_t* played = shot->pixel(300, 768 - 238);
+    const uint8_t* played = shot->pixel(480, 768 - 252);
     EXPECT_EQ(played[0], 240);
     EXPECT_EQ(played[1], 200);
     EXPECT_EQ(played[2], 60);
+    const uint8_t* toCome = shot->pixel(560, 768 - 252);
+    EXPECT_EQ(toCome[0], 70);
+    EXPECT_EQ(toCome[1], 80);
+    EXPECT_EQ(toCome[2], 110);
 }
 
 TEST_F(CommandLineHostTest, RecordingHostIsTheHeadlessDefaultAndWaitsForTheScript) {

@@ -1,15 +1,18 @@
 // The desktop stand-in for the phone app: overlays, the reward flag and the photo copy.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "backends/headless/Harness.h"
+#include "tests/support/EngineTest.h"
 #include "engine/core/Director.h"
 #include "engine/render/DrawList.h"
 #include "hosts/desktop/BrowserLink.h"
@@ -138,6 +141,64 @@ TEST_F(DesktopHostTest, OverlayCoversTheWindowAndItsBarGrows) {
     EXPECT_NEAR(later, 4 * early, 1e-3f) << "the bar must follow the video's progress";
 }
 
+// The pictures a break shows, in draw order.
+std::vector<std::string> picturesOf(const fw::DesktopHost& host) {
+    fw::DrawList list;
+    host.appendOverlay(list);
+    std::vector<std::string> names;
+    for (const auto& q : list.quads())
+        if (q.texture) names.push_back(q.texture->name);
+    return names;
+}
+
+TEST_F(DesktopHostTest, BreaksShowTheirCardAndCountTheSecondsDown) {
+    struct Case {
+        const char* method;
+        const char* card;
+        std::vector<std::pair<int, int>> secondsAtFrame;  // frames since the call → badge
+    };
+    const Case cases[] = {
+        {"ApplovinInterstitial", "AdBreak_Video.png", {{0, 3}, {59, 3}, {60, 2}, {119, 2}, {120, 1}, {179, 1}}},
+        {"showInterstitial", "AdBreak_Pause.png", {{0, 2}, {29, 2}, {30, 1}, {89, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        ASSERT_TRUE(call(c.method, "()V"));
+        int at = 0;
+        for (auto [frame, seconds] : c.secondsAtFrame) {
+            harness.step(frame - at);
+            at = frame;
+            SCOPED_TRACE("frame " + std::to_string(frame));
+            EXPECT_EQ(desktop->secondsLeft(), seconds);
+            EXPECT_EQ(picturesOf(*desktop),
+                      (std::vector<std::string>{c.card, "AdBreak_Count" + std::to_string(seconds) + ".png"}));
+        }
+        harness.step();
+        EXPECT_FALSE(desktop->overlayActive()) << "the break must end on time";
+        EXPECT_EQ(desktop->secondsLeft(), 0);
+    }
+    EXPECT_TRUE(harness.eventsOf("missingAsset").empty()) << "the break's pictures are generated assets";
+}
+
+// Without its pictures a break is still a dimmed screen with a moving bar, never a
+// placeholder checker over the game.
+TEST(DesktopHostWithoutArtTest, BreakWithoutItsPicturesKeepsTheCoverAndTheBar) {
+    fwtest::TempDir assets;
+    fw::Harness::Options options;
+    options.assets = assets.path().string();
+    fw::Harness harness(options);
+    auto made = std::make_unique<fw::DesktopHost>(christmasEve);
+    fw::DesktopHost* desktop = made.get();
+    harness.setHost(std::move(made));
+    ASSERT_TRUE(desktop->callStaticVoid(kActivity, "ApplovinInterstitial", "()V", std::nullopt));
+    harness.step(30);
+    fw::DrawList list;
+    desktop->appendOverlay(list);
+    ASSERT_EQ(list.quads().size(), 3u) << "cover, bar track, bar";
+    for (const auto& q : list.quads()) EXPECT_EQ(q.texture, nullptr);
+    EXPECT_FALSE(harness.eventsOf("missingAsset").empty()) << "the missing pictures are reported";
+}
+
 TEST_F(DesktopHostTest, PicturesFolderFollowsXdgThenTheDesktopsUserDirsThenHome) {
     const fs::path config = fs::path(harness.dataDir()) / "config";
     fs::create_directories(config);
@@ -197,6 +258,27 @@ TEST_F(DesktopHostTest, SaveImageCallCopiesTheWrittenPhotoIntoThePicturesFolder)
     ASSERT_TRUE(call("SaveImageAndroidJNI", "(Z)V", true));
     EXPECT_EQ(readFile(pictures / "Frostwick" / "Frostwick-20241224-183005.png"), "santa");
     EXPECT_FALSE(desktop->overlayActive());
+}
+
+// A full disk: the first copy is cut off. Every later name would fail the same way, so the
+// host stops there, leaves nothing behind and says so once.
+TEST_F(DesktopHostTest, AFailedCopyStopsAtOnceAndLeavesNoPartialFile) {
+    writePhoto(std::string(256 * 1024, 'p'));
+    fs::create_directories(pictures / "Frostwick");
+    harness.clearTrace();
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    getrlimit(RLIMIT_FSIZE, &oldLimit);
+    rlimit small = oldLimit;
+    small.rlim_cur = 64 * 1024;  // any file this process writes stops at 64 KB
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string copied =
+        fw::DesktopHost::copyPhoto(harness.dataDir() + "/SantaPhoto.png", pictures.string(), christmasEve());
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(copied, "");
+    EXPECT_TRUE(fs::is_empty(pictures / "Frostwick")) << "partial or empty copies were left";
+    EXPECT_EQ(harness.eventsOf("log").size(), 1u);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/core/Director.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
-#include "game/shell/ScreenTable.h"
 #include "game/shell/SettingsPanel.h"
 #include "tests/game/shell/ShellTest.h"
 
@@ -236,10 +235,11 @@ TEST_F(SettingsPanelTest, CameraPhotographsTheActivityWithoutThePanelOpenOrClose
         ASSERT_EQ(calls.size(), callsBefore + 1);
         EXPECT_EQ(calls.back(), "SaveImageAndroidJNI (Z)V true");
         // Image rows run from the top: design y 720 is row 48.
-        ASSERT_EQ(codec.last.width, 1024);
-        EXPECT_EQ(codec.last.pixel(969, 48)[3], 0) << "the camera button is in the photo";
-        EXPECT_EQ(codec.last.pixel(60, 48)[3], 0) << "the menu is in the photo";
-        EXPECT_EQ(codec.last.pixel(200, 568)[3], 255) << "the activity itself is missing";
+        const fw::Image photo = codec.lastPicture();
+        ASSERT_EQ(photo.width, 1024);
+        EXPECT_EQ(photo.pixel(969, 48)[3], 0) << "the camera button is in the photo";
+        EXPECT_EQ(photo.pixel(60, 48)[3], 0) << "the menu is in the photo";
+        EXPECT_EQ(photo.pixel(200, 568)[3], 255) << "the activity itself is missing";
         EXPECT_EQ(buttonSounds(), 1);
         harness.wait(1.0);
     }
@@ -264,7 +264,6 @@ TEST_F(SettingsPanelTest, CameraPhotographsOnlyTheActivityThatWhichLevelNames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.holder) + " at " + std::to_string(c.level));
-        if (c.photo && !game::screenForCode(c.level)) continue;  // TODO(levels 3-10): drop once all are built
         whichLevel = c.level;
         ProbeActivity::config.className = c.holder;
         int before = probe()->captures;

@@ -240,8 +240,12 @@ def star(ctx, cx, cy, r, fill=GOLD, lw=3, points=5, inner=0.45, rot=-90, shiny=T
         shine(ctx, cx - r * 0.2, cy - r * 0.25, r * 0.16, r * 0.1, 0.6)
 
 
-def gift_box(ctx, x, y, w, h, body=BERRY, ribbon=GOLD, lw=3, bow=True, lid=True, pattern=None):
-    """A wrapped present: body, lid, crossing ribbon and a bow on top."""
+def gift_box(ctx, x, y, w, h, body=BERRY, ribbon=GOLD, lw=3, bow=True, lid=True, pattern=None, ribbon_x=None):
+    """A wrapped present: body, lid, crossing ribbon and a bow on top.
+
+    ``ribbon_x`` moves the upright band (and the bow) off the middle;
+    ``ribbon`` None leaves the box unwrapped."""
+    ribbon_x = x + w / 2 if ribbon_x is None else ribbon_x
     lid_h = h * 0.22 if lid else 0
     bx, by, bw, bh = x + w * 0.05, y + lid_h, w * 0.9, h - lid_h
     rrect(ctx, bx, by, bw, bh, min(bw, bh) * 0.06)
@@ -270,17 +274,19 @@ def gift_box(ctx, x, y, w, h, body=BERRY, ribbon=GOLD, lw=3, bow=True, lid=True,
             ctx.fill()
     # vertical and horizontal ribbon bands
     rw = w * 0.14
-    ctx.rectangle(x + w / 2 - rw / 2, by, rw, bh)
-    paint(ctx, ribbon, INK, lw * 0.8)
-    ctx.rectangle(bx, by + bh * 0.45 - rw / 2, bw, rw)
-    paint(ctx, ribbon, INK, lw * 0.8)
+    if ribbon is not None:
+        ctx.rectangle(ribbon_x - rw / 2, by, rw, bh)
+        paint(ctx, ribbon, INK, lw * 0.8)
+        ctx.rectangle(bx, by + bh * 0.45 - rw / 2, bw, rw)
+        paint(ctx, ribbon, INK, lw * 0.8)
     if lid:
         rrect(ctx, x, y + lid_h * 0.1, w, lid_h, lid_h * 0.25)
         paint(ctx, lighter(body, 0.12), INK, lw)
-        ctx.rectangle(x + w / 2 - rw / 2, y + lid_h * 0.1, rw, lid_h)
-        paint(ctx, ribbon, INK, lw * 0.8)
-    if bow:
-        bow_shape(ctx, x + w / 2, y + lid_h * 0.1, w * 0.22, ribbon, lw)
+        if ribbon is not None:
+            ctx.rectangle(ribbon_x - rw / 2, y + lid_h * 0.1, rw, lid_h)
+            paint(ctx, ribbon, INK, lw * 0.8)
+    if bow and ribbon is not None:
+        bow_shape(ctx, ribbon_x, y + lid_h * 0.1, w * 0.22, ribbon, lw)
 
 
 def bow_shape(ctx, cx, cy, s, colour=GOLD, lw=3):

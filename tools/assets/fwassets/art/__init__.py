@@ -3,7 +3,7 @@ import importlib
 
 MODULE_NAMES = ["common", "loading", "title", "levelmap", "shop", "kitchen", "cleaning",
                 "snowman", "tree", "crystal", "giftcollect", "giftview", "story", "socks",
-                "postcard", "particletex"]
+                "postcard", "particletex", "desktop"]
 
 
 def modules():

@@ -6,8 +6,10 @@ import math
 from .. import draw as d
 
 
-def santa_body(ctx, cx, cy, s, lw=3):
-    """Santa from the shoulders down, centre of the belly at (cx, cy)."""
+def santa_body(ctx, cx, cy, s, lw=3, arms=True):
+    """Santa from the shoulders down, centre of the belly at (cx, cy).
+
+    Without ``arms`` the caller poses them with ``santa_arm``."""
     # legs and boots
     for sx in (-1, 1):
         ctx.rectangle(cx + sx * 38 * s - 22 * s, cy + 70 * s, 44 * s, 60 * s)
@@ -23,12 +25,45 @@ def santa_body(ctx, cx, cy, s, lw=3):
     d.paint(ctx, d.BLACK, d.INK, lw)
     d.rrect(ctx, cx - 20 * s, cy + 14 * s, 40 * s, 34 * s, 5 * s)
     d.paint(ctx, d.GOLD, d.INK, lw)
+    if not arms:
+        return
     # arms with mittens
     for sx in (-1, 1):
         d.ellipse(ctx, cx + sx * 105 * s, cy - 10 * s, 30 * s, 60 * s)
         d.paint(ctx, d.BERRY, d.INK, lw)
         d.circle(ctx, cx + sx * 112 * s, cy + 48 * s, 22 * s)
         d.paint(ctx, d.HOLLY_DARK, d.INK, lw)
+
+
+def santa_arm(ctx, pts, s, lw=3, mitten_at=None):
+    """A sleeve along ``pts`` (shoulder first) ending in a fur cuff and a
+    mitten: a real arm with an elbow instead of a red blob.  With
+    ``mitten_at`` False the caller draws the hand later, over what it holds."""
+    width = 38 * s
+    d.line(ctx, pts, d.INK, width + 2 * lw)
+    d.line(ctx, pts, d.BERRY, width)
+    (x0, y0), (x1, y1) = pts[-2], pts[-1]
+    a = math.atan2(y1 - y0, x1 - x0)
+    ux, uy = math.cos(a), math.sin(a)
+    # the cuff lies across the sleeve's end
+    cuff = [(x1 + (-uy) * width * 0.62 - ux * 7 * s, y1 + ux * width * 0.62 - uy * 7 * s),
+            (x1 - (-uy) * width * 0.62 - ux * 7 * s, y1 - ux * width * 0.62 - uy * 7 * s)]
+    d.line(ctx, cuff, d.INK, 18 * s + 2 * lw)
+    d.line(ctx, cuff, d.SNOW, 18 * s)
+    if mitten_at is not False:
+        santa_mitten(ctx, *(mitten_at or (x1 + ux * 12 * s, y1 + uy * 12 * s)), a, s, lw)
+
+
+def santa_mitten(ctx, mx, my, a, s, lw=3):
+    """A green mitten at (mx, my), the hand pointing along angle ``a``."""
+    ux, uy = math.cos(a), math.sin(a)
+    d.ellipse(ctx, mx, my, 21 * s, 19 * s)
+    d.paint(ctx, d.HOLLY_DARK, d.INK, lw)
+    # thumb on the side away from the body
+    tx, ty = mx + (-uy) * 17 * s + ux * 2 * s, my + ux * 17 * s + uy * 2 * s
+    d.ellipse(ctx, tx, ty, 8 * s, 10 * s)
+    d.paint(ctx, d.HOLLY_DARK, d.INK, lw)
+    d.shine(ctx, mx - 6 * s, my - 7 * s, 6 * s, 4 * s, 0.35)
 
 
 def santa_head(ctx, cx, cy, s, lw=3, face=True, eyes=True, hat=True):
@@ -206,7 +241,8 @@ def gingerbread(ctx, cx, eye_y, s, lw=3, eyes=True):
         ctx.fill()
 
 
-def reindeer(ctx, cx, eye_y, s, lw=3, eyes=True, body=True):
+def reindeer(ctx, cx, eye_y, s, lw=3, eyes=True, body=True, tips=((-55, -130), (55, -130))):
+    """``tips`` are where the two antlers end, in units of ``s`` from the eyes."""
     brown = d.WOOD_LIGHT
     if body:
         d.ellipse(ctx, cx + 20 * s, eye_y + 150 * s, 80 * s, 70 * s)
@@ -218,16 +254,24 @@ def reindeer(ctx, cx, eye_y, s, lw=3, eyes=True, body=True):
             d.paint(ctx, d.WOOD_DARK, d.INK, lw)
         d.ellipse(ctx, cx + 20 * s, eye_y + 160 * s, 40 * s, 40 * s)
         d.paint(ctx, d.CREAM, None, 0)
+        # a neck joins the head to the body, so the head never floats
+        neck = [(cx - 24 * s, eye_y + 40 * s), (cx + 24 * s, eye_y + 40 * s),
+                (cx + 52 * s, eye_y + 118 * s), (cx - 4 * s, eye_y + 124 * s)]
+        d.poly(ctx, neck)
+        d.paint(ctx, brown, None, 0)
+        for a, b in ((neck[0], neck[3]), (neck[1], neck[2])):
+            d.line(ctx, [a, b], d.INK, lw)
     # antlers
-    for sx in (-1, 1):
+    for sx, (tx, ty) in zip((-1, 1), tips):
         base = (cx + sx * 22 * s, eye_y - 40 * s)
-        tip = (cx + sx * 55 * s, eye_y - 130 * s)
+        tip = (cx + tx * s, eye_y + ty * s)
         d.line(ctx, [base, tip], d.INK, 12 * s + 3)
         d.line(ctx, [base, tip], d.WOOD_DARK, 12 * s)
         for t in (0.4, 0.7):
             bx = base[0] + (tip[0] - base[0]) * t
             by = base[1] + (tip[1] - base[1]) * t
-            br = (bx + sx * 32 * s, by - 18 * s)
+            side = 1 if tip[0] > base[0] else -1     # branches grow on the antler's outer side
+            br = (bx + side * 32 * s, by - 18 * s)
             d.line(ctx, [(bx, by), br], d.INK, 9 * s + 3)
             d.line(ctx, [(bx, by), br], d.WOOD_DARK, 9 * s)
     for sx in (-1, 1):

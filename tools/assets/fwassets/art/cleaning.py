@@ -224,29 +224,54 @@ def basket(ctx, w, h, layer):
             d.paint(ctx, d.WOOD_DARK, d.INK, 2)
 
 
+# The bin stands at (306, 165) and dropped trash is put at (307, 265) before
+# it falls in: the opening is drawn round that point so the trash starts in
+# the bin's mouth, in front of the open lid, with the front wall hiding its
+# lower half.  The picture reaches below the bin's bottom to keep it centred.
+CAN_W, CAN_H = 160, 270
+CAN_RIM, CAN_BOTTOM = 42, 220        # picture rows of the opening and of the bottom
+
+
 def trash_can(ctx, w, h, layer):
-    top = h * 0.3
+    top, rx = CAN_RIM, w / 2 - 12
     if layer == 1:
-        d.poly(ctx, [(10, top), (w - 10, top), (w - 22, h - 4), (22, h - 4)])
-        d.paint(ctx, d.HOLLY, d.INK, 3.5)
-        d.ellipse(ctx, w / 2, top, w / 2 - 10, 14)
-        d.paint(ctx, d.HOLLY_DARK, d.INK, 3.5)
-        # lid leaning open behind
-        ctx.save()
-        ctx.translate(w * 0.8, top - 10)
-        ctx.rotate(math.radians(-60))
-        d.ellipse(ctx, 0, -30, 16, 44)
-        ctx.restore()
+        # lid standing open behind the opening, hinged at its back edge
+        d.ellipse(ctx, w / 2 + 8, top - 21, rx - 6, 17)
         d.paint(ctx, d.HOLLY_LIGHT, d.INK, 3)
+        d.ellipse(ctx, w / 2 + 8, top - 21, 10, 5)
+        d.paint(ctx, d.HOLLY_DARK, d.INK, 2)
+        d.poly(ctx, [(w / 2 - rx, top), (w / 2 + rx, top), (w / 2 + rx - 12, CAN_BOTTOM), (w / 2 - rx + 12, CAN_BOTTOM)])
+        d.paint(ctx, d.HOLLY, d.INK, 3.5)
+        d.ellipse(ctx, w / 2, top, rx, 14)
+        d.paint(ctx, d.HOLLY_DARK, d.INK, 3.5)
     else:
-        lip = top + 16
-        d.poly(ctx, [(13, lip), (w - 13, lip), (w - 22, h - 4), (22, h - 4)])
+        # the near wall, from the front half of the opening down
+        ctx.move_to(w / 2 - rx, top)
+        ctx.save()
+        ctx.translate(w / 2, top)
+        ctx.scale(rx, 14)
+        ctx.arc_negative(0, 0, 1, math.pi, 0)
+        ctx.restore()
+        ctx.line_to(w / 2 + rx - 12, CAN_BOTTOM)
+        ctx.line_to(w / 2 - rx + 12, CAN_BOTTOM)
+        ctx.close_path()
         d.paint(ctx, d.HOLLY, d.INK, 3.5)
         for i in range(1, 5):
-            x = 13 + i * (w - 26) / 5
-            d.line(ctx, [(x, lip + 8), (x - 1, h - 12)], d.HOLLY_DARK, 3)
-        d.rrect(ctx, 6, lip - 8, w - 12, 14, 6)
-        d.paint(ctx, d.HOLLY_LIGHT, d.INK, 3)
+            x = w / 2 - rx + i * 2 * rx / 5
+            d.line(ctx, [(x, top + 22), (x + (w / 2 - x) * 0.1, CAN_BOTTOM - 10)], d.HOLLY_DARK, 3)
+        ctx.new_path()
+        ctx.save()
+        ctx.translate(w / 2, top)
+        ctx.scale(rx, 14)
+        ctx.arc(0, 0, 1, 0, math.pi)
+        ctx.restore()
+        d.paint(ctx, None, d.INK, 13)
+        ctx.save()
+        ctx.translate(w / 2, top)
+        ctx.scale(rx, 14)
+        ctx.arc(0, 0, 1, 0, math.pi)
+        ctx.restore()
+        d.paint(ctx, None, d.HOLLY_LIGHT, 7)
 
 
 def broom(ctx, w, h):
@@ -288,8 +313,8 @@ def snow_wiper(ctx, w, h):
     # 30 right of the anchor and 80 above it
     ax = w * 0.4
     sx, sy = ax + 30, h - 80
-    d.line(ctx, [(ax, h - 4), (sx - 6, sy + 20)], d.INK, 16)
-    d.line(ctx, [(ax, h - 4), (sx - 6, sy + 20)], d.BERRY, 11)
+    d.line(ctx, [(ax, h - 10), (sx - 6, sy + 20)], d.INK, 16)
+    d.line(ctx, [(ax, h - 10), (sx - 6, sy + 20)], d.BERRY, 11)
     d.rrect(ctx, sx - 52, sy - 36, 104, 64, 18)
     d.paint(ctx, d.GOLD, d.INK, 4)
     for i in range(6):
@@ -307,7 +332,7 @@ def register():
     family("HomeClean_LaundryObj%d.png", range(1, 12), 76, 60, laundry, group="HomeClean")
     family("HomeClean_TrashObj%d.png", range(1, 7), 64, 56, trash, group="HomeClean")
     family("HomeCleanView_Basket%d.png", (1, 2), 180, 140, basket, group="HomeClean")
-    family("HomeCleanView_Trash%d.png", (1, 2), 150, 170, trash_can, group="HomeClean")
+    family("HomeCleanView_Trash%d.png", (1, 2), CAN_W, CAN_H, trash_can, group="HomeClean")
     picture("HomeCleanView_DustRemover.png", 140, 360, broom, group="HomeClean")
     picture("HomeCleanView_FloorCleaner.png", 150, 300, mop, group="HomeClean")
     picture("HomeCleanView_SnowRemover.png", 150, 170, snow_wiper, group="HomeClean")

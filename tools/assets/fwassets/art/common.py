@@ -126,9 +126,16 @@ def draw_lock_overlay(ctx, w, h):
 
 
 def draw_small_video(ctx, w, h):
-    d.rrect(ctx, 3, 3, w - 6, h - 6, 10)
-    d.paint(ctx, d.BERRY, d.INK, 3)
-    icon_video(ctx, w / 2, h / 2, min(w, h) * 0.3)
+    # A snow-white tag with a gold edge and a green play sign: it invites,
+    # where a red badge on every dark picture made the map look alarming.
+    d.rrect(ctx, 3, 3, w - 6, h - 6, 12)
+    d.paint(ctx, d.SNOW, d.INK, 3)
+    d.rrect(ctx, 7, 7, w - 14, h - 14, 9)
+    d.paint(ctx, None, d.GOLD, 3)
+    r = min(w, h) * 0.24
+    d.poly(ctx, [(w / 2 - r * 0.7, h / 2 - r), (w / 2 - r * 0.7, h / 2 + r), (w / 2 + r, h / 2)])
+    d.paint(ctx, d.HOLLY, d.INK, 2.5)
+    d.star(ctx, w - 10, 10, 7, d.GOLD, 1.5, shiny=False)
 
 
 def draw_arrow_button(ctx, w, h, direction, fill=d.HOLLY):
@@ -144,14 +151,32 @@ def draw_round_arrow(ctx, w, h, direction, fill=d.BERRY):
     d.chevron(ctx, w / 2 + (3 if direction == "right" else -3), h / 2, min(w, h) * 0.42, direction)
 
 
+def draw_title_arrow(ctx, w, h, direction):
+    # The story's title arrows stand just below the settings and camera
+    # buttons: a smaller disc low in the same box leaves a gap under them,
+    # and the box (the part a tap hits) stays as it was.
+    size = 54
+    ctx.save()
+    ctx.translate((w - size) / 2, h - size - 2)
+    draw_round_arrow(ctx, size, size, direction)
+    ctx.restore()
+
+
 def draw_hint_arrow(ctx, w, h):
-    # Points straight down; the game turns it by 30 degrees.
-    cx = w / 2
-    pts = [(cx - w * 0.2, 6), (cx + w * 0.2, 6), (cx + w * 0.2, h * 0.5), (w - 6, h * 0.5),
-           (cx, h - 6), (6, h * 0.5), (cx - w * 0.2, h * 0.5)]
+    # Points straight down; the game turns it by 30 degrees, shrinks it to
+    # 0.6 and bobs its centre 45 to 100 pixels up and right of the thing it
+    # points at.  The arrow is short and sits in the picture's lower half,
+    # its tip as far out as before: an arrow whose centre lands on a corner
+    # button (the camera, over the sweet in the corner) leaves the button's
+    # icon clear and touches only its rim.
+    cx, cy = w / 2, h / 2
+    tip, base, tail, half, shaft = cy + 67, cy + 44, cy + 27, w * 0.36, w * 0.15
+    pts = [(cx - shaft, tail), (cx + shaft, tail), (cx + shaft, base), (cx + half, base),
+           (cx, tip), (cx - half, base), (cx - shaft, base)]
     d.poly(ctx, pts)
-    d.paint(ctx, d.GOLD, d.INK, 5)
-    d.poly(ctx, [(cx - w * 0.1, 14), (cx - w * 0.02, 14), (cx - w * 0.02, h * 0.55), (cx - w * 0.1, h * 0.5)])
+    d.paint(ctx, d.GOLD, d.INK, 4.5)
+    d.poly(ctx, [(cx - shaft * 0.6, tail + 5), (cx - shaft * 0.1, tail + 5), (cx - shaft * 0.1, base + 6),
+                 (cx - half * 0.55, base + 3)])
     ctx.set_source_rgba(1, 1, 1, 0.6)
     ctx.fill()
 
@@ -184,7 +209,7 @@ def register():
     picture("Prev.png", 84, 60, draw_arrow_button, "up", group="Picker")
     picture("CrystalBView_NxtPrev.png", 86, 56, draw_arrow_button, "up", d.BERRY, group="Picker")
     picture("StoryView_NxtPrev.png", 80, 70, draw_arrow_button, "left", d.BERRY, group="StoryView")
-    picture("StoryView_NxtPrevBtn.png", 76, 76, draw_round_arrow, "left", group="StoryView")
-    picture("commonHint_arrow.png", 90, 120, draw_hint_arrow, group="Setting")
+    picture("StoryView_NxtPrevBtn.png", 76, 76, draw_title_arrow, "left", group="StoryView")
+    picture("commonHint_arrow.png", 90, 144, draw_hint_arrow, group="Setting")
     picture("dot.png", 10, 10, draw_dot, group="misc")
     picture("transparent.png", 1024, 768, draw_dim, group="misc")

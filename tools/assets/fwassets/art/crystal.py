@@ -16,9 +16,12 @@ STAND = (300, 150)
 FIGURE = (200, 320)
 
 
-BALL_SKIES = [(d.SKY, d.ICE), (d.NIGHT, d.NIGHT_LIGHT), (d.PINK, d.CREAM), (d.HOLLY_LIGHT, d.ICE),
-              (d.PURPLE, d.PINK), (d.GOLD, d.CREAM), (d.NIGHT_DEEP, d.PURPLE), (d.BERRY_LIGHT, d.GOLD_LIGHT),
-              (d.ICE_DARK, d.SNOW), ((0.2, 0.7, 0.7), d.ICE), (d.ORANGE, d.GOLD_LIGHT), (d.NIGHT_LIGHT, d.SKY)]
+BALL_SKIES = [(d.SKY, d.ICE), (d.NIGHT, d.NIGHT_LIGHT), (d.PINK, d.CREAM), (d.HOLLY_LIGHT, d.WHITE),
+              (d.PURPLE, d.PINK), (d.GOLD, d.WHITE), (d.NIGHT_DEEP, d.PURPLE), (d.BERRY_LIGHT, d.GOLD_LIGHT),
+              (d.ICE_DARK, d.SNOW), ((0.2, 0.7, 0.7), d.ICE), (d.ORANGE, d.WHITE), (d.NIGHT_LIGHT, d.SKY)]
+# Green, gold and orange glass over the room's blue-lilac wall turns khaki or
+# grey-green: those skies are nearly opaque and fade to white instead.
+OPAQUE_SKIES = {4, 6, 11}
 
 
 def ball(ctx, w, h, n):
@@ -28,8 +31,9 @@ def ball(ctx, w, h, n):
     top, bottom = BALL_SKIES[(n - 1) % 12]
     r = w / 2 - 8
     g = cairo.LinearGradient(0, 8, 0, h - 8)
-    g.add_color_stop_rgba(0, *top, 0.7)
-    g.add_color_stop_rgba(1, *bottom, 0.5)
+    opaque = (n - 1) % 12 + 1 in OPAQUE_SKIES
+    g.add_color_stop_rgba(0, *top, 0.92 if opaque else 0.7)
+    g.add_color_stop_rgba(1, *bottom, 0.88 if opaque else 0.5)
     d.circle(ctx, w / 2, h / 2, r)
     ctx.set_source(g)
     ctx.fill()

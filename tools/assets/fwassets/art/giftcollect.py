@@ -1,5 +1,5 @@
 """Gift catching: a landscape strip that tiles (its copies stand 2048 apart,
-so it is 2048 wide and its left and right edges match), the plane with an
+so it is 2048 wide, and it repeats every 1024 so the strip's jump back is unseen), the plane with an
 eight-frame propeller, the sledge cart and four gift designs."""
 import math
 
@@ -12,28 +12,33 @@ STRIP_W = 2048
 
 
 def strip(ctx, w, h):
+    # The scrolling layer jumps back by half a picture every 20 s (from one copy's left
+    # half to another copy's right half), so the picture repeats every half width: then
+    # neither the seams between copies nor the jump show.
+    p = w / 2
+    shifts = (-p, 0, p, 2 * p)
     d.vgradient(ctx, 0, 0, w, h, d.NIGHT_DEEP, d.NIGHT_LIGHT)
     r = d.rng("strip-stars")
-    for i in range(160):
-        x, y = r.uniform(0, w), r.uniform(0, h * 0.55)
-        d.circle(ctx, x, y, r.uniform(0.8, 2.2))
-        ctx.set_source_rgba(1, 1, 0.9, r.uniform(0.4, 1))
-        ctx.fill()
-    # every element repeats with the strip's width, and objects near an edge
-    # are drawn again one width over, so the seam is invisible
-    d.hills(ctx, w, h, h * 0.55, d.ICE, 50, "strip-far", period=w, outline=False)
-    for i in range(22):
-        x = i * w / 22 + r.uniform(-20, 20)
-        for dx in (-w, 0, w):
+    for i in range(80):
+        x, y = r.uniform(0, p), r.uniform(0, h * 0.55)
+        radius, alpha = r.uniform(0.8, 2.2), r.uniform(0.4, 1)
+        for dx in (0, p):
+            d.circle(ctx, x + dx, y, radius)
+            ctx.set_source_rgba(1, 1, 0.9, alpha)
+            ctx.fill()
+    d.hills(ctx, w, h, h * 0.55, d.ICE, 50, "strip-far", period=p, outline=False)
+    for i in range(11):
+        x = i * p / 11 + r.uniform(-20, 20)
+        for dx in shifts:
             d.tree(ctx, x + dx, h * 0.6 + 10 * math.sin(i), 70, 130, d.HOLLY_DARK, 2.5)
-    d.hills(ctx, w, h, h * 0.72, d.SNOW, 26, "strip-near", period=w)
-    for i in range(7):
-        x = 150 + i * w / 7
-        for dx in (-w, 0, w):
+    d.hills(ctx, w, h, h * 0.72, d.SNOW, 26, "strip-near", period=p)
+    for i in range(4):
+        x = 75 + i * p / 4
+        for dx in shifts:
             d.house(ctx, x + dx, h * 0.78, 110, 115, d.variant_colour(i + 1))
-    for i in range(12):
-        x = 80 + i * w / 12
-        for dx in (-w, 0, w):
+    for i in range(6):
+        x = 80 + i * p / 6
+        for dx in shifts:
             d.tree(ctx, x + dx, h * 0.98, 90, 160, d.HOLLY, 3)
 
 
@@ -49,18 +54,38 @@ def propeller(ctx, w, h, frame):
     d.paint(ctx, d.GOLD, d.INK, 2)
 
 
+# The game puts the propeller's hub at (78, 100) of the plane picture (from
+# the top) and lets the gifts grow out of (116, 103): a cargo plane with its
+# belly low behind the nose and the hatch open there.
+HUB = (78, 100)
+HATCH = (116, 103)
+
+
 def big_plane(ctx, w, h):
-    # the propeller is put at (78, 50) of this picture and the gifts leave
-    # from the hatch 34 left of and 28 below its centre; the plane is drawn
-    # so its nose and hatch are exactly there
-    ctx.save()
-    ctx.translate(59, 34)
-    ctx.scale(0.8, 0.8)
-    ch.santa_head(ctx, w * 0.45, h * 0.3, 0.22, 2)
-    plane(ctx, w, h)
-    ctx.restore()
-    d.rrect(ctx, w / 2 - 34 - 14, h / 2 + 28 - 6, 28, 12, 4)
-    d.paint(ctx, d.BERRY_DARK, d.INK, 2.5)
+    hx, hy = HATCH
+    # Santa in his open cockpit, the fuselage drawn over his lower half
+    ch.santa_head(ctx, 196, 52, 0.17, 2)
+    d.poly(ctx, [(236, 66), (290, 22), (296, 80)])                 # tail fin
+    d.paint(ctx, d.BERRY, d.INK, 3)
+    ctx.move_to(HUB[0] + 8, 86)                                    # fuselage, nose to tail
+    ctx.curve_to(110, 66, 150, 64, 290, 64)
+    ctx.curve_to(297, 70, 296, 78, 288, 82)
+    ctx.curve_to(220, 92, 180, 112, hx + 14, 114)
+    ctx.curve_to(hx - 20, 115, HUB[0] + 6, 112, HUB[0] + 8, 86)
+    ctx.close_path()
+    d.paint(ctx, d.BERRY, d.INK, 3)
+    ctx.rectangle(112, 74, 170, 6)                                 # stripe
+    d.paint(ctx, d.SNOW, None, 0)
+    d.rrect(ctx, 160, 86, 100, 14, 5)                              # wing
+    d.paint(ctx, d.GOLD, d.INK, 3)
+    d.circle(ctx, HUB[0] + 8, HUB[1], 12)                          # nose cone behind the propeller
+    d.paint(ctx, d.GREY, d.INK, 2.5)
+    # the open hatch: a dark opening in the belly, its door swung down behind it
+    # (gold edges: ink alone would vanish against the night sky)
+    d.poly(ctx, [(hx + 15, hy + 8), (hx + 22, hy + 8), (hx + 32, hy + 27), (hx + 25, hy + 30)])
+    d.paint(ctx, d.BERRY, d.GOLD, 2.5)
+    d.rrect(ctx, hx - 20, hy - 3, 40, 11, 4)
+    d.paint(ctx, d.NIGHT_DEEP, d.GOLD, 2.5)
 
 
 def cart(ctx, w, h):

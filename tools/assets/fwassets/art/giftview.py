@@ -3,6 +3,8 @@ blinking eyes and spectacles, hand), four box designs in three frames
 (closed, lid lifting, open), the ribbon, twelve presents and the shine."""
 import math
 
+import cairo
+
 from .. import draw as d
 from ..registry import picture, family
 from . import characters as ch
@@ -11,29 +13,37 @@ from .giftcollect import cart
 
 BOX_W, BOX_H = 300, 320
 BOW_AT = (233, 320 - 209)       # where the game puts the ribbon, in canvas pixels
-BOXES = [(d.BERRY, d.GOLD, "dots"), (d.HOLLY, d.SNOW, "stripes"), (d.SKY, d.BERRY, "stars"),
-         (d.PURPLE, d.GOLD_LIGHT, None)]
+# every box is tied with gold: the bow (GiftView_boxThread%d.png) is one picture for all four
+BOXES = [(d.BERRY, d.GOLD, "dots"), (d.HOLLY, d.GOLD, "stripes"), (d.SKY, d.GOLD, "stars"),
+         (d.PURPLE, d.GOLD, None)]
 
 
 def background(ctx, w, h):
     d.wall_and_floor(ctx, w, h, 520, (0.96, 0.84, 0.70), d.WOOD_LIGHT)
-    # a fireplace mantel on the left wall behind Santa, a tree on the right
-    d.tree(ctx, 760, 520, 200, 330, d.HOLLY, 4)
-    for i, (x, y) in enumerate([(740, 300), (790, 360), (720, 420), (800, 460), (760, 250)]):
+    # a small tree on the right, short enough that its star stays clear of
+    # the window the game hangs above it (its sill is at y 245)
+    top = 282
+    d.tree(ctx, 760, 520, 190, 520 - top, d.HOLLY, 4)
+    for i, (x, y) in enumerate([(742, 370), (784, 410), (726, 450), (800, 478), (760, 326)]):
         d.circle(ctx, x, y, 10)
         d.paint(ctx, d.variant_colour(i + 1), d.INK, 2.5)
-    d.star(ctx, 760, 196, 22)
+    d.star(ctx, 760, top + 4, 22)
 
 
 def window(ctx, w, h):
     d.window(ctx, 14, 14, w - 28, h - 50, d.WHITE, "giftwin")
 
 
+# Three swags side by side along the top of the wall, meeting where they
+# hang from their nails, so no two of them cross.
+SWAGS = [(-10, 0.345, "giftlights"), (0.335, 0.665, "giftlights2"), (0.655, 1.01, "giftlights3")]
+
+
 def lights(ctx, w, h, frame):
     """Bulbs along the top; each frame lights the next quarter of them."""
-    d.garland(ctx, -10, w + 10, 10, 70, "giftlights", lit_phase=frame - 1)
-    d.garland(ctx, -10, w * 0.45, 60, 50, "giftlights2", lit_phase=frame)
-    d.garland(ctx, w * 0.55, w + 10, 60, 50, "giftlights3", lit_phase=frame + 1)
+    for i, (a, b, seed) in enumerate(SWAGS):
+        x0 = a if a < 0 else a * w
+        d.garland(ctx, x0, b * w, 12, 64, seed, lit_phase=frame - 1 + i)
 
 
 def bell(ctx, w, h):
@@ -64,10 +74,29 @@ def carpet(ctx, w, h):
 
 
 def santa_body(ctx, w, h):
-    ch.santa_body(ctx, w / 2, h * 0.62, 1.2, 4)
+    ch.santa_body(ctx, w / 2, h * 0.62, 1.2, 4, arms=False)
     # shoulders up to where the head sits
     d.ellipse(ctx, w / 2, h * 0.3, 110, 60)
     d.paint(ctx, d.BERRY, d.INK, 4)
+    # Both arms reach round to the held box; their sleeves end at the cuffs of
+    # GiftView_SantaHand.png, whose mittens the game lays over the box.
+    for pts in (ARM_LEFT, ARM_RIGHT):
+        ch.santa_arm(ctx, pts, 1.2, 4, mitten_at=False)
+    # The same mittens as the hand picture, in the same place: they are all
+    # that shows of his hands once the box has flown and the hand is hidden.
+    mittens(ctx, *HANDS_IN_BODY)
+
+
+# In the body picture's pixels: the hand picture's mittens sit at (107, 335)
+# and (175, 335); each sleeve ends a mitten's length before its mitten,
+# pointing at it, and goes behind the box the game puts between them.
+ARM_LEFT = [(70, 170), (42, 240), (60, 300), (95, 327)]
+ARM_RIGHT = [(230, 170), (256, 240), (222, 300), (187, 327)]
+
+
+def _direction(pts):
+    (x0, y0), (x1, y1) = pts[-2], pts[-1]
+    return math.atan2(y1 - y0, x1 - x0)
 
 
 def santa_face(ctx, w, h):
@@ -95,35 +124,47 @@ def santa_specs(ctx, w, h):
     d.line(ctx, [(w / 2 - 7, h / 2 - 2), (w / 2 + 7, h / 2 - 2)], d.GOLD_DARK, 4)
 
 
-def santa_hand(ctx, w, h):
+# where the game puts the hand picture's centre, in the body picture's pixels
+HANDS_IN_BODY = (141, 335)
+
+
+def mittens(ctx, cx, cy):
     for sx in (-1, 1):
-        d.ellipse(ctx, w / 2 + sx * 34, h / 2, 26, 22)
-        d.paint(ctx, d.HOLLY_DARK, d.INK, 3)
-        d.rrect(ctx, w / 2 + sx * 34 - 28, h / 2 - 30, 56, 16, 7)
-        d.paint(ctx, d.SNOW, d.INK, 3)
+        # the right hand is the left one mirrored, so both thumbs point down
+        # the box's front
+        ctx.save()
+        ctx.translate(cx + sx * 34, cy)
+        ctx.scale(-sx, 1)
+        ch.santa_mitten(ctx, 0, 0, _direction(ARM_LEFT), 1.2, 3)
+        ctx.restore()
+
+
+def santa_hand(ctx, w, h):
+    # only the mittens, on the box's top edge: the sleeves and their cuffs
+    # are the body's (ARM_LEFT, ARM_RIGHT)
+    mittens(ctx, w / 2, h / 2)
 
 
 def box(ctx, w, h, design, frame):
     body, ribbon, pattern = BOXES[design - 1]
     bx, by, bw, bh = 20, 160, w - 40, h - 166
-    if frame == 3:      # open: inside dark, lid leaning at the left
+    if frame == 3:      # open: the lid swung up behind, the inside dark
+        # (a lid leaning at the side ran out of the picture and was cut flat)
+        d.poly(ctx, [(bx + 6, by + 8), (bx + bw - 6, by + 8), (bx + bw - 30, by - 64), (bx + 30, by - 64)])
+        d.paint(ctx, d.lighter(body, 0.12), d.INK, 4)
         d.rrect(ctx, bx, by, bw, bh, 10)
         d.paint(ctx, body, d.INK, 4)
         d.ellipse(ctx, w / 2, by + 6, bw / 2, 18)
         d.paint(ctx, d.darker(body, 0.5), d.INK, 4)
         for i in range(5):
-            d.star(ctx, 50 + i * 50, by - 30 - (i % 2) * 30, 10, d.GOLD_LIGHT, 2)
-        ctx.save()
-        ctx.translate(26, by + 20)
-        ctx.rotate(math.radians(-70))
-        d.rrect(ctx, -bw / 2, -28, bw, 50, 10)
-        ctx.restore()
-        d.paint(ctx, d.lighter(body, 0.12), d.INK, 4)
+            d.star(ctx, 50 + i * 50, by - 84 - (i % 2) * 30, 10, d.GOLD_LIGHT, 2)
         return
-    d.gift_box(ctx, bx, by, bw, bh, body, ribbon, 4, bow=False, lid=False, pattern=pattern)
-    if frame == 1:
-        ctx.rectangle(BOW_AT[0] - 16, by, 32, bh)
-        d.paint(ctx, ribbon, d.INK, 3)
+    # Tied, the box's ribbon runs up to where the game sets the bow
+    # (GiftView_boxThread1.png); from frame 2 on the ribbon is undone and
+    # hangs loose from there (GiftView_boxThread2.png).
+    tied = frame == 1
+    d.gift_box(ctx, bx, by, bw, bh, body, ribbon if tied else None, 4, bow=False, lid=False, pattern=pattern,
+               ribbon_x=BOW_AT[0])
     # lid: on the box in frame 1, lifted and tilted in frame 2
     ctx.save()
     if frame == 2:
@@ -133,8 +174,8 @@ def box(ctx, w, h, design, frame):
         ctx.translate(w / 2, by - 22)
     d.rrect(ctx, -w / 2 + 8, -26, w - 16, 52, 12)
     d.paint(ctx, d.lighter(body, 0.12), d.INK, 4)
-    if frame == 1:
-        ctx.rectangle(BOW_AT[0] - w / 2 - 16, -26, 32, 52)
+    if tied:
+        ctx.rectangle(BOW_AT[0] - w / 2 - bw * 0.07, -26, bw * 0.14, 52)
         d.paint(ctx, ribbon, d.INK, 3)
     ctx.restore()
     if frame == 2:
@@ -280,11 +321,17 @@ def present(ctx, w, h, n):
 
 
 def shiner(ctx, w, h):
+    # The rays fade out towards their tips: the replay button stands in their lower reach.
     for i in range(16):
         a0 = 2 * math.pi * i / 16
         d.poly(ctx, [(w / 2, h / 2), (w / 2 + w / 2 * math.cos(a0), h / 2 + h / 2 * math.sin(a0)),
                      (w / 2 + w / 2 * math.cos(a0 + 0.18), h / 2 + h / 2 * math.sin(a0 + 0.18))])
-        ctx.set_source_rgba(*d.GOLD_LIGHT, 0.55 if i % 2 else 0.35)
+        alpha = 0.55 if i % 2 else 0.35
+        fade = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, w / 2)
+        fade.add_color_stop_rgba(0, *d.GOLD_LIGHT, alpha)
+        fade.add_color_stop_rgba(0.5, *d.GOLD_LIGHT, alpha)
+        fade.add_color_stop_rgba(1, *d.GOLD_LIGHT, 0)
+        ctx.set_source(fade)
         ctx.fill()
     d.circle(ctx, w / 2, h / 2, w * 0.22)
     ctx.set_source_rgba(1, 1, 0.85, 0.5)

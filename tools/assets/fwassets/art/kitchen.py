@@ -58,8 +58,18 @@ def bowl_back(ctx, w, h):
     bowl_body(ctx, L)
     ctx.close_path()
     d.paint(ctx, BOWL, d.INK, 4)
+    # a pale glazed inside: ingredients fade in over it, and a half-faded
+    # yellow or brown over pale stays butter or chocolate, never a grey-green
     rim_path(ctx, L)
-    d.paint(ctx, d.mix(BOWL, d.NIGHT, 0.35), d.INK, 4)
+    d.paint(ctx, d.mix(d.ICE, d.WHITE, 0.35), d.INK, 4)
+    x, y = L(RIM_X, RIM_Y)
+    ctx.save()
+    rim_path(ctx, L)
+    ctx.clip()
+    d.ellipse(ctx, x, y - RIM_RY * 0.55, RIM_RX * 0.98, RIM_RY * 0.7)
+    ctx.set_source_rgba(*d.ICE_DARK, 0.45)
+    ctx.fill()
+    ctx.restore()
 
 
 def bowl_front(ctx, w, h):
@@ -158,7 +168,7 @@ def tool(ctx, w, h, n):
         d.poly(ctx, [(w * 0.2, h * 0.2), (w * 0.08, h * 0.14), (w * 0.22, h * 0.3)])
         d.paint(ctx, d.ICE, d.INK, 3)
         ctx.new_path()
-        ctx.arc(w * 0.82, h * 0.55, h * 0.16, -math.pi / 2, math.pi / 2)
+        ctx.arc(w * 0.8, h * 0.55, h * 0.14, -math.pi / 2, math.pi / 2)
         d.paint(ctx, None, d.INK, 6)
         for i in range(3):
             d.line(ctx, [(w * 0.6, h * (0.45 + 0.12 * i)), (w * 0.72, h * (0.45 + 0.12 * i))], d.SKY, 3)
@@ -353,13 +363,13 @@ def egg_break(ctx, w, h, n):
         d.line(ctx, [(w * 0.22, h * 0.5), (w * 0.35, h * 0.42), (w * 0.45, h * 0.54), (w * 0.58, h * 0.43),
                      (w * 0.7, h * 0.53), (w * 0.78, h * 0.46)], d.INK, 2.5)
     else:
-        gap = 10 if n == 3 else 22
+        gap, r = (10, 22) if n == 3 else (14, 18)     # wide open, still inside the picture
         for sx in (-1, 1):
             ctx.save()
             ctx.translate(w / 2 + sx * gap, h * 0.35)
             ctx.rotate(sx * (0.3 if n == 3 else 0.6))
             ctx.new_path()
-            ctx.arc(0, 0, 22, 0, math.pi)
+            ctx.arc(0, 0, r, 0, math.pi)
             ctx.close_path()
             ctx.restore()
             d.paint(ctx, d.CREAM, d.INK, 2.5)
@@ -423,18 +433,14 @@ def cookie_shape(ctx, cx, cy, r, shape):
 
 
 def cookie(ctx, cx, cy, r, n, state="baked", lw=3):
+    """Cookie n in its cut shape: pale dough before the oven, golden after,
+    so the same eight shapes go in and come out."""
     shape = COOKIE_SHAPES[(n - 1) % 8]
-    if state == "raw":
-        d.ellipse(ctx, cx, cy, r * 0.95, r * 0.8)
-        d.paint(ctx, d.DOUGH, d.INK, lw)
-        for i in range(3):
-            d.circle(ctx, cx + (i - 1) * r * 0.35, cy + ((i % 2) - 0.5) * r * 0.3, r * 0.1)
-            d.paint(ctx, d.WOOD_DARK, None, 0)
-        return
+    body, edge = (d.DOUGH, d.mix(d.DOUGH, d.COOKIE, 0.5)) if state == "raw" else (d.COOKIE, d.COOKIE_DARK)
     cookie_shape(ctx, cx, cy, r, shape)
-    d.paint(ctx, d.COOKIE, d.INK, lw)
+    d.paint(ctx, body, d.INK, lw)
     cookie_shape(ctx, cx, cy, r * 0.78, shape)
-    d.paint(ctx, None, d.COOKIE_DARK, 1.5)
+    d.paint(ctx, None, edge, 1.5)
     r2 = d.rng("cookie", n)
     for i in range(4):
         d.circle(ctx, cx + r2.uniform(-0.4, 0.4) * r, cy + r2.uniform(-0.3, 0.4) * r, r * 0.1)
@@ -447,7 +453,11 @@ def single_cookie(ctx, w, h, n):
 
 def plate_cookies(ctx, w, h, state):
     """All eight cookies in one picture, drawn at their spots on a plate."""
-    icing = [d.BERRY_LIGHT, d.HOLLY_LIGHT, d.PINK, d.HOLLY_LIGHT, d.SKY, d.GOLD, d.GOLD_LIGHT, d.BERRY_LIGHT]
+    # The icing fades in over the golden cookies: warm colours and white stay
+    # clean at every step of the fade, where green or blue over brown would
+    # pass through olive and grey.  Green and blue only as small dots.
+    icing = [d.BERRY_LIGHT, d.GOLD_LIGHT, d.PINK, d.SNOW, d.SNOW, d.GOLD, d.GOLD_LIGHT, d.BERRY_LIGHT]
+    dots = [d.SNOW, d.BERRY, d.SNOW, d.HOLLY, d.SKY, d.BERRY, d.BERRY, d.SNOW]
     for i, (ox, oy) in enumerate(COOKIE_OFFSETS):
         cx, cy = w / 2 + ox, h / 2 - oy
         if state in ("raw", "baked"):
@@ -455,6 +465,10 @@ def plate_cookies(ctx, w, h, state):
         elif state == "colour":
             cookie_shape(ctx, cx, cy, 27, COOKIE_SHAPES[i])
             d.paint(ctx, icing[i], d.INK, 2)
+            r = d.rng("icing-dots", i)
+            for k in range(4):
+                d.circle(ctx, cx + r.uniform(-11, 11), cy + r.uniform(-8, 12), 3.2)
+                d.paint(ctx, dots[i], None, 0)
         else:   # cream paste and sprinkles on top of the icing
             ctx.new_path()
             for k in range(3):
@@ -541,10 +555,16 @@ def oven_door(ctx, w, h):
 
 
 def oven_tray(ctx, w, h):
-    d.rrect(ctx, 4, h * 0.3, w - 8, h * 0.6, 10)
+    """The baking tray seen in the oven: the same eight cookies in the same
+    two rows as on the big tray they came from."""
+    d.rrect(ctx, 4, 4, w - 8, h - 8, 12)
     d.paint(ctx, d.GREY, d.INK, 3.5)
-    for i in range(4):
-        cookie(ctx, 36 + i * (w - 72) / 3, h * 0.52, 20, i + 1, lw=2.5)
+    d.rrect(ctx, 12, 11, w - 24, h - 22, 8)
+    d.paint(ctx, d.STEEL, d.INK, 2)
+    r = 12
+    sx, sy = (w / 2 - 14 - r) / 150, (h / 2 - 12 - r) / 63
+    for i, (ox, oy) in enumerate(COOKIE_OFFSETS):
+        cookie(ctx, w / 2 + ox * sx, h / 2 - oy * sy, r, i + 1, lw=2)
 
 
 def serve_plate(ctx, w, h):
@@ -583,7 +603,7 @@ def plucker(ctx, w, h, filled):
         ctx.restore()
         d.paint(ctx, d.GREY, None, 0)
     if filled:
-        cookie(ctx, bx, by - 4, 30, 1)
+        cookie(ctx, bx, by - 2, 26, 1)
 
 
 def colour_spoon(ctx, w, h):

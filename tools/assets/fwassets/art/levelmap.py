@@ -5,6 +5,8 @@ Group pictures are sized so that neighbouring groups and badges keep apart
 at the map positions the game uses."""
 import math
 
+import cairo
+
 from .. import draw as d
 from ..registry import picture, family, note_pattern
 from . import characters as ch
@@ -23,6 +25,11 @@ GROUP_SPOTS = [(128, 541), (351, 500), (134, 447), (301, 463), (270, 516), (833,
                (751, 243), (811, 263), (954, 288), (603, 615), (944, 640), (955, 567), (1200, 664),
                (1429, 650), (1654, 520), (1899, 400), (1950, 333), (1620, 245), (1450, 411),
                (1174, 210), (1100, 440)]
+
+
+# Centres of the picture groups of levels 4-10 (their dark copies' middles).
+LOCKED_SPOTS = [(930, 655), (1190, 680), (1429, 667), (1654, 518), (1905, 385), (1620, 245), (1450, 411),
+                (1174, 212), (1100, 430)]
 
 
 def smooth(ctx, pts):
@@ -77,6 +84,23 @@ def background(ctx, w, h):
             continue
         d.tree(ctx, x, H - y + 45, 60, 100, d.HOLLY if r.random() < 0.7 else d.HOLLY_DARK, 2.5)
         placed += 1
+    # Warm glows and sparkles behind the groups a video opens: their dark
+    # copies then read as presents waiting to be lit, not as gloom.
+    r = d.rng("mapglow")
+    for x, y in LOCKED_SPOTS:
+        cy = H - y
+        g = cairo.RadialGradient(x, cy, 10, x, cy, 125)
+        g.add_color_stop_rgba(0, *d.GOLD_LIGHT, 0.55)
+        g.add_color_stop_rgba(0.6, *d.GOLD_LIGHT, 0.22)
+        g.add_color_stop_rgba(1, *d.GOLD_LIGHT, 0)
+        d.circle(ctx, x, cy, 125)
+        ctx.set_source(g)
+        ctx.fill()
+        for k in range(5):
+            a = r.uniform(0, 2 * math.pi)
+            rr = r.uniform(70, 105)
+            d.star(ctx, x + rr * math.cos(a), cy + rr * math.sin(a) * 0.8, r.uniform(7, 11), d.GOLD_LIGHT, 2,
+                   4, 0.4, shiny=False)
     d.snow_dots(ctx, w, h, "map", 400)
 
 
@@ -91,7 +115,7 @@ def bakery(ctx, w, h):
 
 
 def jumping_cookie(ctx, w, h):
-    ch.gingerbread(ctx, w / 2, h * 0.28, 0.28, 2.5)
+    ch.gingerbread(ctx, w / 2, h * 0.25, 0.26, 2.5)
 
 
 def counter(ctx, w, h):
@@ -193,7 +217,13 @@ def shovel(ctx, w, h):
 
 
 def snowman_small(ctx, w, h):
-    ch.snowman(ctx, w / 2, h - 4, 0.33, 2.5)
+    ch.snowman(ctx, w / 2, h - 4, 0.3, 2.5)        # hat and all inside the picture
+
+
+# The plane's centre is at (944, 679), just under the more-apps button in the
+# corner: the plane is drawn left of the centre of a wider picture, its tail
+# at the centre, where the parcels drop out of it.
+PLANE_W, PLANE_H = 176, 64
 
 
 def plane(ctx, w, h, scale=1.0):
@@ -213,6 +243,16 @@ def plane(ctx, w, h, scale=1.0):
     d.paint(ctx, d.GREY_DARK, d.INK, 2)
 
 
+def map_plane(ctx, w, h):
+    """The plane just left of the centre, its tail at the centre: clear of
+    the more-apps button on its right and of the walking penguin at
+    (829, 627) on its left."""
+    ctx.save()
+    ctx.translate(w / 2 - 82, 18)
+    plane(ctx, 88, 44)
+    ctx.restore()
+
+
 def sled_cart(ctx, w, h):
     d.rrect(ctx, 10, h * 0.2, w - 20, h * 0.5, 8)
     d.paint(ctx, d.WOOD_LIGHT, d.INK, 3)
@@ -229,13 +269,15 @@ def small_gift(ctx, w, h, n):
 
 
 def car(ctx, w, h):
+    """A green car driving right; its cabin sits at the left, under the tree
+    tied on the roof (the tree's picture is centred 31 left of the car's)."""
     d.rrect(ctx, 6, h * 0.4, w - 12, h * 0.38, 12)
     d.paint(ctx, d.HOLLY, d.INK, 3)
-    d.poly(ctx, [(w * 0.25, h * 0.42), (w * 0.35, h * 0.12), (w * 0.7, h * 0.12), (w * 0.8, h * 0.42)])
+    d.poly(ctx, [(w * 0.1, h * 0.42), (w * 0.16, h * 0.12), (w * 0.56, h * 0.12), (w * 0.68, h * 0.42)])
     d.paint(ctx, d.HOLLY, d.INK, 3)
-    d.poly(ctx, [(w * 0.32, h * 0.42), (w * 0.39, h * 0.2), (w * 0.5, h * 0.2), (w * 0.5, h * 0.42)])
+    d.poly(ctx, [(w * 0.17, h * 0.42), (w * 0.21, h * 0.2), (w * 0.35, h * 0.2), (w * 0.35, h * 0.42)])
     d.paint(ctx, d.ICE, d.INK, 2)
-    d.poly(ctx, [(w * 0.55, h * 0.42), (w * 0.55, h * 0.2), (w * 0.66, h * 0.2), (w * 0.73, h * 0.42)])
+    d.poly(ctx, [(w * 0.4, h * 0.42), (w * 0.4, h * 0.2), (w * 0.53, h * 0.2), (w * 0.61, h * 0.42)])
     d.paint(ctx, d.ICE, d.INK, 2)
     for x in (w * 0.25, w * 0.75):
         d.circle(ctx, x, h * 0.8, h * 0.16)
@@ -270,7 +312,12 @@ def big_gift(ctx, w, h):
 
 
 def santa_small_body(ctx, w, h):
-    ch.santa_body(ctx, w / 2, h * 0.42, 0.42, 2.5)
+    """Santa with his arms at his sides, one hand reaching for the sack on
+    his left: sleeves that fit the picture instead of cut-off blobs."""
+    s, cx, cy = 0.4, w / 2, h * 0.42
+    ch.santa_body(ctx, cx, cy, s, 2.5, arms=False)
+    ch.santa_arm(ctx, [(cx - 34, cy - 22), (cx - 44, cy + 4), (cx - 40, cy + 24)], s, 2.5)
+    ch.santa_arm(ctx, [(cx + 34, cy - 22), (cx + 44, cy + 2), (cx + 40, cy + 22)], s, 2.5)
 
 
 def santa_small_head(ctx, w, h):
@@ -293,7 +340,7 @@ def snow_globe(ctx, w, h, inner=None):
     d.paint(ctx, d.WOOD, d.INK, 3)
     d.circle(ctx, w / 2, h * 0.45, w * 0.42)
     d.paint(ctx, (0.75, 0.88, 1.0), d.INK, 3)
-    ch.snowman(ctx, w / 2, h * 0.72, w * 0.0022, 2)
+    ch.snowman(ctx, w / 2, h * 0.72, w * 0.0017, 2)     # the whole snowman inside the glass
     d.shine(ctx, w * 0.33, h * 0.28, w * 0.08, h * 0.05, 0.7)
 
 
@@ -318,19 +365,23 @@ def hanging_socks(ctx, w, h):
 
 
 def mailbox(ctx, w, h):
+    """Post at the anchor (0.9 of the width), box to its left.  The picture
+    rocks 20 degrees about that anchor near the map's left edge, so it is
+    narrow and low enough that the swinging box stays on screen."""
     px = w * 0.9
-    ctx.rectangle(px - 6, h * 0.45, 12, h * 0.55 - 2)
+    ctx.rectangle(px - 5, h * 0.42, 10, h * 0.58 - 2)
     d.paint(ctx, d.WOOD, d.INK, 3)
-    d.rrect(ctx, 6, h * 0.2, px - 2, h * 0.3, 14)
+    d.rrect(ctx, 4, h * 0.2, w - 6, h * 0.28, 12)
     d.paint(ctx, d.BERRY, d.INK, 3)
-    d.rrect(ctx, 14, h * 0.26, 30, h * 0.18, 5)
+    d.rrect(ctx, 10, h * 0.26, 20, h * 0.16, 4)
     d.paint(ctx, d.BERRY_DARK, d.INK, 2)
-    d.poly(ctx, [(px - 20, h * 0.22), (px - 20, h * 0.04), (px + 4, h * 0.08), (px - 12, h * 0.12)])
+    d.poly(ctx, [(px - 8, h * 0.22), (px - 8, h * 0.03), (px + 5, h * 0.06), (px - 2, h * 0.11)])
     d.paint(ctx, d.GOLD, d.INK, 2.5)
     # a letter peeking out
-    d.rrect(ctx, w * 0.36, h * 0.12, 36, 24, 3)
+    x, y, lw_, lh = w * 0.34, h * 0.1, 26, 18
+    d.rrect(ctx, x, y, lw_, lh, 3)
     d.paint(ctx, d.SNOW, d.INK, 2.5)
-    d.line(ctx, [(w * 0.36, h * 0.12), (w * 0.36 + 18, h * 0.12 + 12), (w * 0.36 + 36, h * 0.12)], d.INK, 2)
+    d.line(ctx, [(x, y), (x + lw_ / 2, y + lh / 2), (x + lw_, y)], d.INK, 2)
 
 
 def badge(ctx, w, h, n):
@@ -351,7 +402,7 @@ def walker(ctx, n, frame, w, h):
         ctx.save()
         ctx.translate(w / 2, h)
         ctx.rotate(math.radians(sway * 0.6))
-        ch.elf(ctx, 0, -(h - 36), 0.42, 2.5, d.BERRY, frame - 1)
+        ch.elf(ctx, 0, -74, 0.4, 2.5, d.BERRY, frame - 1)       # shoes and hat inside the picture
         ctx.restore()
     elif n == 2:      # a waddling penguin
         ctx.save()
@@ -363,7 +414,7 @@ def walker(ctx, n, frame, w, h):
         ctx.save()
         ctx.translate(w / 2, h - 8)
         ctx.rotate(math.radians(sway * 1.4))
-        ch.elf(ctx, 0, -(h - 8 - 36), 0.42, 2.5, d.SKY, frame - 1)
+        ch.elf(ctx, 0, -66, 0.38, 2.5, d.SKY, frame - 1)
         ctx.restore()
         for sx in (-1, 1):
             lift = 8 if (sx > 0) == (frame == 2) else 0
@@ -372,7 +423,7 @@ def walker(ctx, n, frame, w, h):
         ctx.save()
         ctx.translate(w * 0.45, h)
         ctx.rotate(math.radians(sway * 0.8))
-        ch.reindeer(ctx, 0, -(h - 38) + (3 if frame == 2 else 0), 0.26, 2.5)
+        ch.reindeer(ctx, 0, -73 + (3 if frame == 2 else 0), 0.245, 2.5)     # antlers to hooves inside
         ctx.restore()
 
 
@@ -387,12 +438,12 @@ def register():
     for i, (w, h, fn) in enumerate(parts2, 1):
         picture("LS_Lvl2_%d.png" % i, w, h, fn, group="LS")
     picture("LS_Lvl3.png", 110, 150, snowman_small, group="LS")
-    picture("LS_Lvl4_1.png", 150, 76, plane, group="LS")
+    picture("LS_Lvl4_1.png", PLANE_W, PLANE_H, map_plane, group="LS")
     picture("LS_Lvl4_2.png", 120, 64, sled_cart, group="LS")
     for i in range(3, 7):
         picture("LS_Lvl4_%d.png" % i, 38, 38, small_gift, i, group="LS")
     picture("LS_Lvl5_1.png", 150, 80, car, group="LS")
-    picture("LS_Lvl5_2.png", 130, 50, lying_tree, group="LS")
+    picture("LS_Lvl5_2.png", 100, 48, lying_tree, group="LS")
     picture("LS_Lvl6.png", 140, 170, decorated_tree, group="LS")
     picture("LS_Lvl7.png", 110, 110, big_gift, group="LS")
     picture("LS_Lvl8_1.png", 110, 110, santa_small_body, group="LS")
@@ -402,7 +453,7 @@ def register():
     picture("LS_Lvl9.png", 100, 120, snow_globe, group="LS")
     picture("LS_Lvl10.png", 130, 100, storybook, group="LS")
     picture("LS_Lvl11.png", 80, 110, hanging_socks, group="LS")
-    picture("LS_Lvl12.png", 110, 140, mailbox, group="LS")
+    picture("LS_Lvl12.png", 72, 104, mailbox, group="LS")
     family("LS_LvlNumber%d.png", range(1, 11), 72, 72, badge, group="LS")
     for pattern, count in (("LS_Lvl1_%d.png", 5), ("LS_Lvl2_%d.png", 7), ("LS_Lvl4_%d.png", 6),
                            ("LS_Lvl5_%d.png", 2), ("LS_Lvl8_%d.png", 4)):

@@ -27,8 +27,11 @@ def title_logo(ctx, w, h):
     ctx.line_to(26, 92)
     ctx.close_path()
     d.paint(ctx, d.SNOW, d.INK, 4)
-    d.text(ctx, "Frostwick", w / 2, h * 0.5 + 8, h * 0.34, d.SNOW, lw=10, max_width=w - 110)
-    d.text(ctx, "Christmas Fun", w / 2, h - 52, h * 0.12, d.GOLD_LIGHT, lw=5)
+    # both lines inside the gold border, which runs 44 above the bottom
+    inner_top, inner_bottom = 92, h - 44
+    d.text(ctx, "Frostwick", w / 2, inner_top + 0.4 * (inner_bottom - inner_top), h * 0.32, d.SNOW, lw=10,
+           max_width=w - 110)
+    d.text(ctx, "Christmas Fun", w / 2, inner_bottom - 28 * h / 300, h * 0.11, d.GOLD_LIGHT, lw=5)
     holly(ctx, 58, 90, 1.0)
     holly(ctx, w - 58, 90, 1.0)
 
@@ -44,8 +47,19 @@ def holly(ctx, cx, cy, s):
         d.paint(ctx, d.BERRY, d.INK, 3)
 
 
+# The word sits at (436, 339), its three dots just right of it at x 603-659,
+# and the rising title passes in front of it.  On a sign of its own, the part
+# that shows under the passing title is a sign's edge rather than the
+# bottoms of loose letters.
+LOADING_W, LOADING_H = 300, 84
+
+
 def word_loading(ctx, w, h):
-    d.text(ctx, "Loading", w / 2, h / 2, h * 0.8, d.GOLD, lw=7, max_width=w - 8)
+    d.rrect(ctx, 4, 4, w - 8, h - 8, (h - 8) / 2)
+    d.paint(ctx, d.NIGHT, d.INK, 5)
+    d.rrect(ctx, 11, 11, w - 22, h - 22, (h - 22) / 2)
+    d.paint(ctx, None, d.GOLD, 3)
+    d.text(ctx, "Loading", w / 2, h / 2, h * 0.6, d.GOLD, lw=6, max_width=w - 60)
 
 
 def dot(ctx, w, h):
@@ -59,5 +73,5 @@ def register():
     picture("Loading_Potrait_bachkground.png", 768, 1024, draw_background, group="Loading")
     picture("Loading_Landscape_Title.png", 700, 300, title_logo, group="Loading")
     picture("Loading_Potrait_Title.png", 600, 260, title_logo, group="Loading")
-    picture("Loading_loading.png", 260, 80, word_loading, group="Loading")
+    picture("Loading_loading.png", LOADING_W, LOADING_H, word_loading, group="Loading")
     picture("Loading_dot_animation.png", 22, 22, dot, group="Loading")

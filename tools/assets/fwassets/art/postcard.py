@@ -10,7 +10,8 @@ from . import picker
 from .tree import decoration
 from .loading import holly
 
-CARD = (700, 480)
+# Wide enough that the message line's box (710-970) stays inside the frame.
+CARD = (780, 480)
 LETTERING = (330, 110)
 CHARACTER = (240, 290)
 CLIPART = (130, 90)
@@ -102,26 +103,48 @@ def lettering(ctx, w, h, n):
     d.text(ctx, GREETINGS[n - 1], w / 2, h / 2, h * 0.42, colours[n - 1], lw=5, max_width=w - 20)
 
 
+# Every figure keeps 8 px clear at the top and 24 at the bottom: the game
+# sets the picture low on the card, and feet on the picture's edge stood on
+# the card's own border.
+SANTA_ARMS = ([(68, 130), (50, 172), (46, 206)],        # hanging at his side
+              [(172, 130), (204, 116), (212, 78)])      # waving
+
+
 def character(ctx, w, h, n):
     if n == 1:
-        ch.santa_body(ctx, w / 2, h * 0.68, 0.62, 3)
-        ch.santa_head(ctx, w / 2, h * 0.34, 0.62, 3)
-    elif n == 2:
-        ch.snowman(ctx, w / 2, h - 6, 0.62, 3)
+        s = 0.58
+        ch.santa_body(ctx, w / 2, 168, s, 3, arms=False)
+        for pts in SANTA_ARMS:
+            ch.santa_arm(ctx, pts, s, 3)
+        ch.santa_head(ctx, w / 2, 76, s, 3)
+    elif n in (2, 9):
+        hat, scarf = (d.BLACK, d.BERRY) if n == 2 else (d.BERRY, d.GOLD)
+        ch.snowman(ctx, w / 2, h - 24, 0.553, 3, hat=hat, scarf=scarf)
     elif n == 3:
-        ch.reindeer(ctx, w / 2 - 10, h * 0.4, 0.62, 3)
+        ch.reindeer(ctx, w / 2 - 10, h * 0.4 - 12, 0.62, 3)
     elif n == 4:
         ch.penguin(ctx, w / 2, h * 0.25, 0.9, 3)
     elif n == 5:
         ch.gingerbread(ctx, w / 2, h * 0.2, 0.9, 3)
-    elif n == 6:
-        ch.elf(ctx, w / 2, h * 0.3, 1.35, 3)
-    elif n == 7:
-        ch.elf(ctx, w / 2, h * 0.3, 1.35, 3, d.BERRY)
-    elif n == 8:
-        ch.robin(ctx, w / 2, h * 0.45, 3.5, 3)
+    elif n in (6, 7):
+        # from the hat's pompom (79 above the eyes) to the shoes (176 below)
+        s, cx, eye_y = 1.0, w / 2 - 8, 88
+        coat = d.HOLLY if n == 6 else d.BERRY
+        # arms in sleeves, drawn first so the coat covers the shoulders
+        for sx in (-1, 1):
+            pts = [(cx + sx * 22 * s, eye_y + 52 * s), (cx + sx * 40 * s, eye_y + 80 * s),
+                   (cx + sx * 44 * s, eye_y + 104 * s)]
+            d.line(ctx, pts, d.INK, 16 * s + 6)
+            d.line(ctx, pts, coat, 16 * s)
+            d.circle(ctx, pts[-1][0], pts[-1][1] + 6 * s, 8 * s)
+            d.paint(ctx, d.SKIN, d.INK, 2.5)
+        ch.elf(ctx, cx, eye_y, s, 3, coat)
     else:
-        ch.snowman(ctx, w / 2, h - 6, 0.62, 3, hat=d.BERRY, scarf=d.GOLD)
+        # the whole robin, tail to beak, inside the picture, on its own legs
+        s, cx, eye_y = 3.0, w / 2 + 18, h * 0.45
+        for dx in (-8, 4):
+            d.line(ctx, [(cx + dx * s, eye_y + 28 * s), (cx + (dx - 2) * s, eye_y + 40 * s)], d.WOOD_DARK, 5)
+        ch.robin(ctx, cx, eye_y, s, 3)
 
 
 def clipart(ctx, w, h, n):
@@ -174,8 +197,16 @@ def kind_icon(ctx, w, h, n):
         picker.category_button(ctx, w, h, fn, size[0], size[1], 1, fill=d.variant_colour(n))
 
 
+# The game centres the panel at y 388 from the top, so the picture's top is
+# at 38, under the settings toggle (down to y 93): the panel starts lower.
+PANEL_TOP = 58
+
+
 def panel(ctx, w, h):
-    picker.side_panel(ctx, w, h, d.BERRY_DARK)
+    ctx.save()
+    ctx.translate(0, PANEL_TOP)
+    picker.side_panel(ctx, w, h - PANEL_TOP, d.BERRY_DARK)
+    ctx.restore()
 
 
 def popup(ctx, w, h):

@@ -70,8 +70,9 @@ def flour(ctx, w, h):
 def sugar(ctx, w, h):
     d.rrect(ctx, w * 0.1, h * 0.1, w * 0.8, h * 0.86, 8)
     d.paint(ctx, d.SKY, d.INK, 3)
+    # a deep blue lid: the part that shows over the basket's lip reads as the box's top
     ctx.rectangle(w * 0.1, h * 0.1, w * 0.8, h * 0.16)
-    d.paint(ctx, d.WHITE, d.INK, 2.5)
+    d.paint(ctx, (0.22, 0.45, 0.78), d.INK, 2.5)
     for i in range(5):
         x, y = w * (0.28 + 0.11 * i), h * (0.38 + 0.05 * (i % 2))
         ctx.rectangle(x - 6, y - 6, 12, 12)
@@ -307,42 +308,86 @@ def done_item(ctx, w, h, n):
     list_item(ctx, w, h, n, True)
 
 
-# Basket geometry in its own picture: the front lip is low so the goods that
-# land at (786, 144) and (887, 215) show over it.
-BASKET_W, BASKET_H = 250, 260
+# Basket geometry in its own picture.  Bought goods land at (786, 144) and
+# (887, 215) and keep their shelf size: the tallest reach 49 and 71 below
+# those points, so the basket is deep enough to hide every bottom, and the
+# front lip is low enough that each item's top shows as a whole top.
+BASKET_W, BASKET_H = 280, 290
+RIM_Y, RIM_RY, RIM_RX = 179, 34, 128      # the opening, seen from above and in front
+
+
+def basket_walls(ctx, w, h):
+    ctx.move_to(w / 2 - RIM_RX - 4, RIM_Y)
+    ctx.line_to(w / 2 + RIM_RX + 4, RIM_Y)
+    ctx.line_to(w / 2 + RIM_RX - 14, h - 5)
+    ctx.line_to(w / 2 - RIM_RX + 14, h - 5)
+    ctx.close_path()
 
 
 def basket_back(ctx, w, h):
     # handle
     ctx.new_path()
-    ctx.arc(w / 2, h * 0.55, w * 0.36, math.pi, 2 * math.pi)
+    ctx.arc(w / 2, RIM_Y, w * 0.36, math.pi, 2 * math.pi)
     ctx.set_source_rgb(*d.INK)
     ctx.set_line_width(18)
     ctx.stroke_preserve()
     ctx.set_source_rgb(*d.WOOD_LIGHT)
     ctx.set_line_width(12)
     ctx.stroke()
-    # body seen from above: back wall and dark inside
-    d.poly(ctx, [(8, h * 0.5), (w - 8, h * 0.5), (w - 24, h - 4), (24, h - 4)])
+    basket_walls(ctx, w, h)
     d.paint(ctx, d.WOOD_LIGHT, d.INK, 4)
-    d.ellipse(ctx, w / 2, h * 0.5, w / 2 - 8, 16)
+    d.ellipse(ctx, w / 2, RIM_Y, RIM_RX + 4, RIM_RY)
     d.paint(ctx, d.WOOD_DARK, d.INK, 4)
 
 
 def basket_front(ctx, w, h):
-    top = h * 0.75
-    d.poly(ctx, [(14, top), (w - 14, top), (w - 24, h - 4), (24, h - 4)])
-    d.paint(ctx, d.WOOD_LIGHT, d.INK, 4)
-    for i in range(1, 7):
-        x = 14 + i * (w - 28) / 7
-        d.line(ctx, [(x, top + 4), (x - 2, h - 8)], d.WOOD, 2.5)
-    d.line(ctx, [(18, top + (h - top) * 0.5), (w - 18, top + (h - top) * 0.5)], d.WOOD, 2.5)
-    d.rrect(ctx, 8, top - 6, w - 16, 14, 6)
-    d.paint(ctx, d.BERRY, d.INK, 3)
+    # the near wall: from the front half of the opening down to the bottom
+    ctx.save()
+    basket_walls(ctx, w, h)
+    ctx.clip()
+    ctx.new_path()
+    ctx.move_to(0, RIM_Y)
+    ctx.save()
+    ctx.translate(w / 2, RIM_Y)
+    ctx.scale(RIM_RX + 4, RIM_RY)
+    ctx.arc_negative(0, 0, 1, math.pi, 0)
+    ctx.restore()
+    ctx.line_to(w, RIM_Y)
+    ctx.line_to(w, h)
+    ctx.line_to(0, h)
+    ctx.close_path()
+    ctx.set_source_rgb(*d.WOOD_LIGHT)
+    ctx.fill_preserve()
+    ctx.clip()
+    for i in range(1, 8):
+        x = 20 + i * (w - 40) / 8
+        d.line(ctx, [(x, RIM_Y), (x + (x - w / 2) * -0.08, h - 8)], d.WOOD, 2.5)
+    for y in (RIM_Y + RIM_RY + 22, RIM_Y + RIM_RY + 52):
+        d.line(ctx, [(0, y), (w, y)], d.WOOD, 2.5)
+    ctx.restore()
+    # sides and bottom only: the top edge is the lip
+    d.poly(ctx, [(w / 2 - RIM_RX - 4, RIM_Y), (w / 2 - RIM_RX + 14, h - 5), (w / 2 + RIM_RX - 14, h - 5),
+                 (w / 2 + RIM_RX + 4, RIM_Y)], close=False)
+    d.paint(ctx, None, d.INK, 4)
+    # the lip: a red band along the front of the opening
+    ctx.new_path()
+    ctx.save()
+    ctx.translate(w / 2, RIM_Y)
+    ctx.scale(RIM_RX + 4, RIM_RY)
+    ctx.arc(0, 0, 1, 0, math.pi)
+    ctx.restore()
+    d.paint(ctx, None, d.INK, 15)
+    ctx.save()
+    ctx.translate(w / 2, RIM_Y)
+    ctx.scale(RIM_RX + 4, RIM_RY)
+    ctx.arc(0, 0, 1, 0, math.pi)
+    ctx.restore()
+    d.paint(ctx, None, d.BERRY, 9)
 
 
 def basket_shadow(ctx, w, h):
-    d.ellipse(ctx, w / 2, h / 2, w / 2 - 2, h / 2 - 2)
+    # under the basket's bottom, 26 below the shadow picture's centre
+    d.ellipse(ctx, w / 2 - 13, h / 2 + 26, w / 2 - 16, 18)
     ctx.set_source_rgba(0, 0, 0, 0.25)
     ctx.fill()
 
@@ -358,4 +403,4 @@ def register():
     family("shopview_DoneListItem%d.png", range(1, 8), 180, 34, done_item, group="shopview")
     picture("ShopView_BasketBack.png", BASKET_W, BASKET_H, basket_back)
     picture("ShopView_BasketFront.png", BASKET_W, BASKET_H, basket_front)
-    picture("ShopView_BasketShadow.png", 270, 56, basket_shadow)
+    picture("ShopView_BasketShadow.png", 300, 100, basket_shadow)

@@ -5,6 +5,8 @@ from .. import draw as d
 from ..registry import picture, family
 
 SOCK_W, SOCK_H = 210, 320
+TEAL = (0.20, 0.70, 0.70)
+RASPBERRY = (0.90, 0.35, 0.60)
 GROUPS = [(1, 10, d.BERRY), (11, 20, d.HOLLY), (21, 29, d.SKY), (30, 38, d.SNOW)]
 
 
@@ -26,15 +28,20 @@ def first_sock(ctx, w, h, n):
 
 
 def second_sock(ctx, w, h, n):
+    # 11 is the plain sock the scene opens with: a clear holly green beside
+    # the red first sock (tan looked muddy there)
     colour = [d.PURPLE, d.ORANGE, d.HOLLY_LIGHT, d.PINK, d.NIGHT_LIGHT, d.GOLD, d.BERRY_DARK, d.SKY,
-              d.HOLLY, d.BERRY, d.WOOD_LIGHT][n - 1]
+              TEAL, d.BERRY, d.HOLLY][n - 1]
     pattern = 0 if n == 11 else n
     d.sock(ctx, 10, 10, w - 20, h - 20, colour, d.SNOW, pattern, d.WHITE, 4)
 
 
 def ball(ctx, w, h, n):
     d.line(ctx, [(w / 2, 0), (w / 2, 18)], d.GOLD_DARK, 3)
-    d.ornament(ctx, w / 2, h / 2 + 12, w * 0.38, d.variant_colour(n + 2), n, 4)
+    colour = d.variant_colour(n + 2)
+    if colour == d.WOOD_LIGHT:      # a tan bauble looks muddy on the mantel
+        colour = RASPBERRY
+    d.ornament(ctx, w / 2, h / 2 + 12, w * 0.38, colour, n, 4)
 
 
 def background(ctx, w, h):

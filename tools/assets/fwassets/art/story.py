@@ -30,8 +30,9 @@ def title_button(ctx, w, h, selected):
     d.rrect(ctx, 12, 14, w - 24, h - 26, h / 2 - 14)
     d.paint(ctx, None, d.GOLD if selected else d.HOLLY_LIGHT, 4 if selected else 2.5)
     if selected:
-        for x in (22, w - 22):
-            d.star(ctx, x, h / 2, 10, d.GOLD, 2)
+        # on the rim at the top corners: a long title runs nearly to the ends
+        for x in (40, w - 40):
+            d.star(ctx, x, 14, 10, d.GOLD, 2)
 
 
 def register():

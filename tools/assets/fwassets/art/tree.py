@@ -17,6 +17,9 @@ CATEGORIES = [(1, 24, (64, 80), "icon_balls.png"), (25, 9, (60, 96), "icon_candi
               (88, 14, (66, 96), "icon_socks.png"), (102, 6, (48, 104), "icon_candle.png"),
               (108, 8, (96, 96), "icon_star.png")]
 TREE_W, TREE_H = 520, 620
+# taller than the screen part they hold: the flakes the game sets near their
+# ends (one 7 px above the bottom) stay covered
+PANEL_H = 740
 BLANK_FIRST, BLANK_LAST = 116, 142
 
 
@@ -183,14 +186,52 @@ def category_icon(ctx, w, h, c):
 # ---------------------------------------------------------------- scene pictures
 
 def decor_background(ctx, w, h):
-    scenery.village(ctx, w, h, "decor", houses=False, ground=0.74)
-    d.ellipse(ctx, 487, h - 120, 330, 40)
+    # the village without its big foreground firs: those stood right behind
+    # the decorated tree's pot; two small ones keep to the sides instead
+    d.night_sky(ctx, w, h, "decor")
+    r = d.rng("village", "decor")
+    ground = h * 0.74
+    d.hills(ctx, w, h, ground - h * 0.12, d.ICE, 40, "decorfar", outline=False)
+    for i in range(11):
+        d.tree(ctx, r.uniform(0, w), ground - h * 0.06 + r.uniform(-10, 10), 60, 110, d.HOLLY_DARK, 2.5)
+    d.hills(ctx, w, h, ground, d.SNOW, 26, "decornear")
+    d.ellipse(ctx, 487, h - 120, 330, 40)       # the decorated tree's shadow
     ctx.set_source_rgba(*d.ICE_DARK, 0.6)
     ctx.fill()
+    for x, base in ((196, 700), (806, 708)):
+        d.tree(ctx, x, base, 84, 150, d.HOLLY, 3)
+    d.snow_dots(ctx, w, h, "decor", int(w * h / 6000))
+
+
+# Where the cut scene's tree ends up: the game tips it over around the
+# picture's centre and lays it at (443, 272) from the top, so its underside
+# comes to rest about y 297 across x 333..633; the bank it lies on is drawn there.
+TIP_REST_Y = 300
 
 
 def fall_background(ctx, w, h):
-    scenery.forest(ctx, w, h, "fall", ground=0.5)
+    d.night_sky(ctx, w, h, "fall")
+    d.hills(ctx, w, h, 228, d.ICE, 30, "fallfar", outline=False)
+    r = d.rng("forest", "fall")
+    for i in range(16):
+        x = r.uniform(0, w)
+        if 300 < x < 680:       # the clearing the tree lands in stays open
+            continue
+        d.tree(ctx, x, 250 + r.uniform(-12, 12), 64, 120, d.HOLLY_DARK, 2.5)
+    # the snowy bank beside the road
+    ctx.move_to(-10, h)
+    ctx.line_to(-10, TIP_REST_Y + 14)
+    ctx.curve_to(150, TIP_REST_Y - 14, 250, TIP_REST_Y, 480, TIP_REST_Y)
+    ctx.curve_to(700, TIP_REST_Y, 850, TIP_REST_Y - 24, w + 10, TIP_REST_Y + 6)
+    ctx.line_to(w + 10, h)
+    ctx.close_path()
+    d.paint(ctx, d.SNOW, d.INK, 3)
+    d.ellipse(ctx, 483, TIP_REST_Y + 4, 180, 10)
+    ctx.set_source_rgba(*d.ICE_DARK, 0.55)
+    ctx.fill()
+    d.snow_dots(ctx, w, h, "fall", int(w * h / 7000))
+    for x, base in ((80, 410), (190, 380), (930, 470)):
+        d.tree(ctx, x, base, 100, 180, d.HOLLY, 3)
     # the road the car drives along: in from the left, down to the right,
     # under the car's wheels all the way
     top = [(-10, 420), (487, 470), (1034, 600)]
@@ -210,21 +251,24 @@ def fall_background(ctx, w, h):
     ctx.curve_to(650, 552, 850, 600, 1034, 660)
     d.paint(ctx, None, d.SNOW, 5)
     ctx.restore()
-    d.ellipse(ctx, 440, h - 380, 260, 40)
-    d.paint(ctx, d.SNOW, d.INK, 3)
 
 
 def fall_car(ctx, w, h):
+    """An estate car: its long roof rack carries the tree from the moment
+    the car comes into view until it stops, though the tree drifts back
+    along it on the way (the game moves the two apart by 200)."""
     d.rrect(ctx, 10, h * 0.42, w - 20, h * 0.36, 18)
     d.paint(ctx, d.BERRY, d.INK, 4)
-    d.poly(ctx, [(w * 0.22, h * 0.44), (w * 0.32, h * 0.12), (w * 0.68, h * 0.12), (w * 0.8, h * 0.44)])
+    d.poly(ctx, [(w * 0.08, h * 0.44), (w * 0.12, h * 0.12), (w * 0.68, h * 0.12), (w * 0.8, h * 0.44)])
     d.paint(ctx, d.BERRY, d.INK, 4)
-    d.poly(ctx, [(w * 0.3, h * 0.42), (w * 0.37, h * 0.2), (w * 0.49, h * 0.2), (w * 0.49, h * 0.42)])
+    d.poly(ctx, [(w * 0.15, h * 0.42), (w * 0.17, h * 0.2), (w * 0.46, h * 0.2), (w * 0.46, h * 0.42)])
     d.paint(ctx, d.ICE, d.INK, 3)
-    d.poly(ctx, [(w * 0.53, h * 0.42), (w * 0.53, h * 0.2), (w * 0.65, h * 0.2), (w * 0.74, h * 0.42)])
+    d.poly(ctx, [(w * 0.51, h * 0.42), (w * 0.51, h * 0.2), (w * 0.65, h * 0.2), (w * 0.74, h * 0.42)])
     d.paint(ctx, d.ICE, d.INK, 3)
     ch.elf(ctx, w * 0.6, h * 0.3, 0.28, 2, d.HOLLY)
-    d.rrect(ctx, w * 0.25, h * 0.06, w * 0.5, 10, 4)     # roof rack
+    for x in (w * 0.16, w * 0.42, w * 0.64):            # roof rack and its feet
+        d.line(ctx, [(x, h * 0.08), (x, h * 0.13)], d.INK, 4)
+    d.rrect(ctx, w * 0.1, h * 0.06, w * 0.62, 10, 4)
     d.paint(ctx, d.GREY_DARK, d.INK, 3)
     for x in (w * 0.24, w * 0.76):
         d.circle(ctx, x, h * 0.8, h * 0.15)
@@ -237,8 +281,16 @@ def fall_car(ctx, w, h):
     d.paint(ctx, d.SNOW, None, 0)
 
 
+# The game keeps the tree's centre 258 above the car's centre, whose roof
+# rack is 75 above its own centre: the trunk ends 183 below the picture's
+# centre (a little more, under the rack), 60 right of it so that it stays on
+# the rack while the game lets the tree drift back along the car.
+FALL_TREE_W, FALL_TREE_H = 300, 390
+FALL_TRUNK_DX, FALL_TRUNK_DY = 60, 188
+
+
 def fall_tree(ctx, w, h):
-    d.tree(ctx, w / 2, h - 6, w - 10, h - 12, d.HOLLY, 4, tiers=4)
+    d.tree(ctx, w / 2 + FALL_TRUNK_DX, h / 2 + FALL_TRUNK_DY, 170, 300, d.HOLLY, 4, tiers=4)
 
 
 def sleigh(ctx, w, h):
@@ -257,7 +309,9 @@ def sleigh(ctx, w, h):
 
 
 def snowflake_sprite(ctx, w, h):
-    d.snowflake(ctx, w / 2, h / 2, w / 2 - 4, d.SNOW, 3)
+    # the game sets nine of the 22 flakes under or against the side panels:
+    # drawn this small, they stay hidden there instead of peeking out
+    d.snowflake(ctx, w / 2, h / 2, 13, d.SNOW, 2.5)
 
 
 def buttons_panel(ctx, w, h):
@@ -295,14 +349,14 @@ def edit_button(ctx, w, h, n):
 def register():
     picture("TreeFallView_Bg.png", 1024, 768, fall_background, group="TreeFallView")
     picture("TreeFallView_Car.png", 300, 170, fall_car, group="TreeFallView")
-    picture("TreeFallView_Tree.png", 200, 300, fall_tree, group="TreeFallView")
+    picture("TreeFallView_Tree.png", FALL_TREE_W, FALL_TREE_H, fall_tree, group="TreeFallView")
     picture("DecorView_Bg.png", 1024, 768, decor_background, group="DecorView")
     picture("DV_Tree.png", TREE_W, TREE_H, big_tree, group="DecorView")
-    picture("snowflakes.png", 44, 44, snowflake_sprite, group="DecorView")
+    picture("snowflakes.png", 32, 32, snowflake_sprite, group="DecorView")
     picture("santa_sleigh.png", 240, 110, sleigh, group="DecorView")
-    picture("DecorView_Lpanel.png", 130, 690, lambda ctx, w, h: picker.side_panel(ctx, w, h, d.HOLLY_DARK),
+    picture("DecorView_Lpanel.png", 130, PANEL_H, lambda ctx, w, h: picker.side_panel(ctx, w, h, d.HOLLY_DARK),
             group="DecorView")
-    picture("DecorView_Rpanel.png", 150, 690, lambda ctx, w, h: picker.side_panel(ctx, w, h, d.HOLLY_DARK),
+    picture("DecorView_Rpanel.png", 150, PANEL_H, lambda ctx, w, h: picker.side_panel(ctx, w, h, d.HOLLY_DARK),
             group="DecorView")
     family("DV_AllDecorUse%d.png", range(1, 116), lambda n: category_of(n)[2][0], lambda n: category_of(n)[2][1],
            decoration, group="DV_Use")

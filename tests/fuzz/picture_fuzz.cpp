@@ -1,0 +1,48 @@
+// Picture loading the way the game does it: a file under a game name goes through the
+// texture cache (PNG header) and the image codec; whatever the bytes, the result is the
+// picture or a small placeholder, never a fault or a huge allocation.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "backends/headless/Harness.h"
+#include "backends/sdl/SdlImageCodec.h"
+#include "engine/core/Director.h"
+#include "engine/core/TextureCache.h"
+#include "engine/render/Image.h"
+
+namespace {
+fw::Harness* harness = nullptr;
+std::string folder;
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    char tmpl[] = "/tmp/frostwick-fuzz-XXXXXX";
+    folder = ::mkdtemp(tmpl);
+    fw::Harness::Options o;
+    o.assets = folder;
+    harness = new fw::Harness(o);
+    fw::installSdlImageCodec();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string path = folder + "/fuzz.png";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) std::abort();
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+    fw::TextureCache& cache = harness->director().textureCache();
+    cache.removeAllTextures();
+    fw::TexturePtr tex = cache.get("fuzz.png");
+    const fw::Image& img = tex->pixels();
+    if (img.width <= 0 || img.height <= 0 || img.width > fw::TextureCache::kMaxPictureSide ||
+        img.height > fw::TextureCache::kMaxPictureSide)
+        std::abort();
+    if (img.rgba.size() != static_cast<size_t>(img.width) * img.height * 4) std::abort();
+    harness->director().trace().clearMemory();
+    return 0;
+}

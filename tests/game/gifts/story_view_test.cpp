@@ -1,0 +1,329 @@
+// The story book through the real scene: the book as it opens, every story read to its last
+// page within its bounds, the title pairs and their highlight, the bounce that swallows a
+// double tap, the celebration once all five were opened, and story files that are broken,
+// incomplete or longer than the arrays.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "backends/headless/Harness.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/storage/Plist.h"
+#include "game/activities/gifts/StoryView.h"
+#include "game/shell/GameState.h"
+
+namespace {
+
+constexpr fw::Vec2 kLeftTitle{289, 676};
+constexpr fw::Vec2 kRightTitle{720, 676};
+constexpr fw::Vec2 kTitleNext{950, 654};
+constexpr fw::Vec2 kTitlePrev{58, 650};
+constexpr fw::Vec2 kPageNext{383, 142};
+constexpr fw::Vec2 kPagePrev{286, 142};
+
+struct StoryCase {
+    int story;
+    int pages;
+    std::vector<fw::Vec2> positions;
+};
+const StoryCase kStories[] = {
+    {1, 5, {{483, 417}, {491, 415}, {499, 414}, {490, 415}, {484, 509}}},
+    {2, 3, {{484, 411}, {474, 417}, {479, 445}}},
+    {3, 3, {{472, 418}, {414, 407}, {475, 412}}},
+    {4, 3, {{515, 436}, {512, 415}, {511, 455}}},
+    {5, 5, {{470, 410}, {482, 411}, {474, 420}, {512, 414}, {476, 489}}},
+};
+
+class StoryViewTest : public ::testing::Test {
+protected:
+    StoryViewTest() {
+        game::resetGameState();
+        whichLevel = 8;
+        h.director().runWithScene(StoryView::createScene());
+        h.step();
+        book = dynamic_cast<StoryView*>(h.findByClass("StoryView"));
+        file = fw::plist::readFile("Story.plist");
+    }
+    void SetUp() override { ASSERT_NE(book, nullptr); }
+
+    // A tap, then long enough for any arrow's bounce to end.
+    void tapAndSettle(fw::Vec2 p) {
+        h.tap(p);
+        h.wait(0.5);
+    }
+    std::string fileText(int story, const std::string& key) const {
+        return file["Story" + std::to_string(story)][key].asString();
+    }
+    size_t clicks() const { return h.eventsWith("effect", "file", "button.mp3").size(); }
+    size_t sparkles() const { return h.eventsWith("effect", "file", "success_particle_1.mp3").size(); }
+    // Opens story n by the title bar, paging the pairs as a player would.
+    void open(int n) {
+        while (whichStory > 2) tapAndSettle(kTitlePrev);
+        if (n <= 2) return tapAndSettle(n == 1 ? kLeftTitle : kRightTitle);
+        tapAndSettle(kTitleNext);
+        if (n <= 4) return tapAndSettle(n == 3 ? kLeftTitle : kRightTitle);
+        tapAndSettle(kTitleNext);
+        tapAndSettle(kRightTitle);
+    }
+
+    fw::Harness h;
+    StoryView* book = nullptr;
+    fw::Value file;
+};
+
+TEST_F(StoryViewTest, TheBookOpensOnStoryOnesFirstPageWithTheFirstPairOfTitles) {
+    ASSERT_TRUE(file.isDict());
+    EXPECT_EQ(whichStory, 2);
+    EXPECT_EQ(book->leftTitleLabel->getString(), fileText(1, "Title"));
+    EXPECT_EQ(book->rightTitleLabel->getString(), fileText(2, "Title"));
+    EXPECT_EQ(book->pageLabel->getString(), fileText(1, "Page1"));
+    EXPECT_EQ(book->pageLabel->getPosition(), (fw::Vec2{483, 417}));
+    EXPECT_EQ(book->pageLabel->getFontFile(), "crackregular.ttf");
+    EXPECT_EQ(book->pageLabel->getFontSize(), 65);
+    EXPECT_EQ(book->pageLabel->getColor(), fw::Color3B::black());
+    EXPECT_EQ(book->leftTitleLabel->getColor(), fw::Color3B::white());
+    EXPECT_GT(book->pageLabel->getTextSize().width, 0.f);
+    // The page's own line breaks are kept.
+    EXPECT_EQ(book->pageLabel->getLines().size(), 4u);
+    EXPECT_EQ(book->leftTitleButton->getTextureName(), "Story_TitleBtn2.png");
+    EXPECT_EQ(book->rightTitleButton->getTextureName(), "Story_TitleBtn1.png");
+    EXPECT_EQ(book->leftTitleButton->getPosition(), (fw::Vec2{289, 676}));
+    EXPECT_EQ(book->rightTitleButton->getPosition(), (fw::Vec2{720, 676}));
+    EXPECT_EQ(book->pageNextButton->getOpacity(), 255);
+    EXPECT_EQ(book->pagePrevButton->getOpacity(), 150);
+    EXPECT_EQ(book->titleNextButton->getOpacity(), 255);
+    EXPECT_EQ(book->titlePrevButton->getOpacity(), 150);
+    EXPECT_TRUE(book->pageNextButton->isFlippedX());
+    EXPECT_TRUE(book->titleNextButton->isFlippedX());
+    EXPECT_EQ(book->titleNextButton->getPosition(), (fw::Vec2{950, 654}));
+    // Drawn (and dumped) in the order the book is laid out: title buttons, titles, the page,
+    // its arrows, then the title arrows.
+    const std::vector<fw::Node*> laidOut = {book->leftTitleButton, book->rightTitleButton, book->leftTitleLabel,
+                                            book->rightTitleLabel, book->pageLabel,        book->pageNextButton,
+                                            book->pagePrevButton,  book->titleNextButton, book->titlePrevButton};
+    std::vector<fw::Node*> drawn;
+    for (fw::Node* child : book->getChildren())
+        if (std::find(laidOut.begin(), laidOut.end(), child) != laidOut.end()) drawn.push_back(child);
+    EXPECT_EQ(drawn, laidOut);
+    // Story 1 shows, but counts as opened only once its title is tapped.
+    EXPECT_FALSE(book->storyOpened[1]);
+    size_t logged = 0;
+    for (const auto& e : h.eventsOf("log")) logged += e.get("text").rfind("Len of ans ", 0) == 0;
+    EXPECT_EQ(logged, 5u);
+}
+
+TEST_F(StoryViewTest, EveryStoryReadsToItsLastPageAndBackWithinItsBounds) {
+    for (const StoryCase& c : kStories) {
+        SCOPED_TRACE("story " + std::to_string(c.story));
+        open(c.story);
+        ASSERT_EQ(book->selectedStory, c.story);
+        for (int page = 1; page <= c.pages; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page));
+            EXPECT_EQ(book->pageIndex, page - 1);
+            EXPECT_EQ(book->pageLabel->getString(), fileText(c.story, "Page" + std::to_string(page)));
+            EXPECT_FALSE(book->pageLabel->getString().empty());
+            EXPECT_EQ(book->pageLabel->getPosition(), c.positions[page - 1]);
+            EXPECT_EQ(book->pagePrevButton->getOpacity(), page == 1 ? 150 : 255);
+            EXPECT_EQ(book->pageNextButton->getOpacity(), page == c.pages ? 150 : 255);
+            if (page < c.pages) tapAndSettle(kPageNext);
+        }
+        // Past the last page: the dimmed arrow neither clicks nor turns.
+        const size_t before = clicks();
+        tapAndSettle(kPageNext);
+        EXPECT_EQ(clicks(), before);
+        EXPECT_EQ(book->pageIndex, c.pages - 1);
+        for (int page = c.pages; page > 1; --page) tapAndSettle(kPagePrev);
+        EXPECT_EQ(book->pageIndex, 0);
+        EXPECT_EQ(book->pagePrevButton->getOpacity(), 150);
+        tapAndSettle(kPagePrev);
+        EXPECT_EQ(book->pageIndex, 0);
+    }
+}
+
+TEST_F(StoryViewTest, AQuickDoubleTapOnAPageArrowTurnsOnlyOnePage) {
+    tapAndSettle(kLeftTitle);
+    h.tap(kPageNext);
+    h.wait(0.2);  // the bounce runs 0.4 s
+    h.tap(kPageNext);
+    EXPECT_EQ(book->pageIndex, 1);
+    h.wait(0.5);
+    h.tap(kPageNext);
+    EXPECT_EQ(book->pageIndex, 2);
+    h.wait(0.2);
+    h.tap(kPagePrev);  // the other arrow is idle: it turns back at once
+    EXPECT_EQ(book->pageIndex, 1);
+}
+
+TEST_F(StoryViewTest, TitleArrowsPageThroughThePairsWithoutChangingThePageOnlyTheHighlight) {
+    tapAndSettle(kLeftTitle);
+    tapAndSettle(kPageNext);
+    const std::string page = book->pageLabel->getString();
+
+    struct Pair {
+        fw::Vec2 arrow;
+        int which;
+        int left, right;
+        const char *leftButton, *rightButton;
+        uint8_t next, prev;
+    };
+    const Pair pairs[] = {
+        {kTitleNext, 3, 3, 4, "Story_TitleBtn1.png", "Story_TitleBtn1.png", 255, 255},
+        {kTitleNext, 4, 4, 5, "Story_TitleBtn1.png", "Story_TitleBtn1.png", 150, 255},
+        {kTitleNext, 4, 4, 5, "Story_TitleBtn1.png", "Story_TitleBtn1.png", 150, 255},  // dimmed: nothing
+        {kTitlePrev, 3, 3, 4, "Story_TitleBtn1.png", "Story_TitleBtn1.png", 255, 255},
+        {kTitlePrev, 2, 1, 2, "Story_TitleBtn2.png", "Story_TitleBtn1.png", 255, 150},
+        {kTitlePrev, 2, 1, 2, "Story_TitleBtn2.png", "Story_TitleBtn1.png", 255, 150},  // dimmed: nothing
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE("whichStory " + std::to_string(p.which));
+        tapAndSettle(p.arrow);
+        EXPECT_EQ(whichStory, p.which);
+        EXPECT_EQ(book->leftTitleLabel->getString(), fileText(p.left, "Title"));
+        EXPECT_EQ(book->rightTitleLabel->getString(), fileText(p.right, "Title"));
+        EXPECT_EQ(book->leftTitleButton->getTextureName(), p.leftButton);
+        EXPECT_EQ(book->rightTitleButton->getTextureName(), p.rightButton);
+        EXPECT_EQ(book->titleNextButton->getOpacity(), p.next);
+        EXPECT_EQ(book->titlePrevButton->getOpacity(), p.prev);
+        EXPECT_EQ(book->selectedStory, 1);
+        EXPECT_EQ(book->pageIndex, 1);
+        EXPECT_EQ(book->pageLabel->getString(), page);
+    }
+}
+
+TEST_F(StoryViewTest, StoryFourFromEitherPairIsTheSameStoryAndARetappedTitleStartsOverWithABurst) {
+    tapAndSettle(kTitleNext);
+    tapAndSettle(kRightTitle);  // story 4 in the pair 3 and 4
+    EXPECT_EQ(book->selectedStory, 4);
+    tapAndSettle(kPageNext);
+    tapAndSettle(kTitleNext);
+    // In the pair 4 and 5 story 4 stands on the left and keeps the highlight.
+    EXPECT_EQ(book->leftTitleButton->getTextureName(), "Story_TitleBtn2.png");
+    EXPECT_EQ(book->pageIndex, 1);
+    h.clearTrace();
+    tapAndSettle(kLeftTitle);
+    EXPECT_EQ(book->selectedStory, 4);
+    EXPECT_EQ(book->pageIndex, 0);
+    EXPECT_EQ(book->pageLabel->getString(), fileText(4, "Page1"));
+    EXPECT_EQ(book->pageLabel->getPosition(), (fw::Vec2{515, 436}));
+    EXPECT_EQ(sparkles(), 1u);
+    int opened = 0;
+    for (int n = 1; n <= 5; ++n) opened += book->storyOpened[n];
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(StoryViewTest, TheCelebrationComesOnceOnTheTouchThatOpensTheLastOfTheFiveStories) {
+    // Paging through every text opens nothing.
+    for (int i = 0; i < 4; ++i) tapAndSettle(kPageNext);
+    for (int n : {5, 3, 1, 2}) open(n);
+    EXPECT_FALSE(book->celebrated);
+    EXPECT_EQ(h.findByTexture("Setting_2.png")->getPosition(), (fw::Vec2{60, 720}));
+
+    tapAndSettle(kTitleNext);
+    h.clearTrace();
+    tapAndSettle(kRightTitle);  // story 4: the last one
+    EXPECT_TRUE(book->celebrated);
+    h.wait(0.5);
+    EXPECT_EQ(h.findByTexture("Setting_2.png")->getPosition(), (fw::Vec2{150, 720}));
+    EXPECT_GT(h.findByTexture("Setting_3.png")->getNumberOfRunningActions(), 0);
+    // The title's burst is still waiting when the celebration asks for its own full-screen
+    // burst, so the two are one sparkle at the page's centre.
+    EXPECT_EQ(sparkles(), 1u);
+
+    for (int n = 1; n <= 5; ++n) open(n);
+    h.wait(1);
+    EXPECT_EQ(sparkles(), 1u + 5u);  // the titles' bursts only
+}
+
+TEST_F(StoryViewTest, AStoryMissingPagesShowsEmptyPagesThereAndTurnsOn) {
+    book->stories[2].pages[1].clear();  // as if "Page2" were missing
+    tapAndSettle(kRightTitle);
+    tapAndSettle(kPageNext);
+    EXPECT_EQ(book->pageLabel->getString(), "");
+    EXPECT_EQ(book->pageNextButton->getOpacity(), 255);
+    tapAndSettle(kPageNext);
+    EXPECT_EQ(book->pageIndex, 2);
+    EXPECT_EQ(book->pageLabel->getString(), fileText(2, "Page3"));
+}
+
+TEST_F(StoryViewTest, ALineLongerThanThePageWrapsAtASpaceAndStaysOnThePaper) {
+    book->stories[1].pages[1] = "Once upon a time there was a very long line that never ended\nand a short one";
+    tapAndSettle(kPageNext);
+    EXPECT_GT(book->pageLabel->getLines().size(), 2u);
+    EXPECT_LE(book->pageLabel->getTextSize().width, 820.f);
+    EXPECT_EQ(book->pageLabel->getLines().back(), "and a short one");
+}
+
+// ---- reading story files ------------------------------------------------------------
+
+std::string storyFile(const std::string& entries) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>" + entries + "</dict></plist>";
+}
+std::string storyEntry(int n, const std::string& body) {
+    return "<key>Story" + std::to_string(n) + "</key><dict>" + body + "</dict>";
+}
+std::string text(const std::string& key, const std::string& value) {
+    return "<key>" + key + "</key><string>" + value + "</string>";
+}
+
+using Stories = std::array<StoryView::StoryText, story::kStoryCapacity>;
+
+TEST(StoryFileTest, MissingPageKeysReadAsEmptyPages) {
+    Stories stories{};
+    StoryView::readStories(fw::plist::parse(storyFile(storyEntry(1, text("Title", "Short") + text("Page1", "One") +
+                                                                      text("Page3", "Three")))),
+                           stories);
+    EXPECT_EQ(stories[1].title, "Short");
+    EXPECT_EQ(stories[1].pages[0], "One");
+    EXPECT_EQ(stories[1].pages[1], "");
+    EXPECT_EQ(stories[1].pages[2], "Three");
+    EXPECT_EQ(stories[1].pages[4], "");
+}
+
+TEST(StoryFileTest, AMissingStoryEntryIsSkippedAndTheOthersKeepTheirNumbers) {
+    Stories stories{};
+    // Three root entries, but no "Story2": stories 1 and 3 are read, story 2 stays empty.
+    std::string entries = storyEntry(1, text("Title", "A")) + storyEntry(3, text("Title", "C")) +
+                          "<key>Notes</key><string>not a story</string>";
+    StoryView::readStories(fw::plist::parse(storyFile(entries)), stories);
+    EXPECT_EQ(stories[1].title, "A");
+    EXPECT_EQ(stories[2].title, "");
+    EXPECT_EQ(stories[3].title, "C");
+}
+
+TEST(StoryFileTest, AFileWithMoreStoriesThanTheArraysHoldIsReadUpToTheirEnd) {
+    Stories stories{};
+    std::string entries;
+    for (int n = 1; n <= 150; ++n) entries += storyEntry(n, text("Title", "T" + std::to_string(n)));
+    StoryView::readStories(fw::plist::parse(storyFile(entries)), stories);
+    EXPECT_EQ(stories[1].title, "T1");
+    EXPECT_EQ(stories[story::kStoryCapacity - 1].title, "T" + std::to_string(story::kStoryCapacity - 1));
+    EXPECT_EQ(stories[0].title, "");
+}
+
+struct BrokenFile {
+    const char* name;
+    std::string xml;
+};
+
+TEST(StoryFileTest, ABrokenOrStrangeFileLeavesTheStoriesEmptyWithoutACrash) {
+    const BrokenFile cases[] = {
+        {"not XML", "this is not a story book"},
+        {"cut off", storyFile(storyEntry(1, text("Title", "A"))).substr(0, 80)},
+        {"an array at the root", "<plist version=\"1.0\"><array><string>x</string></array></plist>"},
+        {"a story that is a string", storyFile("<key>Story1</key><string>once upon a time</string>")},
+    };
+    for (const BrokenFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stories stories{};
+        StoryView::readStories(fw::plist::parse(c.xml), stories);
+        for (const auto& s : stories) {
+            EXPECT_EQ(s.title, "");
+            EXPECT_EQ(s.pages[0], "");
+        }
+    }
+}
+
+}  // namespace

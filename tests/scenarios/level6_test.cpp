@@ -1,0 +1,124 @@
+// Level 6 played through the real game by taps alone: from launch over the title and the
+// level map (the dark badge unlocked by its video) into the room, the small box, the large
+// box, the present's celebration, a replay played through once more, and back to the map.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/headless/Harness.h"
+#include "game/shell/GameApplication.h"
+#include "game/shell/GameState.h"
+#include "tests/support/PlayToLevel.h"
+#include "tests/support/SceneDump.h"
+
+namespace {
+
+const fw::Vec2 kSmallBox{154, 255};
+const fw::Vec2 kBigBox{530, 169};
+const fw::Vec2 kReplay{521, 313};
+
+const std::vector<std::string> kOneVisit = {
+    "santa-ho-ho-ho.mp3",
+    "Tap on the gift.mp3",
+    "button.mp3",  // the small box
+    "gift_whoosh.mp3",
+    "success_particle_4.mp3",
+    "Tap on the gift to unwrap it.mp3",
+    "button.mp3",  // the large box
+    "gift_unwrap.mp3",
+    "success_particle_4.mp3",
+    "Press retry button to get more gifts.mp3",
+    "success_particle_1.mp3",
+};
+
+std::vector<std::string> sceneNames(const fw::Harness& h) {
+    std::vector<std::string> names;
+    for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
+    return names;
+}
+
+std::vector<std::string> effectsSince(const fw::Harness& h, uint64_t frame) {
+    std::vector<std::string> files;
+    for (const auto& e : h.eventsOf("effect"))
+        if (e.f >= frame) files.push_back(e.get("file"));
+    return files;
+}
+
+uint64_t lastEntryOf(const fw::Harness& h, const std::string& scene) {
+    return h.eventsWith("scene", "name", scene).back().f;
+}
+
+// From the room's first frame: wait for the first line, open the gift, see it celebrated.
+void unwrapTheGift(fw::Harness& h) {
+    h.wait(4.5);
+    h.tap(kSmallBox);
+    h.wait(2);
+    h.tap(kBigBox);
+    h.wait(3.5);
+}
+
+class Level6Test : public ::testing::Test {
+protected:
+    Level6Test() {
+        game::resetGameState();
+        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
+    }
+    fw::Harness h;
+};
+
+TEST_F(Level6Test, TheGiftIsUnwrappedFromTheLevelMapToTheCelebrationAndReplayedOnce) {
+    test::playToLevel(h, 6);
+    ASSERT_EQ(h.runningSceneName(), "GiftView");
+    EXPECT_EQ(whichLevel, 6.f);
+    const std::vector<std::string> road = {"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
+                                           "LoadingScreen", "GiftView"};
+    EXPECT_EQ(sceneNames(h), road);
+
+    unwrapTheGift(h);
+    EXPECT_EQ(effectsSince(h, lastEntryOf(h, "GiftView")), kOneVisit);
+    fwtest::Json dump = test::dumpRunningScene(h);
+    EXPECT_TRUE(test::celebrationShown(dump));
+    auto overlay = test::nodesWithTexture(dump, "transparent.png");
+    ASSERT_EQ(overlay.size(), 1u);
+    EXPECT_TRUE((*overlay[0])["visible"].boolean);
+    auto replay = test::nodesWithTexture(dump, "GiftView_replay.png");
+    ASSERT_EQ(replay.size(), 1u);
+    EXPECT_TRUE((*replay[0])["visible"].boolean);
+
+    // Replay: straight into a fresh room, no loading scene, then the same play once more.
+    h.tap(kReplay);
+    h.wait(1);
+    std::vector<std::string> replayed = road;
+    replayed.push_back("GiftView");
+    EXPECT_EQ(sceneNames(h), replayed);
+    EXPECT_EQ(h.eventsWith("host", "method", "cache_Interstitial").size(), 2u);  // no new loading visit
+    const uint64_t second = lastEntryOf(h, "GiftView");
+    unwrapTheGift(h);
+    EXPECT_EQ(effectsSince(h, second), kOneVisit);
+    EXPECT_TRUE(test::celebrationShown(test::dumpRunningScene(h)));
+
+    // The back key leaves through the loading scene to the map.
+    h.back();
+    h.wait(7.5);
+    EXPECT_EQ(h.runningSceneName(), "LevelScreen");
+}
+
+TEST(Level6Replay, TheSameSeedAndTapsGiveTheSameTrace) {
+    std::vector<std::string> runs[2];
+    for (auto& lines : runs) {
+        game::resetGameState();
+        fw::Harness h;
+        ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
+        test::playToLevel(h, 6);
+        unwrapTheGift(h);
+        h.tap(kReplay);
+        h.wait(1);
+        for (const auto& e : h.events()) lines.push_back(e.toJson());
+    }
+    ASSERT_FALSE(runs[0].empty());
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
+}  // namespace

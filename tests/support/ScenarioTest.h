@@ -1,0 +1,31 @@
+#pragma once
+// The fixture of a whole play: a fresh launch of the real game on a headless harness, with
+// photos written as real PNGs.
+//
+//   class Level9Test : public test::ScenarioTest {};
+//   TEST_F(Level9Test, ...) { test::playToLevel(h, 9); ... }
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "backends/headless/Harness.h"
+#include "backends/sdl/SdlImageCodec.h"
+#include "engine/core/Director.h"
+#include "game/shell/GameApplication.h"
+#include "game/shell/GameState.h"
+
+namespace test {
+
+class ScenarioTest : public ::testing::Test {
+protected:
+    ScenarioTest() {
+        game::resetGameState();
+        h.director().textureCache().setCodec(&codec);
+        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
+    }
+
+    fw::SdlImageCodec codec;  // declared before the harness, so it outlives the photo worker
+    fw::Harness h;
+};
+
+}  // namespace test
