@@ -50,6 +50,7 @@ void endSession() {
     g_session = nullptr;
     g_owner.store(std::thread::id());
 }
+
 thread_local std::string t_lastError;
 
 bool ownedHere() { return g_owner.load() == std::this_thread::get_id(); }
