@@ -46,9 +46,7 @@ public class ScriptedActivity {
     private void run(Path script, Path assets, Path dataDir, String trace, Path gallery) throws IOException {
         AppActivity.reset(dataDir, gallery);
         // Before there is a game, every call is refused with a reason.
-        expect("step before create", GameLibrary.step(), GameLibrary.NOT_CREATED);
-        expect("touch before create", GameLibrary.touch(GameLibrary.TOUCH_BEGAN, 0, 1, 1), GameLibrary.NOT_CREATED);
-        expect("readFrame before create", GameLibrary.readFrame(false, designFrame), GameLibrary.NOT_CREATED);
+        expectNoGame("before create");
         note("error before create: " + GameLibrary.lastError());
 
         PackageAssets pkg = new PackageAssets(assets);
@@ -59,6 +57,7 @@ public class ScriptedActivity {
                GameLibrary.ALREADY_CREATED);
         expect("readFrame into a short array", GameLibrary.readFrame(true, designFrame), GameLibrary.BAD_ARGUMENT);
         expect("touch with no such phase", GameLibrary.touch(9, 0, 1, 1), GameLibrary.BAD_ARGUMENT);
+        fromAnotherThread();
 
         int lineNo = 0;
         for (String line : Files.readAllLines(script, StandardCharsets.UTF_8)) {
@@ -67,11 +66,45 @@ public class ScriptedActivity {
         }
 
         expect("destroy", GameLibrary.destroy(), GameLibrary.OK);
-        expect("step after destroy", GameLibrary.step(), GameLibrary.NOT_CREATED);
-        expect("destroy twice", GameLibrary.destroy(), GameLibrary.NOT_CREATED);
+        expectNoGame("after destroy");
         note("assets read through the package: " + pkg.found);
         note("host calls: " + AppActivity.takeCalls());
         note("step from inside a host call: " + AppActivity.stepFromInsideAFrame);
+    }
+
+    private void expectNoGame(String when) {
+        expect("step " + when, GameLibrary.step(), GameLibrary.NOT_CREATED);
+        expect("touch " + when, GameLibrary.touch(GameLibrary.TOUCH_BEGAN, 0, 1, 1), GameLibrary.NOT_CREATED);
+        expect("keyReleased " + when, GameLibrary.keyReleased(GameLibrary.KEY_BACK), GameLibrary.NOT_CREATED);
+        expect("pause " + when, GameLibrary.pause(), GameLibrary.NOT_CREATED);
+        expect("resume " + when, GameLibrary.resume(), GameLibrary.NOT_CREATED);
+        expect("typeText " + when, GameLibrary.typeText("Santa"), GameLibrary.NOT_CREATED);
+        expect("eraseText " + when, GameLibrary.eraseText(1), GameLibrary.NOT_CREATED);
+        expect("closeKeyboard " + when, GameLibrary.closeKeyboard(), GameLibrary.NOT_CREATED);
+        expect("setSetting " + when, GameLibrary.setSetting("AllowApplovin", true), GameLibrary.NOT_CREATED);
+        expect("setWindowSize " + when, GameLibrary.setWindowSize(800, 600), GameLibrary.NOT_CREATED);
+        expect("destroy " + when, GameLibrary.destroy(), GameLibrary.NOT_CREATED);
+        expect("readFrame " + when, GameLibrary.readFrame(false, designFrame), GameLibrary.NOT_CREATED);
+        if (GameLibrary.keyboardWanted() || GameLibrary.hasEnded() || GameLibrary.frameWidth(false) != 0
+            || GameLibrary.frameHeight(true) != 0)
+            note("FAIL the queries " + when + " speak of a game");
+    }
+
+    // The game belongs to the thread that made it; another thread is turned away.
+    private void fromAnotherThread() {
+        int[] status = new int[2];
+        Thread other = new Thread(() -> {
+            status[0] = GameLibrary.step();
+            status[1] = GameLibrary.destroy();
+        });
+        other.start();
+        try {
+            other.join();
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+        expect("step from another thread", status[0], GameLibrary.WRONG_THREAD);
+        expect("destroy from another thread", status[1], GameLibrary.WRONG_THREAD);
     }
 
     private void step(int frames) {
