@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <langinfo.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,7 +48,22 @@ SdlWindow::~SdlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+namespace {
+
+// X turns key presses into text in the character locale of the process: in the plain C
+// locale an accented letter typed on the keyboard never reaches the text field. The game's
+// text is UTF-8 whatever the player's settings, so a locale that is not becomes C.UTF-8
+// (characters only; numbers, dates and messages keep the C rules).
+void useUtf8Characters() {
+    const char* chosen = std::setlocale(LC_CTYPE, "");
+    if (chosen && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return;
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8")) std::setlocale(LC_CTYPE, "C");
+}
+
+}  // namespace
+
 bool SdlWindow::startVideo() {
+    useUtf8Characters();
     const bool named = isSet("SDL_VIDEODRIVER");
     if (!named) {
         if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
