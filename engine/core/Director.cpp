@@ -83,6 +83,7 @@ void Director::enterScene(Scene* scene) {
 
 void Director::dropScene(Scene* scene) {
     if (!scene) return;
+    sceneDropped_ = true;
     scene->onExit();
     scene->cleanup();
     scene->release();
@@ -110,6 +111,9 @@ void Director::applyPendingScene() {
         dropScene(old);
     }
     enterScene(next);
+    // While the first half of the fade shows the old scene, the new one's pictures are
+    // decoded on the worker pool, so that no frame waits for all of them at once.
+    if (drawer_ && fadeOut_) textures_.decodeInBackground(collectTextures(next));
 }
 
 void Director::postToMainThread(std::function<void()> fn) {
@@ -155,6 +159,14 @@ void Director::mainLoop(double dt) {
     after.swap(afterFrame_);
     for (auto& fn : after) fn();
     ReleasePool::drain();
+    releaseDroppedSceneTextures();
+}
+
+void Director::releaseDroppedSceneTextures() {
+    // Once a dropped scene's nodes are freed, the pictures only it showed go too.
+    if (!sceneDropped_) return;
+    sceneDropped_ = false;
+    textures_.removeUnusedTextures();
 }
 
 void Director::collectFrame(DrawList& list) const {

@@ -103,6 +103,7 @@ private:
     void dropScene(Scene* scene);
     void finishFade();
     void runMainThreadPosts();
+    void releaseDroppedSceneTextures();
 
     Scene* running_ = nullptr;
     Scene* pending_ = nullptr;
@@ -117,6 +118,7 @@ private:
     double interval_ = 1.0 / 60.0;
     uint64_t frame_ = 0;
     double time_ = 0;
+    bool sceneDropped_ = false;
 
     std::unique_ptr<View> view_;
     std::vector<std::function<void()>> afterFrame_;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/core/Director.h"
 #include "engine/render/Image.h"
 
@@ -23,23 +24,90 @@ std::shared_ptr<const Image> Image::placeholder(int w, int h) {
     return img;
 }
 
-const Image& Texture::pixels() const {
-    if (!image && !decodeTried) {
-        decodeTried = true;
-        ImageCodec* codec = Director::getInstance()->textureCache().codec();
-        if (codec && !path.empty()) {
-            auto decoded = codec->decode(path);
-            if (decoded && decoded->width > 0 && decoded->height > 0) {
-                image = decoded;
-            } else {
-                log("cannot decode picture %s", name.c_str());
-                Director::getInstance()->trace().emit("missingAsset", {{"file", name}});
-            }
+namespace {
+
+// The one place a picture file becomes pixels; null when it cannot be decoded.
+std::shared_ptr<const Image> decodePicture(ImageCodec* codec, const std::string& path) {
+    if (!codec || path.empty()) return nullptr;
+    std::shared_ptr<const Image> decoded = codec->decode(path);
+    if (!decoded || decoded->width <= 0 || decoded->height <= 0) return nullptr;
+    return decoded;
+}
+
+bool allOpaque(const Image& img) {
+    const uint8_t* p = img.rgba.data();
+    uint8_t all = 255;
+    for (size_t i = 3; i < img.rgba.size(); i += 4) all &= p[i];
+    return all == 255;
+}
+
+}  // namespace
+
+void Texture::decodeWith(ImageCodec* codec) const {
+    if (decodeTried.load(std::memory_order_acquire)) return;
+    std::call_once(decodeOnce_, [this, codec] {
+        if (!image) {
+            image = decodePicture(codec, path);
+            // A missing picture was reported when it was asked for; a broken one is
+            // reported by the cache, on the main thread.
+            decodeFailed_ = !image && codec && !path.empty();
+            if (image) opaque = allOpaque(*image);
         }
         if (!image) image = Image::placeholder(width > 0 ? width : TextureCache::kPlaceholderSize,
                                                height > 0 ? height : TextureCache::kPlaceholderSize);
-    }
+        decodeTried.store(true, std::memory_order_release);
+    });
+}
+
+const Image& Texture::pixels() const {
+    if (!decodeTried.load(std::memory_order_acquire)) decodeWith(Director::getInstance()->textureCache().codec());
     return *image;
+}
+
+TextureCache::~TextureCache() {
+    std::unique_lock<std::mutex> lock(backgroundMutex_);
+    backgroundDone_.wait(lock, [this] { return backgroundJobs_ == 0; });
+}
+
+void TextureCache::decode(const std::vector<const Texture*>& textures) {
+    std::vector<const Texture*> todo;
+    for (const Texture* t : textures)
+        if (t && !t->decodeTried.load(std::memory_order_acquire)) todo.push_back(t);
+    if (!todo.empty()) {
+        ImageCodec* codec = codec_;
+        WorkerPool::shared().parallelFor(static_cast<int>(todo.size()), WorkerPool::defaultThreads(),
+                                         [&](int i) { todo[i]->decodeWith(codec); });
+    }
+    reportFailedDecodes(textures);
+}
+
+void TextureCache::decodeInBackground(const std::vector<const Texture*>& textures) {
+    ImageCodec* codec = codec_;
+    for (const Texture* t : textures) {
+        if (!t || t->decodeTried.load(std::memory_order_acquire)) continue;
+        auto it = textures_.find(t->name);
+        if (it == textures_.end() || it->second.get() != t) continue;
+        {
+            std::lock_guard<std::mutex> lock(backgroundMutex_);
+            ++backgroundJobs_;
+        }
+        // The job holds the texture, so dropping it meanwhile frees nothing under it.
+        WorkerPool::shared().post([this, tex = it->second, codec] {
+            tex->decodeWith(codec);
+            std::lock_guard<std::mutex> lock(backgroundMutex_);
+            if (--backgroundJobs_ == 0) backgroundDone_.notify_all();
+        });
+    }
+}
+
+void TextureCache::reportFailedDecodes(const std::vector<const Texture*>& textures) {
+    for (const Texture* t : textures) {
+        if (!t || !t->decodeTried.load(std::memory_order_acquire)) continue;
+        if (!t->decodeFailed_ || t->failureReported_) continue;
+        t->failureReported_ = true;
+        log("cannot decode picture %s", t->name.c_str());
+        Director::getInstance()->trace().emit("missingAsset", {{"file", t->name}});
+    }
 }
 
 bool TextureCache::readPngSize(const std::string& path, int& width, int& height) {
@@ -86,6 +154,7 @@ TexturePtr TextureCache::addImage(const std::string& name, std::shared_ptr<const
     tex->width = image ? image->width : 0;
     tex->height = image ? image->height : 0;
     tex->image = std::move(image);
+    if (tex->image) tex->opaque = allOpaque(*tex->image);
     tex->decodeTried = true;
     textures_[name] = tex;
     return tex;
