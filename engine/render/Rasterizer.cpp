@@ -468,19 +468,21 @@ void drawInBands(Image& target, const DrawList& list, int threads) {
     drawBandsOf(target, prepared, threads);
 }
 
+int coveringQuad(const DrawList& list, int w, int h) {
+    const auto& quads = list.quads();
+    for (size_t i = quads.size(); i > 0; --i)
+        if (coversTarget(quads[i - 1], w, h)) return static_cast<int>(i - 1);
+    return -1;
+}
+
 void drawFrame(Image& target, const DrawList& list, Color4B background, int threads) {
     Rasterizer::prepare(list);
     // Everything before the last opaque picture over the whole frame is hidden by it,
     // the background included.
-    const auto& quads = list.quads();
-    size_t first = quads.size();
-    while (first > 0 && !coversTarget(quads[first - 1], target.width, target.height)) --first;
-    if (first == 0)
-        Rasterizer(target).clear(background);
-    else
-        --first;
+    int cover = coveringQuad(list, target.width, target.height);
+    if (cover < 0) Rasterizer(target).clear(background);
     PreparedList prepared;
-    prepareList(list, first, target.width, target.height, threads, prepared);
+    prepareList(list, cover < 0 ? 0 : static_cast<size_t>(cover), target.width, target.height, threads, prepared);
     drawBandsOf(target, prepared, plannedThreads(prepared.work, threads));
 }
 

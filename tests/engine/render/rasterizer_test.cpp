@@ -218,8 +218,81 @@ TEST(Rasterizer, BandsAndThreadsGiveTheSameBytesAsOnePass) {
     ASSERT_GT(paintedCount(whole), 1000);
     for (int threads : {2, 5, 13}) {
         Image banded(300, 200);
-        drawParallel(banded, list, threads);
+        drawInBands(banded, list, threads);
         EXPECT_EQ(banded.rgba, whole.rgba) << threads << " threads";
+        // As many threads as the work calls for, up to `threads`.
+        Image planned(300, 200);
+        drawParallel(planned, list, threads);
+        EXPECT_EQ(planned.rgba, whole.rgba) << "up to " << threads << " threads";
+    }
+    // Enough quads to be worked out on several threads too, frame after frame on the
+    // same pool.
+    DrawList many;
+    for (int i = 0; i < 6; ++i)
+        for (const DrawQuad& q : list.quads()) many.add(q);
+    Image manyWhole(300, 200);
+    Rasterizer(manyWhole).draw(many);
+    for (int frame = 0; frame < 3; ++frame) {
+        Image banded(300, 200);
+        drawInBands(banded, many, 7);
+        ASSERT_EQ(banded.rgba, manyWhole.rgba) << "frame " << frame;
+    }
+}
+
+// What a frame shows over its background, drawn the plain way: clear, then every quad.
+Image plainFrame(const DrawList& list, int w, int h, Color4B background) {
+    Image img(w, h);
+    Rasterizer r(img);
+    r.clear(background);
+    r.draw(list);
+    return img;
+}
+
+TEST(Rasterizer, FrameUnderAnOpaqueFullPictureIsNotClearedYetComesOutTheSame) {
+    auto opaque = texture(8, 6, {10, 200, 30, 255});
+    opaque->opaque = true;
+    auto seeThrough = texture(8, 6, {10, 100, 30, 128});
+    auto sprite = texture(5, 5, {200, 0, 0, 200});
+    const Color4B background{0, 0, 0, 255};
+    struct Case {
+        const char* name;
+        DrawQuad cover;
+        bool skipsClear;
+    };
+    const Case cases[] = {
+        {"stretchedOverAll", rect(0, 0, 64, 48, opaque.get()), true},
+        {"largerThanTheFrame", rect(-5, -3, 80, 60, opaque.get()), true},
+        {"flipped", [&] {
+             DrawQuad q = rect(0, 0, 64, 48, opaque.get());
+             std::swap(q.uv[0], q.uv[2]);
+             std::swap(q.uv[1], q.uv[3]);
+             return q;
+         }(), true},
+        {"tintedStaysOpaque", rect(0, 0, 64, 48, opaque.get(), {100, 255, 0, 255}), true},
+        {"oneColumnShort", rect(1, 0, 63, 48, opaque.get()), false},
+        {"halfOpacity", rect(0, 0, 64, 48, opaque.get(), {255, 255, 255, 128}), false},
+        {"additive", [&] {
+             DrawQuad q = rect(0, 0, 64, 48, opaque.get());
+             q.blend = BlendMode::Additive;
+             return q;
+         }(), false},
+        {"seeThroughPicture", rect(0, 0, 64, 48, seeThrough.get()), false},
+        {"turned", rotated(32, 24, 90, 90, 10.f, opaque.get()), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        list.add(rect(3, 3, 20, 20, sprite.get()));  // under the cover
+        list.add(c.cover);
+        list.add(rotated(30, 20, 12, 9, 25.f, sprite.get()));
+        Image expected = plainFrame(list, 64, 48, background);
+        // The last frame's pixels are still there: only a frame that hides them all may
+        // leave them uncleared.
+        Image frame(64, 48);
+        fill(frame, {1, 2, 3, 4});
+        drawFrame(frame, list, background, 4);
+        EXPECT_EQ(frame.rgba, expected.rgba);
+        EXPECT_EQ(coveringQuad(list, 64, 48), c.skipsClear ? 1 : -1);
     }
 }
 
