@@ -9,6 +9,7 @@
 #include "engine/base/WorkerPool.h"
 #include "engine/core/Director.h"
 #include "engine/render/PixelOps.h"
+#include "engine/render/Spans.h"
 
 namespace fw {
 
@@ -34,6 +35,7 @@ struct Paint {
     uint32_t solid = 0;            // premultiplied, for solid quads
     Modulate mod;
     BlendMode blend = BlendMode::Alpha;
+    RowKernels rows;  // for pictures
 };
 
 // Clips a convex polygon against one half plane (keeps points where side(p) >= 0).
@@ -123,41 +125,7 @@ void spanSolid(uint8_t* dst, int n, const Paint& p) {
         fillSpan<BlendMode::Alpha>(dst, n, p.solid);
 }
 
-// Texel for texel: the picture at its own size on whole pixels.
-template <BlendMode B, ModKind K>
-void spanCopy(uint8_t* dst, const uint8_t* src, int n, const Modulate& m) {
-    if constexpr (B == BlendMode::Alpha && K == ModKind::None) {
-        blendOverRow(dst, src, n);
-    } else {
-#if defined(__SSE2__)
-        const __m128i mod16 = modulate16(m), zero = _mm_setzero_si128();
-        for (int i = 0; i < n; ++i)
-            shade16<B, K>(dst + 4 * i, _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(load(src + 4 * i))), zero),
-                          mod16);
-#else
-        for (int i = 0; i < n; ++i) put<B>(dst + 4 * i, modulate<K>(load(src + 4 * i), m));
-#endif
-    }
-}
-
-// Rows of a scaled, rotated or skewed quad: u and v step along the row.
-template <BlendMode B, ModKind K>
-void spanAny(uint8_t* dst, int n, const Image& img, int32_t u, int32_t v, int32_t du, int32_t dv,
-             const Modulate& m) {
-    const Sampler sampler(img);
-#if defined(__SSE2__)
-    const __m128i mod16 = modulate16(m);
-    for (int i = 0; i < n; ++i, u += du, v += dv) shade16<B, K>(dst + 4 * i, sampler.bilinear16(u, v), mod16);
-#else
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
-        uint32_t s = sampler.bilinear(u, v);
-        if (s) put<B>(dst + 4 * i, modulate<K>(s, m));
-    }
-#endif
-}
-
 // Draws one row span of a textured quad, picking the cheapest exact sampler.
-template <BlendMode B, ModKind K>
 void texturedSpan(uint8_t* dst, int x0, int n, int y, const Paint& p, const FixedMap& f) {
     const Image& img = *p.image;
     int32_t u = f.u16(x0, y), v = f.v16(x0, y);
@@ -169,24 +137,14 @@ void texturedSpan(uint8_t* dst, int x0, int n, int y, const Paint& p, const Fixe
         if ((uu & 0xFF00) == 0 && (vv & 0xFF00) == 0 && ty >= 0 && ty < img.height && tx >= 0 &&
             tx + n <= img.width) {
             const size_t stride = static_cast<size_t>(img.width) * 4;
-            spanCopy<B, K>(dst, img.rgba.data() + stride * ty + 4 * static_cast<size_t>(tx), n, p.mod);
+            p.rows.copied(dst, img.rgba.data() + stride * ty + 4 * static_cast<size_t>(tx), n, p.mod);
             return;
         }
     }
-    spanAny<B, K>(dst, n, img, u, v, du, dv, p.mod);
+    p.rows.filtered(dst, n, img, u, v, du, dv, p.mod);
 }
 
 using SpanFn = void (*)(uint8_t*, int, int, int, const Paint&, const FixedMap&);
-
-template <BlendMode B>
-SpanFn pickSpan(ModKind k) {
-    switch (k) {
-        case ModKind::None: return texturedSpan<B, ModKind::None>;
-        case ModKind::Uniform: return texturedSpan<B, ModKind::Uniform>;
-        case ModKind::Full: break;
-    }
-    return texturedSpan<B, ModKind::Full>;
-}
 
 // One convex piece of a quad, clipped to the target: its edges, the rows it touches and
 // its texture mapping. Worked out once per frame and shared by every band.
@@ -273,7 +231,7 @@ Paint makePaint(const DrawQuad& q) {
 }
 
 // Works out a quad's pieces; false when it draws nothing.
-bool prepareQuad(const DrawQuad& q, int targetW, int targetH, PreparedQuad& out) {
+bool prepareQuad(const DrawQuad& q, int targetW, int targetH, SpanPath path, PreparedQuad& out) {
     out.count = 0;
     if (q.color.a == 0) return false;
     const double h = targetH, w = targetW;
@@ -294,9 +252,10 @@ bool prepareQuad(const DrawQuad& q, int targetW, int targetH, PreparedQuad& out)
     const Image* img = out.paint.image;
     if (img && (img->width <= 0 || img->height <= 0)) return false;
     out.span = nullptr;
-    if (img)
-        out.span = q.blend == BlendMode::Additive ? pickSpan<BlendMode::Additive>(out.paint.mod.kind)
-                                                  : pickSpan<BlendMode::Alpha>(out.paint.mod.kind);
+    if (img) {
+        out.paint.rows = rowKernels(path, q.blend, out.paint.mod.kind);
+        out.span = texturedSpan;
+    }
 
     // The quad as two triangles (bl, br, tl) and (tr, tl, br); a parallelogram maps both
     // the same way and is drawn as one polygon.
@@ -369,11 +328,12 @@ void prepareList(const DrawList& list, size_t first, int w, int h, int threads, 
     size_t n = quads.size() > first ? quads.size() - first : 0;
     std::vector<PreparedQuad> all(n);
     std::vector<char> kept(n, 0);
+    const SpanPath path = spanPath();
     int tasks = static_cast<int>((n + kQuadsPerSetupTask - 1) / kQuadsPerSetupTask);
     WorkerPool::shared().parallelFor(tasks, threads, [&](int task) {
         size_t end = std::min(n, static_cast<size_t>(task + 1) * kQuadsPerSetupTask);
         for (size_t i = static_cast<size_t>(task) * kQuadsPerSetupTask; i < end; ++i)
-            kept[i] = prepareQuad(quads[first + i], w, h, all[i]);
+            kept[i] = prepareQuad(quads[first + i], w, h, path, all[i]);
     });
     out.quads.clear();
     out.quads.reserve(n);
@@ -451,7 +411,7 @@ void Rasterizer::draw(const DrawList& list, int rowBegin, int rowEnd) {
 
 void Rasterizer::drawQuad(const DrawQuad& q, int rowBegin, int rowEnd) {
     PreparedQuad prepared;
-    if (prepareQuad(q, target_.width, target_.height, prepared)) drawPrepared(target_, prepared, rowBegin, rowEnd);
+    if (prepareQuad(q, target_.width, target_.height, spanPath(), prepared)) drawPrepared(target_, prepared, rowBegin, rowEnd);
 }
 
 void drawParallel(Image& target, const DrawList& list, int threads) {

@@ -11,6 +11,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/Spans.h"
 
 namespace fwtest {
 namespace {
@@ -237,6 +238,67 @@ TEST(Rasterizer, BandsAndThreadsGiveTheSameBytesAsOnePass) {
         drawInBands(banded, many, 7);
         ASSERT_EQ(banded.rgba, manyWhole.rgba) << "frame " << frame;
     }
+}
+
+// Random premultiplied pictures, and quads of every kind over them: scaled, turned, at
+// their own size on whole pixels, tinted, faded, additive, solid.
+struct BusyList {
+    std::vector<std::unique_ptr<Texture>> textures;
+    DrawList list;
+    explicit BusyList(uint32_t seed) {
+        std::mt19937 rng(seed);
+        std::uniform_int_distribution<int> byte(0, 255);
+        for (int i = 0; i < 5; ++i) {
+            auto t = texture(3 + 37 * i, 2 + 29 * i, {0, 0, 0, 0});
+            auto img = std::const_pointer_cast<Image>(t->image);
+            for (size_t k = 0; k < img->rgba.size(); k += 4) {
+                // Runs of clear and opaque texels as well as soft ones.
+                int a = k % 64 < 16 ? 0 : k % 64 < 32 ? 255 : byte(rng);
+                for (int c = 0; c < 3; ++c) img->rgba[k + c] = uint8_t(byte(rng) * a / 255);
+                img->rgba[k + 3] = uint8_t(a);
+            }
+            textures.push_back(std::move(t));
+        }
+        std::uniform_real_distribution<float> pos(-60, 360), size(1, 260), angle(-180, 180);
+        const Color4B colours[] = {{255, 255, 255, 255}, {255, 255, 255, 140}, {90, 200, 255, 255}, {30, 250, 120, 77}};
+        for (int i = 0; i < 160; ++i) {
+            const Texture* t = i % 11 == 0 ? nullptr : textures[i % 5].get();
+            Color4B c = i % 7 == 0 ? Color4B{uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng))}
+                                   : colours[i % 4];
+            float x = std::round(pos(rng)), y = std::round(pos(rng));
+            DrawQuad q;
+            switch (i % 3) {
+                case 0: q = rotated(pos(rng), pos(rng), size(rng), size(rng), angle(rng), t, c); break;
+                case 1: q = rect(x, y, t ? float(t->width) : 40.f, t ? float(t->height) : 30.f, t, c); break;
+                default: q = rect(x + 0.37f, y, size(rng), size(rng), t, c);
+            }
+            if (i % 5 == 0) q.blend = BlendMode::Additive;
+            list.add(q);
+        }
+    }
+};
+
+TEST(Rasterizer, EverySpanPathGivesTheSameBytes) {
+    const SpanPath best = spanPath();
+    BusyList busy(11);
+    setSpanPath(SpanPath::Plain);
+    ASSERT_EQ(spanPath(), SpanPath::Plain);
+    Image plain(320, 240);
+    fill(plain, {20, 40, 60, 255});
+    Rasterizer(plain).draw(busy.list);
+    ASSERT_GT(paintedCount(plain), 1000);
+    for (SpanPath path : {SpanPath::Sse2, SpanPath::Avx2}) {
+        if (!spanPathAvailable(path)) {
+            std::printf("the %s path cannot run here: not compared\n", spanPathName(path));
+            continue;
+        }
+        setSpanPath(path);
+        Image other(320, 240);
+        fill(other, {20, 40, 60, 255});
+        drawInBands(other, busy.list, 3);
+        EXPECT_EQ(other.rgba, plain.rgba) << spanPathName(path) << " against plain";
+    }
+    setSpanPath(best);
 }
 
 // What a frame shows over its background, drawn the plain way: clear, then every quad.

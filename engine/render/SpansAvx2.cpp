@@ -1,0 +1,179 @@
+// The AVX2 row routines: four filtered or eight copied pixels at a time, with the same
+// integer steps as the SSE2 routines, so the bytes are the same. Built for AVX2 function by
+// function, so the rest of the program keeps running on CPUs without it.
+#include "engine/render/Spans.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+
+#define FW_AVX2 __attribute__((target("avx2")))
+
+namespace fw::pixel {
+namespace {
+
+FW_AVX2 inline __m256i div255x16(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+FW_AVX2 inline __m256i twoHalves(__m128i low, __m128i high) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
+// The two-texel rows at four places, `offset` bytes on: halves pixels 0 1 | 2 3.
+FW_AVX2 inline __m256i texelPairs(const uint8_t* const at[4], size_t offset) {
+    __m128i p01 = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at[0] + offset)),
+                                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at[1] + offset)));
+    __m128i p23 = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at[2] + offset)),
+                                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at[3] + offset)));
+    return twoHalves(p01, p23);
+}
+
+// Two bilinear samples (one a half) from their top and bottom texel pairs: as inside16().
+FW_AVX2 inline __m256i bilinearTwo(__m256i top, __m256i bottom, __m256i wy, __m256i wx) {
+    const __m256i c256 = _mm256_set1_epi16(256);
+    __m256i cols = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(top, _mm256_sub_epi16(c256, wy)), _mm256_mullo_epi16(bottom, wy)), 8);
+    __m256i right = _mm256_srli_si256(cols, 8);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(cols, _mm256_sub_epi16(c256, wx)), _mm256_mullo_epi16(right, wx)), 8);
+}
+
+// What the destination keeps under a source of alpha a: d × (255 − a) / 255.
+FW_AVX2 inline __m256i keptUnder(__m256i d16, __m256i s16) {
+    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+    return div255x16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+}
+
+// The tint and opacity for four pixels in 16-bit lanes.
+FW_AVX2 inline __m256i modulate4(const Modulate& m) {
+    __m128i one = modulate16(m);
+    return _mm256_broadcastsi128_si256(_mm_unpacklo_epi64(one, one));
+}
+
+// Four texels (16-bit lanes, pixels 0 1 | 2 3) modulated and blended onto the four pixels at
+// d: shade16() four times over.
+template <BlendMode B, ModKind K>
+FW_AVX2 inline void shade4(uint8_t* d, __m256i s16, __m256i mod16) {
+    if constexpr (K != ModKind::None) s16 = div255x16(_mm256_mullo_epi16(s16, mod16));
+    __m128i d8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    __m256i out16 = s16;
+    if constexpr (B == BlendMode::Alpha) out16 = _mm256_add_epi16(s16, keptUnder(_mm256_cvtepu8_epi16(d8), s16));
+    // Packed per 128-bit half; the 64-bit quarters 0 and 2 hold pixels 0 1 and 2 3.
+    __m128i r = _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(out16, out16), 0x08));
+    if constexpr (B == BlendMode::Additive) r = _mm_adds_epu8(r, d8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), r);
+}
+
+template <BlendMode B, ModKind K>
+FW_AVX2 void filteredAvx2(uint8_t* dst, int n, const Image& img, int32_t u, int32_t v, int32_t du, int32_t dv,
+                          const Modulate& m) {
+    const Sampler sampler(img);
+    const uint8_t* base = img.rgba.data();
+    const size_t stride = static_cast<size_t>(img.width) * 4;
+    const unsigned lastX = static_cast<unsigned>(img.width - 1), lastY = static_cast<unsigned>(img.height - 1);
+    const __m128i mod8 = modulate16(m);
+    const __m256i mod16 = modulate4(m), zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const uint8_t* top[4];
+        short fx[4], fy[4];
+        bool inside = true;
+        for (int k = 0; k < 4; ++k) {
+            uint32_t uu = static_cast<uint32_t>(u) + static_cast<uint32_t>(du) * k - 0x8000u;
+            uint32_t vv = static_cast<uint32_t>(v) + static_cast<uint32_t>(dv) * k - 0x8000u;
+            int x0 = static_cast<int32_t>(uu) >> 16, y0 = static_cast<int32_t>(vv) >> 16;
+            if (static_cast<unsigned>(x0) >= lastX || static_cast<unsigned>(y0) >= lastY) {
+                inside = false;
+                break;
+            }
+            top[k] = base + stride * static_cast<size_t>(y0) + 4 * static_cast<size_t>(x0);
+            fx[k] = static_cast<short>((uu >> 8) & 0xFF);
+            fy[k] = static_cast<short>((vv >> 8) & 0xFF);
+        }
+        if (!inside) {
+            // Near the picture's edge: clamped samples, one at a time.
+            for (int k = 0; k < 4; ++k, u += du, v += dv) shade16<B, K>(dst + 4 * (i + k), sampler.bilinear16(u, v), mod8);
+            continue;
+        }
+        __m256i upper = texelPairs(top, 0), lower = texelPairs(top, stride);
+        // Unpacked, the low register holds pixels 0 | 2 and the high one pixels 1 | 3.
+        __m256i wyEven = twoHalves(_mm_set1_epi16(fy[0]), _mm_set1_epi16(fy[2]));
+        __m256i wyOdd = twoHalves(_mm_set1_epi16(fy[1]), _mm_set1_epi16(fy[3]));
+        __m256i wxEven = twoHalves(_mm_set1_epi16(fx[0]), _mm_set1_epi16(fx[2]));
+        __m256i wxOdd = twoHalves(_mm_set1_epi16(fx[1]), _mm_set1_epi16(fx[3]));
+        __m256i even = bilinearTwo(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), wyEven, wxEven);
+        __m256i odd = bilinearTwo(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), wyOdd, wxOdd);
+        shade4<B, K>(dst + 4 * i, _mm256_unpacklo_epi64(even, odd), mod16);
+        u = static_cast<int32_t>(static_cast<uint32_t>(u) + static_cast<uint32_t>(du) * 4);
+        v = static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(dv) * 4);
+    }
+    for (; i < n; ++i, u += du, v += dv) shade16<B, K>(dst + 4 * i, sampler.bilinear16(u, v), mod8);
+}
+
+template <BlendMode B, ModKind K>
+FW_AVX2 void copiedAvx2(uint8_t* dst, const uint8_t* src, int n, const Modulate& m) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i mod16 = modulate4(m);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + 4 * i));
+        if constexpr (B == BlendMode::Alpha && K == ModKind::None) {
+            __m256i sa = _mm256_and_si256(s, alphaMask);
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, zero)) == -1) continue;
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, alphaMask)) == -1) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 4 * i), s);
+                continue;
+            }
+        }
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + 4 * i));
+        __m256i sLo = _mm256_unpacklo_epi8(s, zero), sHi = _mm256_unpackhi_epi8(s, zero);
+        if constexpr (K != ModKind::None) {
+            sLo = div255x16(_mm256_mullo_epi16(sLo, mod16));
+            sHi = div255x16(_mm256_mullo_epi16(sHi, mod16));
+        }
+        __m256i r;
+        if constexpr (B == BlendMode::Additive) {
+            r = _mm256_adds_epu8(_mm256_packus_epi16(sLo, sHi), d);
+        } else {
+            __m256i dLo = keptUnder(_mm256_unpacklo_epi8(d, zero), sLo);
+            __m256i dHi = keptUnder(_mm256_unpackhi_epi8(d, zero), sHi);
+            if constexpr (K == ModKind::None)
+                r = _mm256_add_epi8(_mm256_packus_epi16(dLo, dHi), s);  // as blendOverRow()
+            else
+                r = _mm256_packus_epi16(_mm256_add_epi16(sLo, dLo), _mm256_add_epi16(sHi, dHi));  // as shade16()
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 4 * i), r);
+    }
+    if constexpr (B == BlendMode::Alpha && K == ModKind::None) {
+        for (; i < n; ++i) put<BlendMode::Alpha>(dst + 4 * i, load(src + 4 * i));
+    } else {
+        const __m128i mod8 = modulate16(m), zero8 = _mm_setzero_si128();
+        for (; i < n; ++i)
+            shade16<B, K>(dst + 4 * i, _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(load(src + 4 * i))), zero8),
+                          mod8);
+    }
+}
+
+template <BlendMode B, ModKind K>
+RowKernels kernels() {
+    return {filteredAvx2<B, K>, copiedAvx2<B, K>};
+}
+
+}  // namespace
+
+RowKernels avx2RowKernels(BlendMode blend, ModKind kind) {
+    bool add = blend == BlendMode::Additive;
+    switch (kind) {
+        case ModKind::None: return add ? kernels<BlendMode::Additive, ModKind::None>() : kernels<BlendMode::Alpha, ModKind::None>();
+        case ModKind::Uniform:
+            return add ? kernels<BlendMode::Additive, ModKind::Uniform>() : kernels<BlendMode::Alpha, ModKind::Uniform>();
+        case ModKind::Full: break;
+    }
+    return add ? kernels<BlendMode::Additive, ModKind::Full>() : kernels<BlendMode::Alpha, ModKind::Full>();
+}
+
+}  // namespace fw::pixel
+
+#endif
