@@ -20,12 +20,15 @@ FW_AVX2 inline __m256i twoHalves(__m128i low, __m128i high) {
     return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
 }
 
-// The two-texel rows at four places, `offset` bytes on: halves pixels 0 1 | 2 3.
-FW_AVX2 inline __m256i texelPairs(const uint8_t* const at[4], size_t offset) {
-    __m128i p01 = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at[0] + offset)),
-                                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at[1] + offset)));
-    __m128i p23 = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at[2] + offset)),
-                                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at[3] + offset)));
+// The two texels at each of four texel indices: halves pixels 0 1 | 2 3. (Loads, not a
+// gather: gathers are slower on many CPUs.)
+FW_AVX2 inline __m128i texelPair(const uint8_t* row, int index) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * static_cast<size_t>(static_cast<uint32_t>(index))));
+}
+
+FW_AVX2 inline __m256i texelPairs(const uint8_t* row, __m128i texel) {
+    __m128i p01 = _mm_unpacklo_epi64(texelPair(row, _mm_cvtsi128_si32(texel)), texelPair(row, _mm_extract_epi32(texel, 1)));
+    __m128i p23 = _mm_unpacklo_epi64(texelPair(row, _mm_extract_epi32(texel, 2)), texelPair(row, _mm_extract_epi32(texel, 3)));
     return twoHalves(p01, p23);
 }
 
@@ -65,48 +68,64 @@ FW_AVX2 inline void shade4(uint8_t* d, __m256i s16, __m256i mod16) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), r);
 }
 
+// Sixteen bytes that pick the same 16-bit word for all eight lanes of each half: word
+// `low` in the low half, word `high` in the high one.
+FW_AVX2 inline __m256i wordPicker(int low, int high) {
+    auto b = [](int w, int k) { return static_cast<char>(2 * w + (k & 1)); };
+    return _mm256_setr_epi8(b(low, 0), b(low, 1), b(low, 0), b(low, 1), b(low, 0), b(low, 1), b(low, 0), b(low, 1),
+                            b(low, 0), b(low, 1), b(low, 0), b(low, 1), b(low, 0), b(low, 1), b(low, 0), b(low, 1),
+                            b(high, 0), b(high, 1), b(high, 0), b(high, 1), b(high, 0), b(high, 1), b(high, 0),
+                            b(high, 1), b(high, 0), b(high, 1), b(high, 0), b(high, 1), b(high, 0), b(high, 1),
+                            b(high, 0), b(high, 1));
+}
+
 template <BlendMode B, ModKind K>
 FW_AVX2 void filteredAvx2(uint8_t* dst, int n, const Image& img, int32_t u, int32_t v, int32_t du, int32_t dv,
                           const Modulate& m) {
     const Sampler sampler(img);
-    const uint8_t* base = img.rgba.data();
-    const size_t stride = static_cast<size_t>(img.width) * 4;
-    const unsigned lastX = static_cast<unsigned>(img.width - 1), lastY = static_cast<unsigned>(img.height - 1);
     const __m128i mod8 = modulate16(m);
-    const __m256i mod16 = modulate4(m), zero = _mm256_setzero_si256();
     int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const uint8_t* top[4];
-        short fx[4], fy[4];
-        bool inside = true;
-        for (int k = 0; k < 4; ++k) {
-            uint32_t uu = static_cast<uint32_t>(u) + static_cast<uint32_t>(du) * k - 0x8000u;
-            uint32_t vv = static_cast<uint32_t>(v) + static_cast<uint32_t>(dv) * k - 0x8000u;
-            int x0 = static_cast<int32_t>(uu) >> 16, y0 = static_cast<int32_t>(vv) >> 16;
-            if (static_cast<unsigned>(x0) >= lastX || static_cast<unsigned>(y0) >= lastY) {
-                inside = false;
-                break;
+    if (img.width >= 2 && img.height >= 2) {
+        const uint8_t* upperRow = img.rgba.data();
+        const uint8_t* lowerRow = upperRow + static_cast<size_t>(img.width) * 4;
+        const __m256i mod16 = modulate4(m), zero = _mm256_setzero_si256();
+        const __m128i half = _mm_set1_epi32(0x8000), low8 = _mm_set1_epi32(0xFF);
+        // The last column and row a sample's left and top texels may be in.
+        const __m128i maxX = _mm_set1_epi32(img.width - 2), maxY = _mm_set1_epi32(img.height - 2);
+        const __m128i width = _mm_set1_epi32(img.width);
+        const __m128i uStep = _mm_setr_epi32(0, du, static_cast<int32_t>(2u * static_cast<uint32_t>(du)),
+                                             static_cast<int32_t>(3u * static_cast<uint32_t>(du)));
+        const __m128i vStep = _mm_setr_epi32(0, dv, static_cast<int32_t>(2u * static_cast<uint32_t>(dv)),
+                                             static_cast<int32_t>(3u * static_cast<uint32_t>(dv)));
+        const __m256i pickX02 = wordPicker(0, 2), pickX13 = wordPicker(1, 3);
+        const __m256i pickY02 = wordPicker(4, 6), pickY13 = wordPicker(5, 7);
+        for (; i + 4 <= n; i += 4) {
+            __m128i uu = _mm_sub_epi32(_mm_add_epi32(_mm_set1_epi32(u), uStep), half);
+            __m128i vv = _mm_sub_epi32(_mm_add_epi32(_mm_set1_epi32(v), vStep), half);
+            __m128i x0 = _mm_srai_epi32(uu, 16), y0 = _mm_srai_epi32(vv, 16);
+            // Unsigned: a negative column is far past the last one.
+            __m128i inX = _mm_cmpeq_epi32(_mm_min_epu32(x0, maxX), x0);
+            __m128i inY = _mm_cmpeq_epi32(_mm_min_epu32(y0, maxY), y0);
+            if (_mm_movemask_epi8(_mm_and_si128(inX, inY)) != 0xFFFF) {
+                // Near the picture's edge: clamped samples, one at a time.
+                for (int k = 0; k < 4; ++k, u += du, v += dv)
+                    shade16<B, K>(dst + 4 * (i + k), sampler.bilinear16(u, v), mod8);
+                continue;
             }
-            top[k] = base + stride * static_cast<size_t>(y0) + 4 * static_cast<size_t>(x0);
-            fx[k] = static_cast<short>((uu >> 8) & 0xFF);
-            fy[k] = static_cast<short>((vv >> 8) & 0xFF);
+            __m128i texel = _mm_add_epi32(_mm_mullo_epi32(y0, width), x0);
+            // Each pixel's two top texels and two bottom ones: halves pixels 0 1 | 2 3.
+            __m256i upper = texelPairs(upperRow, texel), lower = texelPairs(lowerRow, texel);
+            __m128i fx = _mm_and_si128(_mm_srli_epi32(uu, 8), low8), fy = _mm_and_si128(_mm_srli_epi32(vv, 8), low8);
+            __m256i weights = _mm256_broadcastsi128_si256(_mm_packus_epi32(fx, fy));
+            // Unpacked, the low register holds pixels 0 | 2 and the high one pixels 1 | 3.
+            __m256i even = bilinearTwo(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero),
+                                       _mm256_shuffle_epi8(weights, pickY02), _mm256_shuffle_epi8(weights, pickX02));
+            __m256i odd = bilinearTwo(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero),
+                                      _mm256_shuffle_epi8(weights, pickY13), _mm256_shuffle_epi8(weights, pickX13));
+            shade4<B, K>(dst + 4 * i, _mm256_unpacklo_epi64(even, odd), mod16);
+            u = static_cast<int32_t>(static_cast<uint32_t>(u) + static_cast<uint32_t>(du) * 4);
+            v = static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(dv) * 4);
         }
-        if (!inside) {
-            // Near the picture's edge: clamped samples, one at a time.
-            for (int k = 0; k < 4; ++k, u += du, v += dv) shade16<B, K>(dst + 4 * (i + k), sampler.bilinear16(u, v), mod8);
-            continue;
-        }
-        __m256i upper = texelPairs(top, 0), lower = texelPairs(top, stride);
-        // Unpacked, the low register holds pixels 0 | 2 and the high one pixels 1 | 3.
-        __m256i wyEven = twoHalves(_mm_set1_epi16(fy[0]), _mm_set1_epi16(fy[2]));
-        __m256i wyOdd = twoHalves(_mm_set1_epi16(fy[1]), _mm_set1_epi16(fy[3]));
-        __m256i wxEven = twoHalves(_mm_set1_epi16(fx[0]), _mm_set1_epi16(fx[2]));
-        __m256i wxOdd = twoHalves(_mm_set1_epi16(fx[1]), _mm_set1_epi16(fx[3]));
-        __m256i even = bilinearTwo(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), wyEven, wxEven);
-        __m256i odd = bilinearTwo(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), wyOdd, wxOdd);
-        shade4<B, K>(dst + 4 * i, _mm256_unpacklo_epi64(even, odd), mod16);
-        u = static_cast<int32_t>(static_cast<uint32_t>(u) + static_cast<uint32_t>(du) * 4);
-        v = static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(dv) * 4);
     }
     for (; i < n; ++i, u += du, v += dv) shade16<B, K>(dst + 4 * i, sampler.bilinear16(u, v), mod8);
 }
