@@ -111,9 +111,6 @@ void Director::applyPendingScene() {
         dropScene(old);
     }
     enterScene(next);
-    // While the first half of the fade shows the old scene, the new one's pictures are
-    // decoded on the worker pool, so that no frame waits for all of them at once.
-    if (drawer_ && fadeOut_) textures_.decodeInBackground(collectTextures(next));
 }
 
 void Director::postToMainThread(std::function<void()> fn) {

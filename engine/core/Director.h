@@ -73,7 +73,11 @@ public:
     void runAfterFrame(std::function<void()> fn) { afterFrame_.push_back(std::move(fn)); }
     void postToMainThread(std::function<void()> fn);
     // Called with the frame's draw list after the scene graph was collected (drawing backends).
-    void setFrameDrawer(std::function<void(const DrawList&)> drawer) { drawer_ = std::move(drawer); }
+    // While frames are drawn, pictures are decoded ahead on the worker pool as nodes ask for them.
+    void setFrameDrawer(std::function<void(const DrawList&)> drawer) {
+        drawer_ = std::move(drawer);
+        textures_.setDecodeAhead(static_cast<bool>(drawer_));
+    }
     bool hasFrameDrawer() const { return static_cast<bool>(drawer_); }
     // Builds the draw list of what the frame shows now (scene, fade cover).
     void collectFrame(DrawList& list) const;

@@ -145,6 +145,7 @@ TexturePtr TextureCache::get(const std::string& name) {
         }
     }
     textures_[name] = tex;
+    if (decodeAhead_ && !tex->missing) decodeInBackground({tex.get()});
     return tex;
 }
 

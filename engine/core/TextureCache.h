@@ -64,6 +64,11 @@ public:
     // decoded yet, and returns at once; drawing one of them later waits for its decode.
     void decodeInBackground(const std::vector<const Texture*>& textures);
 
+    // When on, a picture starts decoding in the background as soon as it is first asked for
+    // (drawing backends turn it on: a new scene's pictures decode in parallel while it is
+    // built, and its first frame does not wait for all of them one after the other).
+    void setDecodeAhead(bool on) { decodeAhead_ = on; }
+
     TextureCache() = default;
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
@@ -82,6 +87,7 @@ private:
     std::map<std::string, TexturePtr> textures_;
     std::map<std::string, bool> reportedMissing_;
     ImageCodec* codec_ = nullptr;
+    bool decodeAhead_ = false;
     // Background decodes under way; the cache waits for them before it goes.
     std::mutex backgroundMutex_;
     std::condition_variable backgroundDone_;

@@ -35,7 +35,5 @@ class Node;
 // and collects what each node shows.
 void collectDrawList(const Node* root, DrawList& list);
 void collectDrawList(const Node* root, const Affine& parentToWorld, DrawList& list);
-// Every picture a subtree shows or can show: hidden nodes too, each picture once.
-std::vector<const Texture*> collectTextures(const Node* root);
 
 }  // namespace fw

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/core/Node.h"
 #include "engine/render/DrawList.h"
 
@@ -23,24 +21,6 @@ void collectDrawList(const Node* root, const Affine& parentToWorld, DrawList& li
     Affine toWorld = withDrawFlip(root, parentToWorld * root->nodeToParentTransform());
     root->draw(list, toWorld);
     for (const Node* child : root->getChildren()) collectDrawList(child, toWorld, list);
-}
-
-namespace {
-void collectShownPictures(const Node* node, DrawList& scratch) {
-    node->draw(scratch, Affine());
-    for (const Node* child : node->getChildren()) collectShownPictures(child, scratch);
-}
-}  // namespace
-
-std::vector<const Texture*> collectTextures(const Node* root) {
-    DrawList scratch;
-    if (root) collectShownPictures(root, scratch);
-    std::vector<const Texture*> textures;
-    for (const DrawQuad& q : scratch.quads())
-        if (q.texture) textures.push_back(q.texture);
-    std::sort(textures.begin(), textures.end());
-    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
-    return textures;
 }
 
 void collectDrawList(const Node* root, DrawList& list) {

@@ -291,7 +291,7 @@ TEST_F(PictureTest, PicturesDecodedInTheBackgroundAreTheFileAndABrokenOneIsRepor
     EXPECT_EQ(missingEvents("solid.png"), 0u);
 }
 
-TEST_F(PictureTest, AScenesPicturesAreDecodedWhileItsFadeStillShowsTheOldOne) {
+TEST_F(PictureTest, WhileFramesAreDrawnPicturesAreDecodedAheadAsTheSceneIsBuilt) {
     writePicture(assets.file("next.png"), 64, 64, 0, 0, 255, 255);
     writePicture(assets.file("hidden.png"), 64, 64, 0, 255, 0, 255);
     int drawn = 0;
@@ -312,6 +312,11 @@ TEST_F(PictureTest, AScenesPicturesAreDecodedWhileItsFadeStillShowsTheOldOne) {
     EXPECT_EQ(pixelOf(shown->pixels(), 3, 3), (std::array<int, 4>{0, 0, 255, 255}));
     EXPECT_GT(drawn, 0);
     director().setFrameDrawer(nullptr);
+    // Without drawing (a headless run without shots) nothing is decoded that is not drawn.
+    writePicture(assets.file("unseen.png"), 8, 8, 1, 2, 3, 255);
+    TexturePtr unseen = director().textureCache().get("unseen.png");
+    harness.step(3);
+    EXPECT_FALSE(unseen->decodeTried);
 }
 
 }  // namespace
