@@ -3,6 +3,9 @@
 // function, so the rest of the program keeps running on CPUs without it.
 #include "engine/render/Spans.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
@@ -80,8 +83,8 @@ FW_AVX2 inline __m256i wordPicker(int low, int high) {
 }
 
 template <BlendMode B, ModKind K>
-FW_AVX2 void filteredAvx2(uint8_t* dst, int n, const Image& img, int32_t u, int32_t v, int32_t du, int32_t dv,
-                          const Modulate& m) {
+FW_AVX2 void filteredAnyAvx2(uint8_t* dst, int n, const Image& img, int32_t u, int32_t v, int32_t du, int32_t dv,
+                             const Modulate& m) {
     const Sampler sampler(img);
     const __m128i mod8 = modulate16(m);
     int i = 0;
@@ -128,6 +131,78 @@ FW_AVX2 void filteredAvx2(uint8_t* dst, int n, const Image& img, int32_t u, int3
         }
     }
     for (; i < n; ++i, u += du, v += dv) shade16<B, K>(dst + 4 * i, sampler.bilinear16(u, v), mod8);
+}
+
+FW_AVX2 inline __m256i loadEight(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+
+// Bytes to 16-bit lanes: the low (h = 0) or high (h = 1) four of each half.
+FW_AVX2 inline __m256i widen(__m256i x, int h) {
+    const __m256i zero = _mm256_setzero_si256();
+    return h ? _mm256_unpackhi_epi8(x, zero) : _mm256_unpacklo_epi8(x, zero);
+}
+
+// (a × wa + b × wb) / 256 in every lane, wa + wb = 256.
+FW_AVX2 inline __m256i verticalBlend(__m256i a, __m256i b, __m256i wa, __m256i wb) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, wa), _mm256_mullo_epi16(b, wb)), 8);
+}
+
+// Eight texels of a picture at its own size moved by a fraction of a pixel: every pixel has
+// the same weights, and each column's blend serves two neighbouring pixels. The same
+// arithmetic as the bilinear sample, so the same bytes.
+template <BlendMode B, ModKind K>
+FW_AVX2 inline void shiftedEight(uint8_t* d, const uint8_t* upper, const uint8_t* lower, __m256i wx, __m256i wy,
+                                 __m256i mod16) {
+    const __m256i zero = _mm256_setzero_si256(), c256 = _mm256_set1_epi16(256);
+    const __m256i wy0 = _mm256_sub_epi16(c256, wy), wx0 = _mm256_sub_epi16(c256, wx);
+    __m256i a = loadEight(upper), a1 = loadEight(upper + 4), b = loadEight(lower), b1 = loadEight(lower + 4);
+    __m256i half[2];
+    for (int h = 0; h < 2; ++h) {
+        __m256i left = verticalBlend(widen(a, h), widen(b, h), wy0, wy);
+        __m256i right = verticalBlend(widen(a1, h), widen(b1, h), wy0, wy);
+        __m256i s16 = verticalBlend(left, right, wx0, wx);  // the same blend, across
+        if constexpr (K != ModKind::None) s16 = div255x16(_mm256_mullo_epi16(s16, mod16));
+        half[h] = s16;
+    }
+    __m256i dst = loadEight(d), r;
+    if constexpr (B == BlendMode::Additive) {
+        r = _mm256_adds_epu8(_mm256_packus_epi16(half[0], half[1]), dst);
+    } else {
+        __m256i lo = _mm256_add_epi16(half[0], keptUnder(_mm256_unpacklo_epi8(dst, zero), half[0]));
+        __m256i hi = _mm256_add_epi16(half[1], keptUnder(_mm256_unpackhi_epi8(dst, zero), half[1]));
+        r = _mm256_packus_epi16(lo, hi);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), r);
+}
+
+template <BlendMode B, ModKind K>
+FW_AVX2 void filteredAvx2(uint8_t* dst, int n, const Image& img, int32_t u, int32_t v, int32_t du, int32_t dv,
+                          const Modulate& m) {
+    if (du != 0x10000 || dv != 0 || img.width < 2 || img.height < 2) {
+        filteredAnyAvx2<B, K>(dst, n, img, u, v, du, dv, m);
+        return;
+    }
+    // At the picture's own size: pixel i samples texel column x0 + i of rows y0 and y0 + 1.
+    uint32_t uu = static_cast<uint32_t>(u) - 0x8000u, vv = static_cast<uint32_t>(v) - 0x8000u;
+    int x0 = static_cast<int32_t>(uu) >> 16, y0 = static_cast<int32_t>(vv) >> 16;
+    if (y0 < 0 || y0 > img.height - 2 || x0 < -(1 << 30)) {
+        filteredAnyAvx2<B, K>(dst, n, img, u, v, du, dv, m);
+        return;
+    }
+    // Pixels [begin, end) have both their columns inside the picture.
+    int begin = std::clamp(-x0, 0, n), end = std::clamp(img.width - 1 - x0, begin, n);
+    filteredAnyAvx2<B, K>(dst, begin, img, u, v, du, dv, m);
+    const __m256i wx = _mm256_set1_epi16(static_cast<short>((uu >> 8) & 0xFF));
+    const __m256i wy = _mm256_set1_epi16(static_cast<short>((vv >> 8) & 0xFF));
+    const __m256i mod16 = modulate4(m);
+    const size_t stride = static_cast<size_t>(img.width) * 4;
+    const uint8_t* upper = img.rgba.data() + stride * static_cast<size_t>(y0);
+    int i = begin;
+    for (; i + 8 <= end; i += 8) {
+        const uint8_t* at = upper + 4 * static_cast<ptrdiff_t>(x0 + i);
+        shiftedEight<B, K>(dst + 4 * i, at, at + stride, wx, wy, mod16);
+    }
+    int32_t ui = static_cast<int32_t>(static_cast<uint32_t>(u) + 0x10000u * static_cast<uint32_t>(i));
+    filteredAnyAvx2<B, K>(dst + 4 * i, n - i, img, ui, v, du, dv, m);
 }
 
 template <BlendMode B, ModKind K>

@@ -241,7 +241,7 @@ TEST(Rasterizer, BandsAndThreadsGiveTheSameBytesAsOnePass) {
 }
 
 // Random premultiplied pictures, and quads of every kind over them: scaled, turned, at
-// their own size on whole pixels, tinted, faded, additive, solid.
+// their own size on whole pixels and between pixels, tinted, faded, additive, solid.
 struct BusyList {
     std::vector<std::unique_ptr<Texture>> textures;
     DrawList list;
@@ -267,9 +267,11 @@ struct BusyList {
                                    : colours[i % 4];
             float x = std::round(pos(rng)), y = std::round(pos(rng));
             DrawQuad q;
-            switch (i % 3) {
+            float w = t ? float(t->width) : 40.f, h = t ? float(t->height) : 30.f;
+            switch (i % 4) {
                 case 0: q = rotated(pos(rng), pos(rng), size(rng), size(rng), angle(rng), t, c); break;
-                case 1: q = rect(x, y, t ? float(t->width) : 40.f, t ? float(t->height) : 30.f, t, c); break;
+                case 1: q = rect(x, y, w, h, t, c); break;
+                case 2: q = rect(x + 0.37f, y + 0.61f, w, h, t, c); break;  // own size, between pixels
                 default: q = rect(x + 0.37f, y, size(rng), size(rng), t, c);
             }
             if (i % 5 == 0) q.blend = BlendMode::Additive;
