@@ -99,6 +99,10 @@ std::shared_ptr<Image> decodePngFile(const std::string& path) {
     if (setjmp(png_jmpbuf(r.png))) return nullptr;
     png_init_io(r.png, r.file);
     png_read_info(r.png, r.info);
+    // Without an alpha channel or a transparent colour every pixel is opaque: premultiplied
+    // already.
+    bool opaque = (png_get_color_type(r.png, r.info) & PNG_COLOR_MASK_ALPHA) == 0 &&
+                  !png_get_valid(r.png, r.info, PNG_INFO_tRNS);
     // Every colour type to 8-bit RGBA: palettes and low-bit greys expanded, tRNS as alpha.
     png_set_expand(r.png);
     png_set_strip_16(r.png);
@@ -114,7 +118,8 @@ std::shared_ptr<Image> decodePngFile(const std::string& path) {
     png_read_image(r.png, rows.data());
     png_read_end(r.png, nullptr);
     // In place: each channel is read before it is written.
-    for (png_uint_32 y = 0; y < h; ++y) premultiplyRow(rows[y], rows[y], static_cast<int>(w));
+    if (!opaque)
+        for (png_uint_32 y = 0; y < h; ++y) premultiplyRow(rows[y], rows[y], static_cast<int>(w));
     return img;
 }
 
