@@ -50,8 +50,10 @@ int main() {
     std::string shownScene = harness.runningSceneName();
     int sinceChange = 1000;
     d.setFrameDrawer([&](const DrawList& list) {
+        auto drawStart = Clock::now();
         renderer.render(list);
         auto now = Clock::now();
+        double drawMs = std::chrono::duration<double, std::milli>(now - drawStart).count();
         frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
         last = now;
         std::string scene = harness.runningSceneName();
@@ -63,8 +65,9 @@ int main() {
         bool changing = sinceChange++ <= 31;
         nearChange.push_back(changing);
         if (frameMs.back() > 1000.0 / 60 && frameMs.size() > 1)
-            std::printf("slow frame %llu: %.2f ms in %s, %d frames after its entry\n",
-                        static_cast<unsigned long long>(d.frame()), frameMs.back(), scene.c_str(), sinceChange - 1);
+            std::printf("slow frame %llu: %.2f ms (drawing %.2f ms) in %s, %d frames after its entry\n",
+                        static_cast<unsigned long long>(d.frame()), frameMs.back(), drawMs, scene.c_str(),
+                        sinceChange - 1);
         // Around a scene change the frames come at 60 a second, as in a window, so work
         // handed to the background has the time it would have there.
         if (changing) {

@@ -299,10 +299,11 @@ bool prepareQuad(const DrawQuad& q, int targetW, int targetH, SpanPath path, Pre
         out.r0 = std::min(out.r0, out.pieces[i].r0);
         out.r1 = std::max(out.r1, out.pieces[i].r1);
     }
-    // Filtered samples cost several times a straight copy or a solid fill.
+    // A scaled or turned picture costs about ten times one at its own size or a solid fill
+    // (measured with the AVX2 rows).
     double cols = std::min(xmax, w) - std::max(xmin, 0.0);
     bool filtered = img && !(out.pieces[0].map.vx == 0 && out.pieces[0].map.ux == (int64_t(1) << 32));
-    out.work = cols * (out.r1 - out.r0) * (filtered ? 4.0 : 1.0);
+    out.work = cols * (out.r1 - out.r0) * (filtered ? 10.0 : 1.0);
     return true;
 }
 
@@ -311,9 +312,9 @@ void drawPrepared(Image& target, const PreparedQuad& q, int rowBegin, int rowEnd
     for (int i = 0; i < q.count; ++i) fillPiece(target, q.pieces[i], rowBegin, rowEnd, q);
 }
 
-// Weighted pixels one thread draws in about the time it takes to wake a helper and hand it
-// its share; below this a frame is drawn on the calling thread alone.
-constexpr double kWorkPerThread = 120000;
+// Weighted pixels worth a thread: about 0.1 ms of drawing, well above what waking a helper
+// and handing it its share costs; below this a frame is drawn on the calling thread alone.
+constexpr double kWorkPerThread = 300000;
 // Frames with more quads than this work out their quads on several threads too.
 constexpr int kQuadsPerSetupTask = 128;
 
