@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,10 +28,12 @@ using Clock = std::chrono::steady_clock;
 
 int main() {
     std::ifstream in(fs::path(FROSTWICK_SOURCE_DIR) / "bench" / "data" / "levels12.script");
-    std::stringstream text;
-    text << in.rdbuf();
+    // Shots and dumps are the script's, not play: dumps are written to disk on the main
+    // thread (synced), so they are left out, and shots are not written.
+    std::string text, line;
+    while (std::getline(in, line)) text += line.rfind("dump ", 0) == 0 ? "\n" : line + "\n";
     ScriptError err{};
-    auto script = Script::parse(text.str(), err);
+    auto script = Script::parse(text, err);
     if (!script) {
         std::fprintf(stderr, "levels12.script: bad line %d\n", err.line);
         return 1;

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <atomic>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace fw {
 
 namespace {
@@ -40,6 +46,30 @@ struct Batch {
         std::unique_lock<std::mutex> lock(mutex);
         finished.wait(lock, [this] { return done.load(std::memory_order_acquire) == count; });
     }
+};
+
+// Lowers the calling thread's priority while it lives (Linux: a thread's own nice value).
+class LowerPriority {
+public:
+    LowerPriority() {
+#if defined(__linux__)
+        tid_ = static_cast<int>(::syscall(SYS_gettid));
+        old_ = ::getpriority(PRIO_PROCESS, static_cast<id_t>(tid_));
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(tid_), std::min(old_ + 10, 19));
+#endif
+    }
+    ~LowerPriority() {
+#if defined(__linux__)
+        // Raising it back needs no privilege only up to the level the thread had.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(tid_), old_);
+#endif
+    }
+    LowerPriority(const LowerPriority&) = delete;
+    LowerPriority& operator=(const LowerPriority&) = delete;
+
+private:
+    int tid_ = 0;
+    int old_ = 0;
 };
 
 }  // namespace
@@ -111,6 +141,17 @@ void WorkerPool::post(std::function<void()> job) {
         jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
+}
+
+void WorkerPool::postBackground(std::function<void()> job) {
+    if (threads_.empty()) {
+        job();
+        return;
+    }
+    post([job = std::move(job)] {
+        LowerPriority lower;
+        job();
+    });
 }
 
 }  // namespace fw

@@ -31,7 +31,10 @@ public:
     // The calling thread alone runs them when `threads` is 1 or the pool has no helpers.
     void parallelFor(int count, int threads, const std::function<void(int)>& task);
     // Runs `job` on a helper later (on the calling thread now when the pool has no helpers).
+    // Background jobs run at a lower scheduling priority, so that work started ahead of need
+    // (pictures for a coming scene) never takes a core from the frame being made.
     void post(std::function<void()> job);
+    void postBackground(std::function<void()> job);
 
 private:
     void helperLoop();

@@ -66,7 +66,7 @@ const Image& Texture::pixels() const {
 
 TextureCache::~TextureCache() {
     std::unique_lock<std::mutex> lock(backgroundMutex_);
-    backgroundDone_.wait(lock, [this] { return backgroundJobs_ == 0; });
+    backgroundDone_.wait(lock, [this] { return backgroundJobs_.load() == 0; });
 }
 
 void TextureCache::decode(const std::vector<const Texture*>& textures) {
@@ -87,15 +87,14 @@ void TextureCache::decodeInBackground(const std::vector<const Texture*>& texture
         if (!t || t->decodeTried.load(std::memory_order_acquire)) continue;
         auto it = textures_.find(t->name);
         if (it == textures_.end() || it->second.get() != t) continue;
-        {
-            std::lock_guard<std::mutex> lock(backgroundMutex_);
-            ++backgroundJobs_;
-        }
-        // The job holds the texture, so dropping it meanwhile frees nothing under it.
-        WorkerPool::shared().post([this, tex = it->second, codec] {
+        backgroundJobs_.fetch_add(1);
+        // The job holds the texture, so dropping it meanwhile frees nothing under it. Only
+        // decoders and the cache's end take the lock: the main thread never waits for a
+        // low-priority decoder holding it.
+        WorkerPool::shared().postBackground([this, tex = it->second, codec] {
             tex->decodeWith(codec);
             std::lock_guard<std::mutex> lock(backgroundMutex_);
-            if (--backgroundJobs_ == 0) backgroundDone_.notify_all();
+            if (backgroundJobs_.fetch_sub(1) == 1) backgroundDone_.notify_all();
         });
     }
 }

@@ -91,7 +91,7 @@ private:
     // Background decodes under way; the cache waits for them before it goes.
     std::mutex backgroundMutex_;
     std::condition_variable backgroundDone_;
-    int backgroundJobs_ = 0;
+    std::atomic<int> backgroundJobs_{0};
 };
 
 }  // namespace fw
