@@ -56,8 +56,85 @@ bool withinSizeLimit(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// Straight alpha, as files store it, to the premultiplied pixels the engine draws.
+void premultiplyRow(const uint8_t* src, uint8_t* dst, int width) {
+    for (int x = 0; x < width; ++x, src += 4, dst += 4) {
+        unsigned a = src[3];
+        for (int c = 0; c < 3; ++c) {
+            unsigned v = src[c] * a + 128;
+            dst[c] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
+        }
+        dst[3] = static_cast<uint8_t>(a);
+    }
+}
+
+struct PngReader {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    FILE* file = nullptr;
+    ~PngReader() {
+        if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        if (file) std::fclose(file);
+    }
+};
+
+void pngFailed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void pngWarned(png_structp, png_const_charp) {}
+
+bool isPng(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    unsigned char h[8];
+    bool png = std::fread(h, 1, 8, f) == 8 && png_sig_cmp(h, 0, 8) == 0;
+    std::fclose(f);
+    return png;
+}
+
+// PNG through libpng itself: it keeps no state between files, so pictures can be decoded
+// on several threads at once (SDL's surface conversion shares pixel formats between them).
+std::shared_ptr<Image> decodePngFile(const std::string& path) {
+    PngReader r;
+    r.file = std::fopen(path.c_str(), "rb");
+    if (!r.file) return nullptr;
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFailed, pngWarned);
+    if (!r.png) return nullptr;
+    r.info = png_create_info_struct(r.png);
+    if (!r.info) return nullptr;
+    std::shared_ptr<Image> img;
+    if (setjmp(png_jmpbuf(r.png))) return nullptr;
+    png_init_io(r.png, r.file);
+    png_read_info(r.png, r.info);
+    // Without an alpha channel or a transparent colour every pixel is opaque: premultiplied
+    // already.
+    bool opaque = (png_get_color_type(r.png, r.info) & PNG_COLOR_MASK_ALPHA) == 0 &&
+                  !png_get_valid(r.png, r.info, PNG_INFO_tRNS);
+    // Every colour type to 8-bit RGBA: palettes and low-bit greys expanded, tRNS as alpha.
+    png_set_expand(r.png);
+    png_set_strip_16(r.png);
+    png_set_gray_to_rgb(r.png);
+    png_set_add_alpha(r.png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(r.png);
+    png_read_update_info(r.png, r.info);
+    png_uint_32 w = png_get_image_width(r.png, r.info), h = png_get_image_height(r.png, r.info);
+    if (w == 0 || h == 0 || png_get_rowbytes(r.png, r.info) != static_cast<size_t>(w) * 4) return nullptr;
+    img = std::make_shared<Image>(static_cast<int>(w), static_cast<int>(h));
+    std::vector<png_bytep> rows(h);
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = img->pixel(0, static_cast<int>(y));
+    png_read_image(r.png, rows.data());
+    png_read_end(r.png, nullptr);
+    // In place: each channel is read before it is written.
+    if (!opaque)
+        for (png_uint_32 y = 0; y < h; ++y) premultiplyRow(rows[y], rows[y], static_cast<int>(w));
+    return img;
+}
+
+}  // namespace
+
 std::shared_ptr<Image> SdlImageCodec::decode(const std::string& path) {
     if (!withinSizeLimit(path) || !pngChunksWhole(path)) return nullptr;
+    if (isPng(path)) return decodePngFile(path);
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return nullptr;
     if (loaded->w > TextureCache::kMaxPictureSide || loaded->h > TextureCache::kMaxPictureSide) {
@@ -69,18 +146,9 @@ std::shared_ptr<Image> SdlImageCodec::decode(const std::string& path) {
     if (!rgba) return nullptr;
     auto img = std::make_shared<Image>(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const uint8_t* src = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        uint8_t* dst = img->pixel(0, y);
-        for (int x = 0; x < rgba->w; ++x, src += 4, dst += 4) {
-            unsigned a = src[3];
-            for (int c = 0; c < 3; ++c) {
-                unsigned v = src[c] * a + 128;
-                dst[c] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
-            }
-            dst[3] = static_cast<uint8_t>(a);
-        }
-    }
+    for (int y = 0; y < rgba->h; ++y)
+        premultiplyRow(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, img->pixel(0, y),
+                       rgba->w);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return img;

@@ -83,6 +83,7 @@ void Director::enterScene(Scene* scene) {
 
 void Director::dropScene(Scene* scene) {
     if (!scene) return;
+    sceneDropped_ = true;
     scene->onExit();
     scene->cleanup();
     scene->release();
@@ -155,6 +156,14 @@ void Director::mainLoop(double dt) {
     after.swap(afterFrame_);
     for (auto& fn : after) fn();
     ReleasePool::drain();
+    releaseDroppedSceneTextures();
+}
+
+void Director::releaseDroppedSceneTextures() {
+    // Once a dropped scene's nodes are freed, the pictures only it showed go too.
+    if (!sceneDropped_) return;
+    sceneDropped_ = false;
+    textures_.removeUnusedTextures();
 }
 
 void Director::collectFrame(DrawList& list) const {

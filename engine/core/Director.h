@@ -75,7 +75,11 @@ public:
     void runAfterFrame(std::function<void()> fn) { afterFrame_.push_back(std::move(fn)); }
     void postToMainThread(std::function<void()> fn);
     // Called with the frame's draw list after the scene graph was collected (drawing backends).
-    void setFrameDrawer(std::function<void(const DrawList&)> drawer) { drawer_ = std::move(drawer); }
+    // While frames are drawn, pictures are decoded ahead on the worker pool as nodes ask for them.
+    void setFrameDrawer(std::function<void(const DrawList&)> drawer) {
+        drawer_ = std::move(drawer);
+        textures_.setDecodeAhead(static_cast<bool>(drawer_));
+    }
     bool hasFrameDrawer() const { return static_cast<bool>(drawer_); }
     // Builds the draw list of what the frame shows now (scene, fade cover).
     void collectFrame(DrawList& list) const;
@@ -105,6 +109,7 @@ private:
     void dropScene(Scene* scene);
     void finishFade();
     void runMainThreadPosts();
+    void releaseDroppedSceneTextures();
 
     Scene* running_ = nullptr;
     Scene* pending_ = nullptr;
@@ -119,6 +124,7 @@ private:
     double interval_ = 1.0 / 60.0;
     uint64_t frame_ = 0;
     double time_ = 0;
+    bool sceneDropped_ = false;
 
     std::unique_ptr<View> view_;
     std::vector<std::function<void()>> afterFrame_;

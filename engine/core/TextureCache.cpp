@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/core/Director.h"
 #include "engine/render/Image.h"
 
@@ -23,22 +24,89 @@ std::shared_ptr<const Image> Image::placeholder(int w, int h) {
     return img;
 }
 
-const Image& Texture::pixels() const {
-    if (!image && !decodeTried) {
-        decodeTried = true;
-        TextureCache& cache = Director::getInstance()->textureCache();
-        ImageCodec* codec = cache.codec();
-        if (codec && !path.empty()) {
-            auto decoded = codec->decode(path);
-            if (decoded && decoded->width > 0 && decoded->height > 0)
-                image = decoded;
-            else
-                cache.reportBroken(name, "cannot decode picture");
+namespace {
+
+// The one place a picture file becomes pixels; null when it cannot be decoded.
+std::shared_ptr<const Image> decodePicture(ImageCodec* codec, const std::string& path) {
+    if (!codec || path.empty()) return nullptr;
+    std::shared_ptr<const Image> decoded = codec->decode(path);
+    if (!decoded || decoded->width <= 0 || decoded->height <= 0) return nullptr;
+    return decoded;
+}
+
+bool allOpaque(const Image& img) {
+    const uint8_t* p = img.rgba.data();
+    uint8_t all = 255;
+    for (size_t i = 3; i < img.rgba.size(); i += 4) all &= p[i];
+    return all == 255;
+}
+
+}  // namespace
+
+void Texture::decodeWith(ImageCodec* codec) const {
+    if (decodeTried.load(std::memory_order_acquire)) return;
+    std::call_once(decodeOnce_, [this, codec] {
+        if (!image) {
+            image = decodePicture(codec, path);
+            // A missing picture was reported when it was asked for; a broken one is
+            // reported by the cache, on the main thread.
+            decodeFailed_ = !image && codec && !path.empty();
+            if (image) opaque = allOpaque(*image);
         }
         // Small whatever the header claims: the checker is stretched over the content size.
         if (!image) image = Image::placeholder(TextureCache::kPlaceholderSize, TextureCache::kPlaceholderSize);
-    }
+        decodeTried.store(true, std::memory_order_release);
+    });
+}
+
+const Image& Texture::pixels() const {
+    if (!decodeTried.load(std::memory_order_acquire)) decodeWith(Director::getInstance()->textureCache().codec());
     return *image;
+}
+
+TextureCache::~TextureCache() {
+    std::unique_lock<std::mutex> lock(backgroundMutex_);
+    backgroundDone_.wait(lock, [this] { return backgroundJobs_.load() == 0; });
+}
+
+void TextureCache::decode(const std::vector<const Texture*>& textures) {
+    std::vector<const Texture*> todo;
+    for (const Texture* t : textures)
+        if (t && !t->decodeTried.load(std::memory_order_acquire)) todo.push_back(t);
+    if (!todo.empty()) {
+        ImageCodec* codec = codec_;
+        WorkerPool::shared().parallelFor(static_cast<int>(todo.size()), WorkerPool::defaultThreads(),
+                                         [&](int i) { todo[i]->decodeWith(codec); });
+    }
+    reportFailedDecodes(textures);
+}
+
+void TextureCache::decodeInBackground(const std::vector<const Texture*>& textures) {
+    ImageCodec* codec = codec_;
+    for (const Texture* t : textures) {
+        if (!t || t->decodeTried.load(std::memory_order_acquire)) continue;
+        auto it = textures_.find(t->name);
+        if (it == textures_.end() || it->second.get() != t) continue;
+        backgroundJobs_.fetch_add(1);
+        // The job holds the texture, so dropping it meanwhile frees nothing under it. Only
+        // decoders and the cache's end take the lock: the main thread never waits for a
+        // low-priority decoder holding it.
+        WorkerPool::shared().postBackground([this, tex = it->second, codec] {
+            tex->decodeWith(codec);
+            std::lock_guard<std::mutex> lock(backgroundMutex_);
+            if (backgroundJobs_.fetch_sub(1) == 1) backgroundDone_.notify_all();
+        });
+    }
+}
+
+void TextureCache::reportFailedDecodes(const std::vector<const Texture*>& textures) {
+    for (const Texture* t : textures) {
+        if (!t || !t->decodeTried.load(std::memory_order_acquire)) continue;
+        if (!t->decodeFailed_ || t->failureReported_) continue;
+        t->failureReported_ = true;
+        // Once a run, by name: a photo empties the cache and the picture comes back.
+        reportBroken(t->name, "cannot decode picture");
+    }
 }
 
 bool TextureCache::readPngSize(const std::string& path, int& width, int& height) {
@@ -80,6 +148,7 @@ TexturePtr TextureCache::get(const std::string& name) {
         reportBroken(name, tooLarge ? "picture too large" : "missing picture");
     }
     textures_[name] = tex;
+    if (decodeAhead_ && !tex->missing) decodeInBackground({tex.get()});
     return tex;
 }
 
@@ -89,6 +158,7 @@ TexturePtr TextureCache::addImage(const std::string& name, std::shared_ptr<const
     tex->width = image ? image->width : 0;
     tex->height = image ? image->height : 0;
     tex->image = std::move(image);
+    if (tex->image) tex->opaque = allOpaque(*tex->image);
     tex->decodeTried = true;
     textures_[name] = tex;
     return tex;

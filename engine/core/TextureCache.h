@@ -2,9 +2,13 @@
 // Pictures by file name, shared by every sprite that shows them. A texture knows its size
 // at once (from the PNG header); its pixels are decoded on first use by the image codec,
 // when one is installed (drawing backends install one; size-only runs do not need it).
+#include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -17,11 +21,23 @@ struct Texture {
     int width = 0;
     int height = 0;
     bool missing = false;
-    // Decoded pixels, filled in by pixels().
+    // Every decoded pixel fully opaque (false until decoded, and when unknown).
+    mutable bool opaque = false;
+    // Decoded pixels, filled in by pixels(). Textures made in memory set both at once.
     mutable std::shared_ptr<const Image> image;
-    mutable bool decodeTried = false;
-    // The decoded picture, or a placeholder checker when it cannot be decoded.
+    mutable std::atomic<bool> decodeTried{false};
+    // The decoded picture, or a placeholder checker when it cannot be decoded. Safe on any
+    // thread: a picture is decoded once, and a caller that comes while another thread is
+    // decoding it waits for that.
     const Image& pixels() const;
+    // Decodes now with `codec` unless done already (pixels() uses the installed codec).
+    void decodeWith(ImageCodec* codec) const;
+
+private:
+    friend class TextureCache;
+    mutable std::once_flag decodeOnce_;
+    mutable bool decodeFailed_ = false;     // set by the decoding thread
+    mutable bool failureReported_ = false;  // main thread only
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -41,6 +57,24 @@ public:
     void removeAllTextures();
     // Drops textures that no node holds.
     void removeUnusedTextures();
+
+    // Decodes the given pictures that are not decoded yet, in parallel on the worker pool,
+    // and returns when all are; a picture that cannot be decoded is reported here once.
+    // Main thread.
+    void decode(const std::vector<const Texture*>& textures);
+    // Starts decoding, on the worker pool, the cached pictures among `textures` that are not
+    // decoded yet, and returns at once; drawing one of them later waits for its decode.
+    void decodeInBackground(const std::vector<const Texture*>& textures);
+
+    // When on, a picture starts decoding in the background as soon as it is first asked for
+    // (drawing backends turn it on: a new scene's pictures decode in parallel while it is
+    // built, and its first frame does not wait for all of them one after the other).
+    void setDecodeAhead(bool on) { decodeAhead_ = on; }
+
+    TextureCache() = default;
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
     size_t size() const { return textures_.size(); }
 
     void setCodec(ImageCodec* codec) { codec_ = codec; }
@@ -52,9 +86,16 @@ public:
     void reportBroken(const std::string& name, const std::string& why);
 
 private:
+    void reportFailedDecodes(const std::vector<const Texture*>& textures);
+
     std::map<std::string, TexturePtr> textures_;
     std::map<std::string, bool> reported_;
     ImageCodec* codec_ = nullptr;
+    bool decodeAhead_ = false;
+    // Background decodes under way; the cache waits for them before it goes.
+    std::mutex backgroundMutex_;
+    std::condition_variable backgroundDone_;
+    std::atomic<int> backgroundJobs_{0};
 };
 
 }  // namespace fw

@@ -2,17 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
+#include "engine/base/WorkerPool.h"
 #include "engine/core/Director.h"
 #include "engine/render/Rasterizer.h"
 
 namespace fw {
 
-int FrameRenderer::defaultThreads() {
-    unsigned n = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(n, 1u, 16u));
-}
+int FrameRenderer::defaultThreads() { return WorkerPool::defaultThreads(); }
 
 const Image& FrameRenderer::render() {
     DrawList list;
@@ -25,8 +22,7 @@ const Image& FrameRenderer::render(const DrawList& list) {
     int w = std::max(1, static_cast<int>(std::lround(win.width)));
     int h = std::max(1, static_cast<int>(std::lround(win.height)));
     if (frame_.width != w || frame_.height != h) frame_ = Image(w, h);
-    Rasterizer(frame_).clear({0, 0, 0, 255});
-    drawParallel(frame_, list, threads_);
+    drawFrame(frame_, list, {0, 0, 0, 255}, threads_);
     return frame_;
 }
 

@@ -180,13 +180,9 @@ private:
 #endif
 
     uint32_t inside(const uint8_t* p, uint32_t fx, uint32_t fy) const {
-#if defined(__SSE2__)
-        return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(inside16(p, fx, fy), _mm_setzero_si128())));
-#else
         uint32_t left = lerp(load(p), load(p + stride_), fy);
         uint32_t right = lerp(load(p + 4), load(p + stride_ + 4), fy);
         return lerp(left, right, fx);
-#endif
     }
 
     const uint8_t* base_;

@@ -1,15 +1,15 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <optional>
-#include <thread>
 #include <vector>
 
+#include "engine/base/WorkerPool.h"
+#include "engine/core/Director.h"
 #include "engine/render/PixelOps.h"
+#include "engine/render/Spans.h"
 
 namespace fw {
 
@@ -35,6 +35,7 @@ struct Paint {
     uint32_t solid = 0;            // premultiplied, for solid quads
     Modulate mod;
     BlendMode blend = BlendMode::Alpha;
+    RowKernels rows;  // for pictures
 };
 
 // Clips a convex polygon against one half plane (keeps points where side(p) >= 0).
@@ -87,6 +88,7 @@ bool solveTexMap(const Pt p[3], const Pt t[3], TexMap& m) {
 struct FixedMap {
     int64_t ux, uy, u0, vx, vy, v0;  // 32.32
     bool ok = true;
+    FixedMap() : ux(0), uy(0), u0(0), vx(0), vy(0), v0(0) {}
     explicit FixedMap(const TexMap& m) {
         auto fix = [this](double v) -> int64_t {
             double s = v * kFix32;
@@ -123,41 +125,7 @@ void spanSolid(uint8_t* dst, int n, const Paint& p) {
         fillSpan<BlendMode::Alpha>(dst, n, p.solid);
 }
 
-// Texel for texel: the picture at its own size on whole pixels.
-template <BlendMode B, ModKind K>
-void spanCopy(uint8_t* dst, const uint8_t* src, int n, const Modulate& m) {
-    if constexpr (B == BlendMode::Alpha && K == ModKind::None) {
-        blendOverRow(dst, src, n);
-    } else {
-#if defined(__SSE2__)
-        const __m128i mod16 = modulate16(m), zero = _mm_setzero_si128();
-        for (int i = 0; i < n; ++i)
-            shade16<B, K>(dst + 4 * i, _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(load(src + 4 * i))), zero),
-                          mod16);
-#else
-        for (int i = 0; i < n; ++i) put<B>(dst + 4 * i, modulate<K>(load(src + 4 * i), m));
-#endif
-    }
-}
-
-// Rows of a scaled, rotated or skewed quad: u and v step along the row.
-template <BlendMode B, ModKind K>
-void spanAny(uint8_t* dst, int n, const Image& img, int32_t u, int32_t v, int32_t du, int32_t dv,
-             const Modulate& m) {
-    const Sampler sampler(img);
-#if defined(__SSE2__)
-    const __m128i mod16 = modulate16(m);
-    for (int i = 0; i < n; ++i, u += du, v += dv) shade16<B, K>(dst + 4 * i, sampler.bilinear16(u, v), mod16);
-#else
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
-        uint32_t s = sampler.bilinear(u, v);
-        if (s) put<B>(dst + 4 * i, modulate<K>(s, m));
-    }
-#endif
-}
-
 // Draws one row span of a textured quad, picking the cheapest exact sampler.
-template <BlendMode B, ModKind K>
 void texturedSpan(uint8_t* dst, int x0, int n, int y, const Paint& p, const FixedMap& f) {
     const Image& img = *p.image;
     int32_t u = f.u16(x0, y), v = f.v16(x0, y);
@@ -169,60 +137,71 @@ void texturedSpan(uint8_t* dst, int x0, int n, int y, const Paint& p, const Fixe
         if ((uu & 0xFF00) == 0 && (vv & 0xFF00) == 0 && ty >= 0 && ty < img.height && tx >= 0 &&
             tx + n <= img.width) {
             const size_t stride = static_cast<size_t>(img.width) * 4;
-            spanCopy<B, K>(dst, img.rgba.data() + stride * ty + 4 * static_cast<size_t>(tx), n, p.mod);
+            p.rows.copied(dst, img.rgba.data() + stride * ty + 4 * static_cast<size_t>(tx), n, p.mod);
             return;
         }
     }
-    spanAny<B, K>(dst, n, img, u, v, du, dv, p.mod);
+    p.rows.filtered(dst, n, img, u, v, du, dv, p.mod);
 }
 
 using SpanFn = void (*)(uint8_t*, int, int, int, const Paint&, const FixedMap&);
 
-template <BlendMode B>
-SpanFn pickSpan(ModKind k) {
-    switch (k) {
-        case ModKind::None: return texturedSpan<B, ModKind::None>;
-        case ModKind::Uniform: return texturedSpan<B, ModKind::Uniform>;
-        case ModKind::Full: break;
-    }
-    return texturedSpan<B, ModKind::Full>;
-}
+// One convex piece of a quad, clipped to the target: its edges, the rows it touches and
+// its texture mapping. Worked out once per frame and shared by every band.
+struct Edge {
+    double ya, yb, x, dxdy;
+};
+struct Piece {
+    Edge edges[8];  // a triangle or parallelogram clipped by four sides has at most 8
+    int ne = 0;
+    int r0 = 0, r1 = 0;
+    FixedMap map;
+};
 
-// Walks a convex polygon (in target pixels, already clipped) row by row.
-void fillPolygon(Image& target, const Pt* poly, int n, int rowBegin, int rowEnd, const Paint& p,
-                 const FixedMap* f) {
-    if (n < 3) return;
+// A quad ready to draw: paint, span routine and up to two pieces.
+struct PreparedQuad {
+    Paint paint;
+    SpanFn span = nullptr;  // null: a solid colour
+    Piece pieces[2];
+    int count = 0;
+    int r0 = 0, r1 = 0;  // rows of all pieces
+    double work = 0;     // pixels touched, weighted by what each costs
+};
+
+// Builds a piece from a polygon in target pixels (already clipped); false when it covers no row.
+bool makePiece(const Pt* poly, int n, Piece& piece) {
+    if (n < 3) return false;
     double ymin = poly[0].y, ymax = poly[0].y;
     for (int i = 1; i < n; ++i) {
         ymin = std::min(ymin, poly[i].y);
         ymax = std::max(ymax, poly[i].y);
     }
-    int r0 = std::max(firstCentre(ymin), rowBegin);
-    int r1 = std::min(firstCentre(ymax), rowEnd);
-    if (r0 >= r1) return;
-
-    struct Edge {
-        double ya, yb, x, dxdy;
-    };
-    Edge edges[16];
-    int ne = 0;
-    for (int i = 0; i < n; ++i) {
+    piece.r0 = firstCentre(ymin);
+    piece.r1 = firstCentre(ymax);
+    if (piece.r0 >= piece.r1) return false;
+    piece.ne = 0;
+    for (int i = 0; i < n && piece.ne < 8; ++i) {
         Pt a = poly[i], b = poly[(i + 1) % n];
         if (a.y == b.y) continue;
         if (a.y > b.y) std::swap(a, b);
         double dxdy = (b.x - a.x) / (b.y - a.y);
-        edges[ne++] = {a.y, b.y, a.x - a.y * dxdy, dxdy};
+        piece.edges[piece.ne++] = {a.y, b.y, a.x - a.y * dxdy, dxdy};
     }
-    SpanFn span = nullptr;
-    if (p.image) span = p.blend == BlendMode::Additive ? pickSpan<BlendMode::Additive>(p.mod.kind)
-                                                        : pickSpan<BlendMode::Alpha>(p.mod.kind);
+    return true;
+}
+
+// Walks a piece row by row over the rows [rowBegin, rowEnd).
+void fillPiece(Image& target, const Piece& piece, int rowBegin, int rowEnd, const PreparedQuad& q) {
+    int r0 = std::max(piece.r0, rowBegin);
+    int r1 = std::min(piece.r1, rowEnd);
     const int w = target.width;
     for (int r = r0; r < r1; ++r) {
         double yc = r + 0.5;
         double xl = 1e300, xr = -1e300;
-        for (int e = 0; e < ne; ++e) {
-            if (yc < edges[e].ya || yc > edges[e].yb) continue;
-            double x = edges[e].x + yc * edges[e].dxdy;
+        for (int e = 0; e < piece.ne; ++e) {
+            const Edge& edge = piece.edges[e];
+            if (yc < edge.ya || yc > edge.yb) continue;
+            double x = edge.x + yc * edge.dxdy;
             xl = std::min(xl, x);
             xr = std::max(xr, x);
         }
@@ -231,10 +210,10 @@ void fillPolygon(Image& target, const Pt* poly, int n, int rowBegin, int rowEnd,
         int x1 = std::min(firstCentre(xr), w);
         if (x0 >= x1) continue;
         uint8_t* dst = target.pixel(x0, r);
-        if (span)
-            span(dst, x0, x1 - x0, r, p, *f);
+        if (q.span)
+            q.span(dst, x0, x1 - x0, r, q.paint, piece.map);
         else
-            spanSolid(dst, x1 - x0, p);
+            spanSolid(dst, x1 - x0, q.paint);
     }
 }
 
@@ -251,50 +230,32 @@ Paint makePaint(const DrawQuad& q) {
     return p;
 }
 
-}  // namespace
-
-void Rasterizer::clear(Color4B c) {
-    uint32_t v = pack(c.r, c.g, c.b, c.a);
-    uint8_t* d = target_.rgba.data();
-    size_t n = static_cast<size_t>(target_.width) * target_.height;
-    for (size_t i = 0; i < n; ++i) std::memcpy(d + 4 * i, &v, 4);
-}
-
-void Rasterizer::prepare(const DrawList& list) {
-    for (const DrawQuad& q : list.quads())
-        if (q.texture) q.texture->pixels();
-}
-
-void Rasterizer::draw(const DrawList& list) { draw(list, 0, target_.height); }
-
-void Rasterizer::draw(const DrawQuad& quad) { drawQuad(quad, 0, target_.height); }
-
-void Rasterizer::draw(const DrawList& list, int rowBegin, int rowEnd) {
-    rowBegin = std::max(rowBegin, 0);
-    rowEnd = std::min(rowEnd, target_.height);
-    if (rowBegin >= rowEnd) return;
-    for (const DrawQuad& q : list.quads()) drawQuad(q, rowBegin, rowEnd);
-}
-
-void Rasterizer::drawQuad(const DrawQuad& q, int rowBegin, int rowEnd) {
-    if (q.color.a == 0) return;
-    const double h = target_.height, w = target_.width;
+// Works out a quad's pieces; false when it draws nothing.
+bool prepareQuad(const DrawQuad& q, int targetW, int targetH, SpanPath path, PreparedQuad& out) {
+    out.count = 0;
+    if (q.color.a == 0) return false;
+    const double h = targetH, w = targetW;
     // Target pixels: x as in the world, y down from the top row.
     Pt p[4];
     double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
     for (int i = 0; i < 4; ++i) {
         p[i] = {q.corners[i].x, h - q.corners[i].y};
-        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return;
+        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return false;
         xmin = std::min(xmin, p[i].x);
         xmax = std::max(xmax, p[i].x);
         ymin = std::min(ymin, p[i].y);
         ymax = std::max(ymax, p[i].y);
     }
-    if (xmax <= 0 || xmin >= w || ymax <= rowBegin || ymin >= rowEnd) return;
+    if (xmax <= 0 || xmin >= w || ymax <= 0 || ymin >= h) return false;
 
-    Paint paint = makePaint(q);
-    const Image* img = paint.image;
-    if (img && (img->width <= 0 || img->height <= 0)) return;
+    out.paint = makePaint(q);
+    const Image* img = out.paint.image;
+    if (img && (img->width <= 0 || img->height <= 0)) return false;
+    out.span = nullptr;
+    if (img) {
+        out.paint.rows = rowKernels(path, q.blend, out.paint.mod.kind);
+        out.span = texturedSpan;
+    }
 
     // The quad as two triangles (bl, br, tl) and (tr, tl, br); a parallelogram maps both
     // the same way and is drawn as one polygon.
@@ -307,55 +268,183 @@ void Rasterizer::drawQuad(const DrawQuad& q, int rowBegin, int rowEnd) {
                          nearlyEqual(t[0].x + t[3].x, t[1].x + t[2].x) &&
                          nearlyEqual(t[0].y + t[3].y, t[1].y + t[2].y);
 
-    auto drawPiece = [&](const Pt* corners, int n, const Pt tri[3], const Pt tex[3]) {
-        std::optional<FixedMap> fixed;
+    auto addPiece = [&](const Pt* corners, int n, const Pt tri[3], const Pt tex[3]) {
+        Piece& piece = out.pieces[out.count];
         if (img) {
             TexMap m;
             if (!solveTexMap(tri, tex, m)) return;
-            fixed.emplace(m);
-            if (!fixed->ok) return;
+            piece.map = FixedMap(m);
+            if (!piece.map.ok) return;
         }
         Pt poly[16];
         for (int i = 0; i < n; ++i) poly[i] = corners[i];
-        // Clipped to the whole target, not to the band, so that every band sees the same
+        // Clipped to the whole target, never to a band, so that every band sees the same
         // edges and a band's rows come out as when drawing the whole target.
         int m = clipToTarget(poly, n, w, 0, h);
-        fillPolygon(target_, poly, m, rowBegin, rowEnd, paint, fixed ? &*fixed : nullptr);
+        if (makePiece(poly, m, piece)) ++out.count;
     };
     if (parallelogram) {
         Pt outline[4] = {p[0], p[1], p[3], p[2]};
-        drawPiece(outline, 4, p, t);
+        addPiece(outline, 4, p, t);
     } else {
         Pt a[3] = {p[0], p[1], p[2]}, ta[3] = {t[0], t[1], t[2]};
         Pt b[3] = {p[3], p[2], p[1]}, tb[3] = {t[3], t[2], t[1]};
-        drawPiece(a, 3, a, ta);
-        drawPiece(b, 3, b, tb);
+        addPiece(a, 3, a, ta);
+        addPiece(b, 3, b, tb);
     }
+    if (out.count == 0) return false;
+    out.r0 = out.pieces[0].r0;
+    out.r1 = out.pieces[0].r1;
+    for (int i = 1; i < out.count; ++i) {
+        out.r0 = std::min(out.r0, out.pieces[i].r0);
+        out.r1 = std::max(out.r1, out.pieces[i].r1);
+    }
+    // A scaled or turned picture costs about ten times one at its own size or a solid fill
+    // (measured with the AVX2 rows).
+    double cols = std::min(xmax, w) - std::max(xmin, 0.0);
+    bool filtered = img && !(out.pieces[0].map.vx == 0 && out.pieces[0].map.ux == (int64_t(1) << 32));
+    out.work = cols * (out.r1 - out.r0) * (filtered ? 10.0 : 1.0);
+    return true;
 }
 
-void drawParallel(Image& target, const DrawList& list, int threads) {
-    Rasterizer::prepare(list);
+void drawPrepared(Image& target, const PreparedQuad& q, int rowBegin, int rowEnd) {
+    if (q.r1 <= rowBegin || q.r0 >= rowEnd) return;
+    for (int i = 0; i < q.count; ++i) fillPiece(target, q.pieces[i], rowBegin, rowEnd, q);
+}
+
+// Weighted pixels worth a thread: about 0.1 ms of drawing, well above what waking a helper
+// and handing it its share costs; below this a frame is drawn on the calling thread alone.
+constexpr double kWorkPerThread = 300000;
+// Frames with more quads than this work out their quads on several threads too.
+constexpr int kQuadsPerSetupTask = 128;
+
+// The frame's quads, worked out once and drawn band by band.
+struct PreparedList {
+    std::vector<PreparedQuad> quads;
+    double work = 0;
+};
+
+void prepareList(const DrawList& list, size_t first, int w, int h, int threads, PreparedList& out) {
+    const auto& quads = list.quads();
+    size_t n = quads.size() > first ? quads.size() - first : 0;
+    std::vector<PreparedQuad> all(n);
+    std::vector<char> kept(n, 0);
+    const SpanPath path = spanPath();
+    int tasks = static_cast<int>((n + kQuadsPerSetupTask - 1) / kQuadsPerSetupTask);
+    WorkerPool::shared().parallelFor(tasks, threads, [&](int task) {
+        size_t end = std::min(n, static_cast<size_t>(task + 1) * kQuadsPerSetupTask);
+        for (size_t i = static_cast<size_t>(task) * kQuadsPerSetupTask; i < end; ++i)
+            kept[i] = prepareQuad(quads[first + i], w, h, path, all[i]);
+    });
+    out.quads.clear();
+    out.quads.reserve(n);
+    out.work = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (kept[i]) {
+            out.work += all[i].work;
+            out.quads.push_back(all[i]);
+        }
+}
+
+void drawBandsOf(Image& target, const PreparedList& prepared, int threads) {
     threads = std::clamp(threads, 1, std::max(1, target.height / 16));
     if (threads == 1) {
-        Rasterizer(target).draw(list);
+        for (const PreparedQuad& q : prepared.quads) drawPrepared(target, q, 0, target.height);
         return;
     }
     // Thin bands handed out one at a time keep every thread busy even when the picture is
     // busier in some rows than in others. Bands never share a row, so the bytes are the
     // same whichever thread draws which band.
     const int bands = std::max(threads, std::min(target.height / 16, threads * 4));
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int b = next.fetch_add(1); b < bands; b = next.fetch_add(1)) {
-            int r0 = target.height * b / bands, r1 = target.height * (b + 1) / bands;
-            Rasterizer(target).draw(list, r0, r1);
-        }
-    };
-    std::vector<std::thread> workers;
-    workers.reserve(threads - 1);
-    for (int i = 1; i < threads; ++i) workers.emplace_back(work);
-    work();
-    for (auto& t : workers) t.join();
+    WorkerPool::shared().parallelFor(bands, threads, [&](int b) {
+        int r0 = target.height * b / bands, r1 = target.height * (b + 1) / bands;
+        for (const PreparedQuad& q : prepared.quads) drawPrepared(target, q, r0, r1);
+    });
+}
+
+int plannedThreads(double work, int maxThreads) {
+    int byWork = static_cast<int>(work / kWorkPerThread);
+    return std::clamp(byWork, 1, std::max(1, maxThreads));
+}
+
+// An opaque picture drawn over the whole target: nothing under it shows.
+bool coversTarget(const DrawQuad& q, int w, int h) {
+    if (!q.texture || q.color.a != 255 || q.blend != BlendMode::Alpha || !q.texture->opaque) return false;
+    const Vec2* c = q.corners;
+    bool upright = c[0].x == c[2].x && c[1].x == c[3].x && c[0].y == c[1].y && c[2].y == c[3].y;
+    if (!upright) return false;
+    float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
+    float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
+    return x0 <= 0 && y0 <= 0 && x1 >= static_cast<float>(w) && y1 >= static_cast<float>(h);
+}
+
+}  // namespace
+
+
+void Rasterizer::clear(Color4B c) {
+    uint32_t v = pack(c.r, c.g, c.b, c.a);
+    uint8_t* d = target_.rgba.data();
+    size_t n = static_cast<size_t>(target_.width) * target_.height;
+    for (size_t i = 0; i < n; ++i) std::memcpy(d + 4 * i, &v, 4);
+}
+
+void Rasterizer::prepare(const DrawList& list) {
+    std::vector<const Texture*> textures;
+    const Texture* last = nullptr;
+    for (const DrawQuad& q : list.quads())
+        if (q.texture && q.texture != last) textures.push_back(last = q.texture);
+    Director::getInstance()->textureCache().decode(textures);
+}
+
+void Rasterizer::draw(const DrawList& list) {
+    prepare(list);
+    draw(list, 0, target_.height);
+}
+
+void Rasterizer::draw(const DrawQuad& quad) { drawQuad(quad, 0, target_.height); }
+
+void Rasterizer::draw(const DrawList& list, int rowBegin, int rowEnd) {
+    rowBegin = std::max(rowBegin, 0);
+    rowEnd = std::min(rowEnd, target_.height);
+    if (rowBegin >= rowEnd) return;
+    for (const DrawQuad& q : list.quads()) drawQuad(q, rowBegin, rowEnd);
+}
+
+void Rasterizer::drawQuad(const DrawQuad& q, int rowBegin, int rowEnd) {
+    PreparedQuad prepared;
+    if (prepareQuad(q, target_.width, target_.height, spanPath(), prepared)) drawPrepared(target_, prepared, rowBegin, rowEnd);
+}
+
+void drawParallel(Image& target, const DrawList& list, int threads) {
+    Rasterizer::prepare(list);
+    PreparedList prepared;
+    prepareList(list, 0, target.width, target.height, threads, prepared);
+    drawBandsOf(target, prepared, plannedThreads(prepared.work, threads));
+}
+
+void drawInBands(Image& target, const DrawList& list, int threads) {
+    Rasterizer::prepare(list);
+    PreparedList prepared;
+    prepareList(list, 0, target.width, target.height, threads, prepared);
+    drawBandsOf(target, prepared, threads);
+}
+
+int coveringQuad(const DrawList& list, int w, int h) {
+    const auto& quads = list.quads();
+    for (size_t i = quads.size(); i > 0; --i)
+        if (coversTarget(quads[i - 1], w, h)) return static_cast<int>(i - 1);
+    return -1;
+}
+
+void drawFrame(Image& target, const DrawList& list, Color4B background, int threads) {
+    Rasterizer::prepare(list);
+    // Everything before the last opaque picture over the whole frame is hidden by it,
+    // the background included.
+    int cover = coveringQuad(list, target.width, target.height);
+    if (cover < 0) Rasterizer(target).clear(background);
+    PreparedList prepared;
+    prepareList(list, cover < 0 ? 0 : static_cast<size_t>(cover), target.width, target.height, threads, prepared);
+    drawBandsOf(target, prepared, plannedThreads(prepared.work, threads));
 }
 
 }  // namespace fw

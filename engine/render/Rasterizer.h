@@ -31,7 +31,8 @@ public:
     // the same pixels as drawing it whole, so bands can be drawn on several threads (the
     // quads' pictures must have been decoded before, see prepare()).
     void draw(const DrawList& list, int rowBegin, int rowEnd);
-    // Decodes every picture the list shows (on the calling thread).
+    // Decodes every picture the list shows that is not decoded yet (in parallel on the
+    // worker pool; main thread).
     static void prepare(const DrawList& list);
 
 private:
@@ -40,8 +41,17 @@ private:
     Image& target_;
 };
 
-// Draws a list into `target` on up to `threads` threads (bands of rows); same pixels as
-// Rasterizer::draw.
+// Draws a list into `target` on up to `threads` threads (bands of rows, on the shared worker
+// pool); same pixels as Rasterizer::draw. A frame with little pixel work is drawn on the
+// calling thread alone, as waking helpers would cost more than they save.
 void drawParallel(Image& target, const DrawList& list, int threads);
+// The same on exactly `threads` threads, whatever the work (to compare thread counts).
+void drawInBands(Image& target, const DrawList& list, int threads);
+// A whole frame: the background colour, then the list, as drawParallel. Pixels that an
+// opaque picture over the whole target hides are not cleared first.
+void drawFrame(Image& target, const DrawList& list, Color4B background, int threads);
+// The last quad that paints every pixel of a w × h target opaque (what is under it never
+// shows), or -1. Its picture must have been decoded.
+int coveringQuad(const DrawList& list, int w, int h);
 
 }  // namespace fw

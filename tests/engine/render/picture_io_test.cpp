@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "backends/headless/Script.h"
 #include "backends/headless/ScriptRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlRenderShot.h"
 #include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TextureCache.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "tests/support/EngineTest.h"
@@ -273,6 +278,92 @@ TEST_F(PictureTest, ABrokenPictureIsReportedOncePerRunNotAfterEveryPhoto) {
 TEST_F(PictureTest, TheCodecRefusesAnOversizedPictureBeforeDecodingIt) {
     writePngHeader(assets.file("huge.png"), 0x7fffffff, 0x7fffffff);
     EXPECT_EQ(SdlImageCodec().decode(assets.file("huge.png")), nullptr);
+}
+
+TEST_F(PictureTest, PicturesOnlyADroppedSceneShowedAreReleasedOnceItGoes) {
+    writePicture(assets.file("old.png"), 8, 8, 255, 0, 0, 255);
+    writePicture(assets.file("both.png"), 8, 8, 0, 255, 0, 255);
+    writePicture(assets.file("new.png"), 8, 8, 0, 0, 255, 255);
+    for (float fade : {0.f, 0.5f}) {
+        SCOPED_TRACE(::testing::Message() << "fade " << fade);
+        Layer* oldLayer = nullptr;
+        Scene* oldScene = makeScene(&oldLayer);
+        director().replaceScene(oldScene);
+        harness.step();
+        for (const char* name : {"old.png", "both.png"}) oldLayer->addChild(Sprite::create(name));
+        harness.step();
+        std::weak_ptr<Texture> oldTex = director().textureCache().get("old.png");
+        TexturePtr bothTex = director().textureCache().get("both.png");
+        oldTex.lock()->pixels();
+
+        Layer* newLayer = nullptr;
+        Scene* newScene = makeScene(&newLayer);
+        for (const char* name : {"both.png", "new.png"}) newLayer->addChild(Sprite::create(name));
+        director().replaceSceneWithFade(newScene, fade);
+        harness.step();
+        EXPECT_EQ(oldTex.expired(), fade == 0) << "the leaving scene still shows during its fade";
+        harness.wait(fade + 0.1);
+        EXPECT_TRUE(oldTex.expired());
+        // A picture the new scene shows too is the same texture, decoded once.
+        EXPECT_EQ(director().textureCache().get("both.png"), bothTex);
+        bothTex.reset();
+    }
+}
+
+TEST_F(PictureTest, PicturesDecodedInTheBackgroundAreTheFileAndABrokenOneIsReportedOnce) {
+    writePicture(assets.file("solid.png"), 40, 30, 10, 20, 30, 255);
+    writePicture(assets.file("soft.png"), 40, 30, 10, 20, 30, 200);
+    std::string bytes = readTextFile(assets.file("solid.png"));
+    writeTextFile(assets.file("cut.png"), bytes.substr(0, bytes.size() / 2));
+    TextureCache& cache = director().textureCache();
+    std::vector<TexturePtr> held;
+    std::vector<const Texture*> textures;
+    for (const char* name : {"solid.png", "soft.png", "cut.png"}) {
+        held.push_back(cache.get(name));
+        textures.push_back(held.back().get());
+    }
+    cache.decodeInBackground(textures);
+    cache.decode(textures);  // waits for what is under way
+    for (size_t i = 0; i < 2; ++i) {
+        auto direct = SdlImageCodec().decode(held[i]->path);
+        ASSERT_TRUE(direct);
+        EXPECT_EQ(held[i]->pixels().rgba, direct->rgba) << held[i]->name;
+    }
+    EXPECT_TRUE(held[0]->opaque);
+    EXPECT_FALSE(held[1]->opaque);
+    EXPECT_EQ(pixelOf(held[2]->pixels(), 0, 0), (std::array<int, 4>{255, 0, 255, 255}));
+    cache.decode(textures);
+    harness.step();
+    EXPECT_EQ(missingEvents("cut.png"), 1u);
+    EXPECT_EQ(missingEvents("solid.png"), 0u);
+}
+
+TEST_F(PictureTest, WhileFramesAreDrawnPicturesAreDecodedAheadAsTheSceneIsBuilt) {
+    writePicture(assets.file("next.png"), 64, 64, 0, 0, 255, 255);
+    writePicture(assets.file("hidden.png"), 64, 64, 0, 255, 0, 255);
+    int drawn = 0;
+    director().setFrameDrawer([&](const DrawList&) { ++drawn; });  // draws nothing itself
+    Layer* next = nullptr;
+    Scene* nextScene = makeScene(&next);
+    next->addChild(Sprite::create("next.png"));
+    Sprite* hidden = Sprite::create("hidden.png");
+    hidden->setVisible(false);  // shown later: decoded as well
+    next->addChild(hidden);
+    director().replaceSceneWithFade(nextScene, 1.0f);
+    harness.step();
+    TexturePtr shown = director().textureCache().get("next.png"), later = director().textureCache().get("hidden.png");
+    for (int i = 0; i < 2000 && !(shown->decodeTried && later->decodeTried); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(shown->decodeTried);
+    EXPECT_TRUE(later->decodeTried);
+    EXPECT_EQ(pixelOf(shown->pixels(), 3, 3), (std::array<int, 4>{0, 0, 255, 255}));
+    EXPECT_GT(drawn, 0);
+    director().setFrameDrawer(nullptr);
+    // Without drawing (a headless run without shots) nothing is decoded that is not drawn.
+    writePicture(assets.file("unseen.png"), 8, 8, 1, 2, 3, 255);
+    TexturePtr unseen = director().textureCache().get("unseen.png");
+    harness.step(3);
+    EXPECT_FALSE(unseen->decodeTried);
 }
 
 }  // namespace

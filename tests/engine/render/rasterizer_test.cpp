@@ -11,6 +11,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/Spans.h"
 
 namespace fwtest {
 namespace {
@@ -218,8 +219,144 @@ TEST(Rasterizer, BandsAndThreadsGiveTheSameBytesAsOnePass) {
     ASSERT_GT(paintedCount(whole), 1000);
     for (int threads : {2, 5, 13}) {
         Image banded(300, 200);
-        drawParallel(banded, list, threads);
+        drawInBands(banded, list, threads);
         EXPECT_EQ(banded.rgba, whole.rgba) << threads << " threads";
+        // As many threads as the work calls for, up to `threads`.
+        Image planned(300, 200);
+        drawParallel(planned, list, threads);
+        EXPECT_EQ(planned.rgba, whole.rgba) << "up to " << threads << " threads";
+    }
+    // Enough quads to be worked out on several threads too, frame after frame on the
+    // same pool.
+    DrawList many;
+    for (int i = 0; i < 6; ++i)
+        for (const DrawQuad& q : list.quads()) many.add(q);
+    Image manyWhole(300, 200);
+    Rasterizer(manyWhole).draw(many);
+    for (int frame = 0; frame < 3; ++frame) {
+        Image banded(300, 200);
+        drawInBands(banded, many, 7);
+        ASSERT_EQ(banded.rgba, manyWhole.rgba) << "frame " << frame;
+    }
+}
+
+// Random premultiplied pictures, and quads of every kind over them: scaled, turned, at
+// their own size on whole pixels and between pixels, tinted, faded, additive, solid.
+struct BusyList {
+    std::vector<std::unique_ptr<Texture>> textures;
+    DrawList list;
+    explicit BusyList(uint32_t seed) {
+        std::mt19937 rng(seed);
+        std::uniform_int_distribution<int> byte(0, 255);
+        for (int i = 0; i < 5; ++i) {
+            auto t = texture(3 + 37 * i, 2 + 29 * i, {0, 0, 0, 0});
+            auto img = std::const_pointer_cast<Image>(t->image);
+            for (size_t k = 0; k < img->rgba.size(); k += 4) {
+                // Runs of clear and opaque texels as well as soft ones.
+                int a = k % 64 < 16 ? 0 : k % 64 < 32 ? 255 : byte(rng);
+                for (int c = 0; c < 3; ++c) img->rgba[k + c] = uint8_t(byte(rng) * a / 255);
+                img->rgba[k + 3] = uint8_t(a);
+            }
+            textures.push_back(std::move(t));
+        }
+        std::uniform_real_distribution<float> pos(-60, 360), size(1, 260), angle(-180, 180);
+        const Color4B colours[] = {{255, 255, 255, 255}, {255, 255, 255, 140}, {90, 200, 255, 255}, {30, 250, 120, 77}};
+        for (int i = 0; i < 160; ++i) {
+            const Texture* t = i % 11 == 0 ? nullptr : textures[i % 5].get();
+            Color4B c = i % 7 == 0 ? Color4B{uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng)), uint8_t(byte(rng))}
+                                   : colours[i % 4];
+            float x = std::round(pos(rng)), y = std::round(pos(rng));
+            DrawQuad q;
+            float w = t ? float(t->width) : 40.f, h = t ? float(t->height) : 30.f;
+            switch (i % 4) {
+                case 0: q = rotated(pos(rng), pos(rng), size(rng), size(rng), angle(rng), t, c); break;
+                case 1: q = rect(x, y, w, h, t, c); break;
+                case 2: q = rect(x + 0.37f, y + 0.61f, w, h, t, c); break;  // own size, between pixels
+                default: q = rect(x + 0.37f, y, size(rng), size(rng), t, c);
+            }
+            if (i % 5 == 0) q.blend = BlendMode::Additive;
+            list.add(q);
+        }
+    }
+};
+
+TEST(Rasterizer, EverySpanPathGivesTheSameBytes) {
+    const SpanPath best = spanPath();
+    BusyList busy(11);
+    setSpanPath(SpanPath::Plain);
+    ASSERT_EQ(spanPath(), SpanPath::Plain);
+    Image plain(320, 240);
+    fill(plain, {20, 40, 60, 255});
+    Rasterizer(plain).draw(busy.list);
+    ASSERT_GT(paintedCount(plain), 1000);
+    for (SpanPath path : {SpanPath::Sse2, SpanPath::Avx2}) {
+        if (!spanPathAvailable(path)) {
+            std::printf("the %s path cannot run here: not compared\n", spanPathName(path));
+            continue;
+        }
+        setSpanPath(path);
+        Image other(320, 240);
+        fill(other, {20, 40, 60, 255});
+        drawInBands(other, busy.list, 3);
+        EXPECT_EQ(other.rgba, plain.rgba) << spanPathName(path) << " against plain";
+    }
+    setSpanPath(best);
+}
+
+// What a frame shows over its background, drawn the plain way: clear, then every quad.
+Image plainFrame(const DrawList& list, int w, int h, Color4B background) {
+    Image img(w, h);
+    Rasterizer r(img);
+    r.clear(background);
+    r.draw(list);
+    return img;
+}
+
+TEST(Rasterizer, FrameUnderAnOpaqueFullPictureIsNotClearedYetComesOutTheSame) {
+    auto opaque = texture(8, 6, {10, 200, 30, 255});
+    opaque->opaque = true;
+    auto seeThrough = texture(8, 6, {10, 100, 30, 128});
+    auto sprite = texture(5, 5, {200, 0, 0, 200});
+    const Color4B background{0, 0, 0, 255};
+    struct Case {
+        const char* name;
+        DrawQuad cover;
+        bool skipsClear;
+    };
+    const Case cases[] = {
+        {"stretchedOverAll", rect(0, 0, 64, 48, opaque.get()), true},
+        {"largerThanTheFrame", rect(-5, -3, 80, 60, opaque.get()), true},
+        {"flipped", [&] {
+             DrawQuad q = rect(0, 0, 64, 48, opaque.get());
+             std::swap(q.uv[0], q.uv[2]);
+             std::swap(q.uv[1], q.uv[3]);
+             return q;
+         }(), true},
+        {"tintedStaysOpaque", rect(0, 0, 64, 48, opaque.get(), {100, 255, 0, 255}), true},
+        {"oneColumnShort", rect(1, 0, 63, 48, opaque.get()), false},
+        {"halfOpacity", rect(0, 0, 64, 48, opaque.get(), {255, 255, 255, 128}), false},
+        {"additive", [&] {
+             DrawQuad q = rect(0, 0, 64, 48, opaque.get());
+             q.blend = BlendMode::Additive;
+             return q;
+         }(), false},
+        {"seeThroughPicture", rect(0, 0, 64, 48, seeThrough.get()), false},
+        {"turned", rotated(32, 24, 90, 90, 10.f, opaque.get()), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        list.add(rect(3, 3, 20, 20, sprite.get()));  // under the cover
+        list.add(c.cover);
+        list.add(rotated(30, 20, 12, 9, 25.f, sprite.get()));
+        Image expected = plainFrame(list, 64, 48, background);
+        // The last frame's pixels are still there: only a frame that hides them all may
+        // leave them uncleared.
+        Image frame(64, 48);
+        fill(frame, {1, 2, 3, 4});
+        drawFrame(frame, list, background, 4);
+        EXPECT_EQ(frame.rgba, expected.rgba);
+        EXPECT_EQ(coveringQuad(list, 64, 48), c.skipsClear ? 1 : -1);
     }
 }
 
