@@ -15,6 +15,7 @@
 #include "game/activities/decorating/DecorView.h"
 #include "game/activities/decorating/TreeLayout.h"
 #include "game/shell/GameState.h"
+#include "bench/SummaryReporter.h"
 
 namespace {
 
@@ -83,16 +84,6 @@ BENCHMARK(stepOnly)->Name("decor/step")->Arg(1000)->Unit(benchmark::kMicrosecond
 BENCHMARK(drawOnly)->Name("decor/draw")->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(touchOnCrowdedTree)->Name("decor/tap_two_frames")->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> us;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                us[r.benchmark_name()] = r.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-};
 
 }  // namespace
 
@@ -100,7 +91,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto get = [&](const char* n) { return reporter.us.count(n) ? reporter.us[n] : 0.0; };
+    auto get = [&](const char* n) { return reporter.us(n); };
     const double crowded = get("decor/step_and_draw/1000");
     std::printf("\ndecorating, bare tree: step + draw %.0f us a frame\n", get("decor/step_and_draw/0"));
     std::printf("decorating, 1000 decorations: step + draw %.0f us a frame (step %.0f, draw %.0f), %.0f%% of 1/60 s\n",

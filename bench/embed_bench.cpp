@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/embed/EmbeddedGame.h"
+#include "bench/SummaryReporter.h"
 
 namespace {
 
@@ -62,16 +63,6 @@ BENCHMARK(stepAndRead)->Name("embed/step_and_read_design")->Arg(0)->Unit(benchma
 BENCHMARK(stepAndRead)->Name("embed/step_and_read_1920x1080")->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(stepOnly)->Name("embed/step")->Unit(benchmark::kMicrosecond);
 
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> us;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                us[r.benchmark_name()] = r.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-};
 
 }  // namespace
 
@@ -79,7 +70,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto get = [&](const char* n) { return reporter.us.count(n) ? reporter.us[n] : 0.0; };
+    auto get = [&](const char* n) { return reporter.us(n); };
     const double design = get("embed/step_and_read_design/0"), surface = get("embed/step_and_read_1920x1080/1");
     std::printf("\nembedded, title screen: step %.0f us; step + frame read back %.0f us (%.0f%% of 1/60 s), "
                 "stretched to 1920x1080 %.0f us (%.0f%%)\n",

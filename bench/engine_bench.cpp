@@ -17,6 +17,7 @@
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "bench/SummaryReporter.h"
 
 namespace {
 
@@ -99,18 +100,6 @@ void buildSceneOfSprites(benchmark::State& state) {
 BENCHMARK(frameStepBusyScene)->Name("engine/frame_step_1000_nodes")->Unit(benchmark::kMicrosecond);
 BENCHMARK(buildSceneOfSprites)->Name("engine/build_1000_sprites")->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration, in microseconds, for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> us;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                us[r.run_name.function_name] =
-                    r.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-};
 
 }  // namespace
 
@@ -118,7 +107,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto get = [&](const char* n) { return reporter.us.count(n) ? reporter.us[n] : 0.0; };
+    auto get = [&](const char* n) { return reporter.usOf(n); };
     std::printf("\nframe step 1000 nodes: %.1f us\n", get("engine/frame_step_1000_nodes"));
     std::printf("build 1000 sprites: %.3f ms\n", get("engine/build_1000_sprites") / 1000.0);
     benchmark::Shutdown();

@@ -28,6 +28,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Rasterizer.h"
+#include "bench/SummaryReporter.h"
 
 namespace {
 
@@ -420,18 +421,6 @@ double psnrAgainstOurs(BenchScene& s) {
     return mse == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse);
 }
 
-// Keeps each run's time per iteration for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                ms[r.run_name.function_name] =
-                    r.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(r.time_unit);
-    }
-};
 
 }  // namespace
 
@@ -461,7 +450,7 @@ int main(int argc, char** argv) {
 
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto get = [&](const std::string& n) { return reporter.ms.count(n) ? reporter.ms[n] : 0.0; };
+    auto get = [&](const std::string& n) { return reporter.usOf(n) / 1000.0; };
 
     std::printf("\nthreads: 1, 2 and all = %d (the machine has %u)\n", allThreads(), std::thread::hardware_concurrency());
     for (BenchScene& s : scenes()) {
