@@ -92,6 +92,34 @@ bool isPng(const std::string& path) {
     return png;
 }
 
+// libpng reports an error by a longjmp back to the setjmp of the function reading: these two
+// hold no C++ objects, so a broken file skips no destructor on its way out.
+bool readPngHeader(png_structp png, png_infop info, std::FILE* file, bool& opaque, png_uint_32& w, png_uint_32& h) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_read_info(png, info);
+    // Without an alpha channel or a transparent colour every pixel is opaque: premultiplied
+    // already.
+    opaque = (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) == 0 && !png_get_valid(png, info, PNG_INFO_tRNS);
+    // Every colour type to 8-bit RGBA: palettes and low-bit greys expanded, tRNS as alpha.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    w = png_get_image_width(png, info);
+    h = png_get_image_height(png, info);
+    return w > 0 && h > 0 && png_get_rowbytes(png, info) == static_cast<size_t>(w) * 4;
+}
+
+bool readPngRows(png_structp png, png_bytep* rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    return true;
+}
+
 // PNG through libpng itself: it keeps no state between files, so pictures can be decoded
 // on several threads at once (SDL's surface conversion shares pixel formats between them).
 std::shared_ptr<Image> decodePngFile(const std::string& path) {
@@ -102,28 +130,13 @@ std::shared_ptr<Image> decodePngFile(const std::string& path) {
     if (!r.png) return nullptr;
     r.info = png_create_info_struct(r.png);
     if (!r.info) return nullptr;
-    std::shared_ptr<Image> img;
-    if (setjmp(png_jmpbuf(r.png))) return nullptr;
-    png_init_io(r.png, r.file);
-    png_read_info(r.png, r.info);
-    // Without an alpha channel or a transparent colour every pixel is opaque: premultiplied
-    // already.
-    bool opaque = (png_get_color_type(r.png, r.info) & PNG_COLOR_MASK_ALPHA) == 0 &&
-                  !png_get_valid(r.png, r.info, PNG_INFO_tRNS);
-    // Every colour type to 8-bit RGBA: palettes and low-bit greys expanded, tRNS as alpha.
-    png_set_expand(r.png);
-    png_set_strip_16(r.png);
-    png_set_gray_to_rgb(r.png);
-    png_set_add_alpha(r.png, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(r.png);
-    png_read_update_info(r.png, r.info);
-    png_uint_32 w = png_get_image_width(r.png, r.info), h = png_get_image_height(r.png, r.info);
-    if (w == 0 || h == 0 || png_get_rowbytes(r.png, r.info) != static_cast<size_t>(w) * 4) return nullptr;
-    img = std::make_shared<Image>(static_cast<int>(w), static_cast<int>(h));
+    bool opaque = false;
+    png_uint_32 w = 0, h = 0;
+    if (!readPngHeader(r.png, r.info, r.file, opaque, w, h)) return nullptr;
+    auto img = std::make_shared<Image>(static_cast<int>(w), static_cast<int>(h));
     std::vector<png_bytep> rows(h);
     for (png_uint_32 y = 0; y < h; ++y) rows[y] = img->pixel(0, static_cast<int>(y));
-    png_read_image(r.png, rows.data());
-    png_read_end(r.png, nullptr);
+    if (!readPngRows(r.png, rows.data())) return nullptr;
     // In place: each channel is read before it is written.
     if (!opaque)
         for (png_uint_32 y = 0; y < h; ++y) premultiplyRow(rows[y], rows[y], static_cast<int>(w));

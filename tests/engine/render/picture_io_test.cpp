@@ -275,6 +275,19 @@ TEST_F(PictureTest, ABrokenPictureIsReportedOncePerRunNotAfterEveryPhoto) {
     EXPECT_EQ(missingEvents("broken.png"), 1u);
 }
 
+// Chunks whole, pixel data spoiled: libpng gives up half-way through the rows. Nothing the
+// decoder made on the way may be left behind (the sanitizer builds check for leaks).
+TEST_F(PictureTest, APictureWhosePixelDataIsSpoiledDecodesToNothing) {
+    writePicture(assets.file("whole.png"), 64, 64, 0, 0, 255, 255);
+    std::string bytes = readTextFile(assets.file("whole.png"));
+    size_t idat = bytes.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    for (size_t i = idat + 8; i < idat + 24 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+    writeTextFile(assets.file("spoiled.png"), bytes);
+    EXPECT_EQ(SdlImageCodec().decode(assets.file("spoiled.png")), nullptr);
+    EXPECT_NE(SdlImageCodec().decode(assets.file("whole.png")), nullptr);
+}
+
 TEST_F(PictureTest, TheCodecRefusesAnOversizedPictureBeforeDecodingIt) {
     writePngHeader(assets.file("huge.png"), 0x7fffffff, 0x7fffffff);
     EXPECT_EQ(SdlImageCodec().decode(assets.file("huge.png")), nullptr);
