@@ -17,6 +17,7 @@
 #include "app/embed/EmbeddedGame.h"
 #include "backends/headless/Harness.h"
 #include "engine/storage/FileUtils.h"
+#include "EmbedTestFiles.h"
 
 namespace {
 
@@ -24,29 +25,8 @@ namespace fs = std::filesystem;
 namespace embed = fw::embed;
 using embed::Status;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "frostwick-embed-XXXXXX").string();
-        if (char* made = ::mkdtemp(tmpl.data())) path_ = made;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using embedtest::readFile;
+using embedtest::TempFolder;
 
 // A host that runs a hook inside each call the game makes, as a careless activity might.
 class HookHost : public fw::Host {

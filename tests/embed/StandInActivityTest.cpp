@@ -17,33 +17,14 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "EmbedTestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "frostwick-embed-XXXXXX").string();
-        if (char* made = ::mkdtemp(tmpl.data())) path_ = made;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using embedtest::readFile;
+using embedtest::TempFolder;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
