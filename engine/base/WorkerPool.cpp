@@ -1,8 +1,10 @@
 #include "engine/base/WorkerPool.h"
 
 #include <algorithm>
-#include <atomic>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #if defined(__linux__)
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -13,40 +15,15 @@ namespace fw {
 
 namespace {
 
-// One parallelFor call. Helpers that come to it late find no index left and leave; the
-// shared pointer keeps it alive for them after the caller has returned.
-struct Batch {
-    std::function<void(int)> task;
-    int count = 0;
-    std::atomic<int> next{0};
-    std::atomic<int> done{0};
-    std::mutex mutex;
-    std::condition_variable finished;
-
-    // Runs tasks until none is left; true when this thread finished the last one.
-    void work() {
-        int ran = 0;
-        for (int i = next.fetch_add(1, std::memory_order_relaxed); i < count;
-             i = next.fetch_add(1, std::memory_order_relaxed)) {
-            task(i);
-            ++ran;
-        }
-        if (ran && done.fetch_add(ran, std::memory_order_acq_rel) + ran == count) {
-            std::lock_guard<std::mutex> lock(mutex);
-            finished.notify_all();
-        }
-    }
-    void wait() {
-        // A frame's bands end within microseconds of each other: spin a little before
-        // sleeping, so the caller is not woken late.
-        for (int spin = 0; spin < 2000; ++spin) {
-            if (done.load(std::memory_order_acquire) == count) return;
-            std::this_thread::yield();
-        }
-        std::unique_lock<std::mutex> lock(mutex);
-        finished.wait(lock, [this] { return done.load(std::memory_order_acquire) == count; });
-    }
-};
+// A breath between two looks at shared state: lets the other hyperthread run and keeps the
+// cache line from bouncing.
+inline void pauseBriefly() {
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
 
 // Lowers the calling thread's priority while it lives (Linux: a thread's own nice value).
 class LowerPriority {
@@ -74,6 +51,67 @@ private:
 
 }  // namespace
 
+// A batch that went through the job queue. Helpers that come to it late find no index left
+// and leave; the shared pointer keeps it alive for them after the caller has returned.
+struct WorkerPool::Batch {
+    std::function<void(int)> task;
+    int count = 0;
+    std::atomic<int> next{0};
+    std::atomic<int> done{0};
+    std::atomic<bool> sleeping{false};  // the caller waits on `finished`
+    std::mutex mutex;
+    std::condition_variable finished;
+
+    // Runs tasks until none is left.
+    void work() {
+        int ran = 0;
+        for (int i = next.fetch_add(1, std::memory_order_relaxed); i < count;
+             i = next.fetch_add(1, std::memory_order_relaxed)) {
+            task(i);
+            ++ran;
+        }
+        if (ran && done.fetch_add(ran, std::memory_order_acq_rel) + ran == count &&
+            sleeping.load(std::memory_order_acquire)) {
+            std::lock_guard<std::mutex> lock(mutex);
+            finished.notify_all();
+        }
+    }
+    bool allDone() const { return done.load(std::memory_order_acquire) == count; }
+    void wait() {
+        for (int spin = 0; spin < 2000; ++spin) {
+            if (allDone()) return;
+            pauseBriefly();
+        }
+        std::unique_lock<std::mutex> lock(mutex);
+        sleeping.store(true, std::memory_order_release);
+        finished.wait(lock, [this] { return allDone(); });
+    }
+};
+
+// The batch handed over without a lock: owned by one caller at a time, published by bumping
+// `epoch`. Helpers take a seat, then indices; it lives as long as the pool, so a helper
+// arriving late never touches freed memory.
+struct WorkerPool::SharedBatch {
+    std::atomic<bool> busy{false};   // a caller owns it
+    std::atomic<uint32_t> epoch{0};  // bumped when a batch is published
+    std::atomic<int> seats{0};       // helpers that may still join
+    std::atomic<int> inside{0};      // helpers between taking a seat and leaving
+    const std::function<void(int)>* task = nullptr;
+    int count = 0;
+    std::atomic<int> next{0};
+    std::atomic<int> done{0};
+
+    void work() {
+        int ran = 0;
+        for (int i = next.fetch_add(1, std::memory_order_relaxed); i < count;
+             i = next.fetch_add(1, std::memory_order_relaxed)) {
+            (*task)(i);
+            ++ran;
+        }
+        if (ran) done.fetch_add(ran, std::memory_order_acq_rel);
+    }
+};
+
 int WorkerPool::defaultThreads() {
     unsigned n = std::thread::hardware_concurrency();
     return static_cast<int>(std::clamp(n, 1u, 16u));
@@ -84,7 +122,7 @@ WorkerPool& WorkerPool::shared() {
     return pool;
 }
 
-WorkerPool::WorkerPool(int helpers) {
+WorkerPool::WorkerPool(int helpers) : shared_(std::make_unique<SharedBatch>()) {
     for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { helperLoop(); });
 }
 
@@ -97,19 +135,129 @@ WorkerPool::~WorkerPool() {
     for (auto& t : threads_) t.join();
 }
 
-void WorkerPool::helperLoop() {
-    for (;;) {
-        std::function<void()> job;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            // Queued work is finished before the pool goes, so nobody waits on it forever.
-            if (jobs_.empty()) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        job();
+std::function<void()> WorkerPool::take() {
+    std::function<void()> job;
+    if (queued_.load(std::memory_order_relaxed) == 0) return job;
+    bool more = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (jobs_.empty()) return job;
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+        queued_.store(static_cast<int>(jobs_.size()), std::memory_order_relaxed);
+        more = !jobs_.empty() && parked_.load() > 0;
     }
+    // Wakes travel helper to helper, so a caller pays for one wake, not for all.
+    if (more) wake_.notify_one();
+    return job;
+}
+
+void WorkerPool::wakeOneParked() {
+    // Taking the lock orders the wake after a parking helper's last look at the work.
+    { std::lock_guard<std::mutex> lock(mutex_); }
+    wake_.notify_one();
+}
+
+bool WorkerPool::workWaiting(uint32_t seenEpoch) const {
+    return queued_.load(std::memory_order_relaxed) > 0 || shared_->epoch.load(std::memory_order_acquire) != seenEpoch;
+}
+
+bool WorkerPool::spinForWork(uint32_t seenEpoch) const {
+    const auto until = std::chrono::steady_clock::now() + kSpin;
+    for (;;) {
+        for (int i = 0; i < 64; ++i) {
+            if (workWaiting(seenEpoch)) return true;
+            pauseBriefly();
+        }
+        if (std::chrono::steady_clock::now() >= until) return false;
+        // On a machine with more runnable threads than cores, the core goes to them.
+        std::this_thread::yield();
+    }
+}
+
+void WorkerPool::joinShared(uint32_t epoch) {
+    SharedBatch& s = *shared_;
+    s.inside.fetch_add(1);
+    // The seat is checked after entering, so a caller that saw nobody inside has either
+    // reopened the seats for its own batch (and this helper works on that) or closed them.
+    if (s.seats.fetch_sub(1, std::memory_order_acq_rel) > 0) {
+        if (s.seats.load(std::memory_order_relaxed) > 0 && parked_.load() > 0) wakeOneParked();
+        s.work();
+    } else {
+        s.seats.fetch_add(1, std::memory_order_relaxed);
+    }
+    (void)epoch;
+    s.inside.fetch_sub(1, std::memory_order_release);
+}
+
+void WorkerPool::helperLoop() {
+    uint32_t seen = shared_->epoch.load();
+    for (;;) {
+        if (std::function<void()> job = take()) {
+            job();
+            continue;
+        }
+        uint32_t now = shared_->epoch.load(std::memory_order_acquire);
+        if (now != seen) {
+            seen = now;
+            joinShared(now);
+            continue;
+        }
+        if (spinForWork(seen)) continue;
+        std::unique_lock<std::mutex> lock(mutex_);
+        parked_.fetch_add(1);
+        wake_.wait(lock, [&] { return stopping_ || !jobs_.empty() || shared_->epoch.load() != seen; });
+        parked_.fetch_sub(1);
+        // Queued work is finished before the pool goes, so nobody waits on it forever.
+        if (stopping_ && jobs_.empty()) return;
+    }
+}
+
+void WorkerPool::enqueue(std::vector<std::function<void()>> jobs) {
+    bool wakeOne = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& job : jobs) jobs_.push_back(std::move(job));
+        queued_.store(static_cast<int>(jobs_.size()), std::memory_order_relaxed);
+        wakeOne = parked_.load() > 0;
+    }
+    if (wakeOne) wake_.notify_one();
+}
+
+bool WorkerPool::runShared(int count, int helpersWanted, const std::function<void(int)>& task) {
+    SharedBatch& s = *shared_;
+    bool expected = false;
+    if (!s.busy.compare_exchange_strong(expected, true, std::memory_order_acquire)) return false;
+    // Helpers still leaving the last batch must be out before its fields change.
+    while (s.inside.load(std::memory_order_acquire) != 0) pauseBriefly();
+    s.task = &task;
+    s.count = count;
+    s.next.store(0, std::memory_order_relaxed);
+    s.done.store(0, std::memory_order_relaxed);
+    s.seats.store(helpersWanted, std::memory_order_release);
+    s.epoch.fetch_add(1);
+    if (parked_.load() > 0) wakeOneParked();
+    s.work();
+    // What is left are tasks already started on helpers: they end within a band's time.
+    for (int spin = 0; s.done.load(std::memory_order_acquire) != count; ++spin) {
+        if (spin < 2000)
+            pauseBriefly();
+        else
+            std::this_thread::yield();  // a helper holding a task may be waiting for a core
+    }
+    s.seats.store(0, std::memory_order_relaxed);
+    s.busy.store(false, std::memory_order_release);
+    return true;
+}
+
+void WorkerPool::runQueued(int count, int helpersWanted, const std::function<void(int)>& task) {
+    auto batch = std::make_shared<Batch>();
+    batch->task = task;
+    batch->count = count;
+    std::vector<std::function<void()>> jobs(static_cast<size_t>(helpersWanted), [batch] { batch->work(); });
+    enqueue(std::move(jobs));
+    batch->work();
+    batch->wait();
 }
 
 void WorkerPool::parallelFor(int count, int threads, const std::function<void(int)>& task) {
@@ -119,16 +267,7 @@ void WorkerPool::parallelFor(int count, int threads, const std::function<void(in
         for (int i = 0; i < count; ++i) task(i);
         return;
     }
-    auto batch = std::make_shared<Batch>();
-    batch->task = task;
-    batch->count = count;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        for (int i = 0; i < helpersWanted; ++i) jobs_.emplace_back([batch] { batch->work(); });
-    }
-    for (int i = 0; i < helpersWanted; ++i) wake_.notify_one();
-    batch->work();
-    batch->wait();
+    if (!runShared(count, helpersWanted, task)) runQueued(count, helpersWanted, task);
 }
 
 void WorkerPool::post(std::function<void()> job) {
@@ -136,11 +275,9 @@ void WorkerPool::post(std::function<void()> job) {
         job();
         return;
     }
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    wake_.notify_one();
+    std::vector<std::function<void()>> one;
+    one.push_back(std::move(job));
+    enqueue(std::move(one));
 }
 
 void WorkerPool::postBackground(std::function<void()> job) {

@@ -1,7 +1,17 @@
 #pragma once
 // Helper threads started once and parked between uses. Drawing a frame in bands and
 // decoding a scene's pictures hand their work to them instead of starting threads each time.
+//
+// Waking a parked thread costs tens of microseconds on a virtual machine, more than a
+// frame's band takes to draw; so a helper that has just finished keeps looking for work for
+// a short while (kSpin) before it parks, and a caller wakes one parked helper only, which
+// wakes the next when there is work left for it. A frame's batch is handed over without a
+// lock (one batch at a time, by whoever gets there first); batches asked for at the same
+// time, or from inside a batch, go through the job queue.
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -13,6 +23,11 @@ namespace fw {
 
 class WorkerPool {
 public:
+    // How long a helper looks for more work before it parks: longer than the gap between
+    // the bands of one frame and the next frame's in a benchmark, far shorter than a frame
+    // of the game at 60 frames a second, so an idle game keeps no core busy.
+    static constexpr std::chrono::microseconds kSpin{300};
+
     // The process's pool: one helper fewer than the machine's cores (at most 15), as the
     // calling thread works too.
     static WorkerPool& shared();
@@ -29,6 +44,7 @@ public:
     // Runs task(i) for every i in [0, count) on the calling thread and on up to `threads - 1`
     // helpers, each taking the next index when it is free; returns when every task is done.
     // The calling thread alone runs them when `threads` is 1 or the pool has no helpers.
+    // Any thread may call it, a helper too (the caller works, so nobody waits on itself).
     void parallelFor(int count, int threads, const std::function<void(int)>& task);
     // Runs `job` on a helper later (on the calling thread now when the pool has no helpers).
     // Background jobs run at a lower scheduling priority, so that work started ahead of need
@@ -37,12 +53,31 @@ public:
     void postBackground(std::function<void()> job);
 
 private:
+    struct Batch;
+    struct SharedBatch;
+
     void helperLoop();
+    // The lock-free hand-over: false when another batch holds it.
+    bool runShared(int count, int threads, const std::function<void(int)>& task);
+    void runQueued(int count, int helpersWanted, const std::function<void(int)>& task);
+    // Joins the shared batch published as `epoch` if it still has a seat.
+    void joinShared(uint32_t epoch);
+    void wakeOneParked();
+    // Queues jobs and wakes a parked helper for them if none is looking for work.
+    void enqueue(std::vector<std::function<void()>> jobs);
+    // A queued job, or an empty one when there is none.
+    std::function<void()> take();
+    // Looks for work for up to kSpin; true when some came.
+    bool spinForWork(uint32_t seenEpoch) const;
+    bool workWaiting(uint32_t seenEpoch) const;
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
+    std::atomic<int> queued_{0};  // jobs_.size(), readable without the lock
+    std::atomic<int> parked_{0};  // helpers waiting on wake_ (changed under mutex_)
     bool stopping_ = false;
+    std::unique_ptr<SharedBatch> shared_;
     std::vector<std::thread> threads_;
 };
 

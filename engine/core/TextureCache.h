@@ -3,6 +3,7 @@
 // at once (from the PNG header); its pixels are decoded on first use by the image codec,
 // when one is installed (drawing backends install one; size-only runs do not need it).
 #include <atomic>
+#include <cstdint>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -14,6 +15,13 @@ namespace fw {
 
 struct Image;
 class ImageCodec;
+
+// The columns [first, end) of one row of a picture outside which every texel is zero in all
+// four channels (nothing to draw there); an empty row has first >= end.
+struct RowExtent {
+    int32_t first = 0;
+    int32_t end = 0;
+};
 
 struct Texture {
     std::string name;  // the game's file name
@@ -32,10 +40,15 @@ struct Texture {
     const Image& pixels() const;
     // Decodes now with `codec` unless done already (pixels() uses the installed codec).
     void decodeWith(ImageCodec* codec) const;
+    // One extent a row of pixels(), worked out once (when decoded, or on first use for
+    // pictures made in memory). Drawing skips the empty margins of a picture with them.
+    const std::vector<RowExtent>& rowExtents() const;
 
 private:
     friend class TextureCache;
     mutable std::once_flag decodeOnce_;
+    mutable std::once_flag extentsOnce_;
+    mutable std::vector<RowExtent> extents_;
     mutable bool decodeFailed_ = false;     // set by the decoding thread
     mutable bool failureReported_ = false;  // main thread only
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -35,8 +36,14 @@ struct Paint {
     uint32_t solid = 0;            // premultiplied, for solid quads
     Modulate mod;
     BlendMode blend = BlendMode::Alpha;
-    RowKernels rows;  // for pictures
+    RowKernels rows;                     // for pictures
+    const RowExtent* extents = nullptr;  // the picture's non-zero columns, row by row
 };
+
+std::atomic<bool>& skipEmptyMargins() {
+    static std::atomic<bool> on{true};
+    return on;
+}
 
 // Clips a convex polygon against one half plane (keeps points where side(p) >= 0).
 template <typename Side>
@@ -125,11 +132,52 @@ void spanSolid(uint8_t* dst, int n, const Paint& p) {
         fillSpan<BlendMode::Alpha>(dst, n, p.solid);
 }
 
+// The pixels [lo, hi) of a row span of n pixels, starting at texel position u (16.16,
+// stepping du > 0) on a texel row pair, whose samples can touch a texel that is not zero:
+// a sample blends columns x and x + 1 with x = (u - ½) >> 16, clamped to the picture, so
+// every pixel outside sees only zero texels and would draw nothing.
+struct Trim {
+    int lo, hi;
+};
+Trim trimToExtent(const RowExtent& e, int width, int64_t u, int64_t du, int n) {
+    if (e.first >= e.end) return {0, 0};
+    auto firstReaching = [&](int64_t column) {  // first pixel whose x >= column
+        int64_t t = column * 65536 + 0x8000 - u;
+        return t <= 0 ? int64_t{0} : (t + du - 1) / du;
+    };
+    // The edge columns are what clamped samples beyond the picture see.
+    int64_t lo = e.first == 0 ? 0 : firstReaching(e.first - 1);
+    int64_t hi = e.end == width ? n : firstReaching(e.end);
+    lo = std::clamp<int64_t>(lo, 0, n);
+    hi = std::clamp<int64_t>(hi, lo, n);
+    return {static_cast<int>(lo), static_cast<int>(hi)};
+}
+
+// The texel rows a row of samples at v blends (clamped), as one extent.
+RowExtent rowsExtent(const RowExtent* extents, int height, int32_t v) {
+    int y0 = (v - 0x8000) >> 16;
+    const RowExtent& a = extents[std::clamp(y0, 0, height - 1)];
+    const RowExtent& b = extents[std::clamp(y0 + 1, 0, height - 1)];
+    if (a.first >= a.end) return b;
+    if (b.first >= b.end) return a;
+    return {std::min(a.first, b.first), std::max(a.end, b.end)};
+}
+
 // Draws one row span of a textured quad, picking the cheapest exact sampler.
 void texturedSpan(uint8_t* dst, int x0, int n, int y, const Paint& p, const FixedMap& f) {
     const Image& img = *p.image;
     int32_t u = f.u16(x0, y), v = f.v16(x0, y);
     int32_t du = static_cast<int32_t>(f.ux >> 16), dv = static_cast<int32_t>(f.vx >> 16);
+    // Along a row that keeps to one pair of texel rows, the picture's empty margins are
+    // skipped. Pixels keep the positions they have from the span's start, so the bytes are
+    // those of the whole span.
+    if (p.extents && dv == 0 && du > 0 && int64_t{u} + int64_t{du} * n < INT32_MAX) {
+        Trim t = trimToExtent(rowsExtent(p.extents, img.height, v), img.width, u, du, n);
+        if (t.lo >= t.hi) return;
+        dst += 4 * static_cast<size_t>(t.lo);
+        u = static_cast<int32_t>(static_cast<uint32_t>(u) + static_cast<uint32_t>(du) * static_cast<uint32_t>(t.lo));
+        n = t.hi - t.lo;
+    }
     if (f.vx == 0 && f.ux == (int64_t(1) << 32)) {
         // Whole texels along the row at the picture's own size: no filtering needed.
         int32_t uu = u - 0x8000, vv = v - 0x8000;
@@ -223,6 +271,7 @@ Paint makePaint(const DrawQuad& q) {
     uint32_t a = q.color.a;
     if (q.texture) {
         p.image = &q.texture->pixels();
+        if (skipEmptyMargins().load(std::memory_order_relaxed)) p.extents = q.texture->rowExtents().data();
         p.mod = Modulate::of(q.color);
     } else {
         p.solid = pack(div255(q.color.r * a), div255(q.color.g * a), div255(q.color.b * a), a);
@@ -312,9 +361,12 @@ void drawPrepared(Image& target, const PreparedQuad& q, int rowBegin, int rowEnd
     for (int i = 0; i < q.count; ++i) fillPiece(target, q.pieces[i], rowBegin, rowEnd, q);
 }
 
-// Weighted pixels worth a thread: about 0.1 ms of drawing, well above what waking a helper
-// and handing it its share costs; below this a frame is drawn on the calling thread alone.
-constexpr double kWorkPerThread = 300000;
+// Weighted pixels worth a thread: about 20 us of drawing, well above what handing a helper
+// its share costs (a few microseconds, helpers look for work a while before they park);
+// below this a frame is drawn on the calling thread alone.
+constexpr double kWorkPerThread = 60000;
+// Rows of a band drawn on one thread: 32 rows of a 1024-pixel frame are 128 KB.
+constexpr int kRowsPerBand = 32;
 // Frames with more quads than this work out their quads on several threads too.
 constexpr int kQuadsPerSetupTask = 128;
 
@@ -349,7 +401,11 @@ void prepareList(const DrawList& list, size_t first, int w, int h, int threads, 
 void drawBandsOf(Image& target, const PreparedList& prepared, int threads) {
     threads = std::clamp(threads, 1, std::max(1, target.height / 16));
     if (threads == 1) {
-        for (const PreparedQuad& q : prepared.quads) drawPrepared(target, q, 0, target.height);
+        // Band by band on one thread too: a band's rows stay in the cache while every quad
+        // over them is drawn, instead of the whole frame passing through it once a quad.
+        for (int r0 = 0; r0 < target.height; r0 += kRowsPerBand)
+            for (const PreparedQuad& q : prepared.quads)
+                drawPrepared(target, q, r0, std::min(target.height, r0 + kRowsPerBand));
         return;
     }
     // Thin bands handed out one at a time keep every thread busy even when the picture is
@@ -380,6 +436,8 @@ bool coversTarget(const DrawQuad& q, int w, int h) {
 
 }  // namespace
 
+
+void setSkipEmptyMargins(bool on) { skipEmptyMargins().store(on, std::memory_order_relaxed); }
 
 void Rasterizer::clear(Color4B c) {
     uint32_t v = pack(c.r, c.g, c.b, c.a);

@@ -50,6 +50,11 @@ void drawInBands(Image& target, const DrawList& list, int threads);
 // A whole frame: the background colour, then the list, as drawParallel. Pixels that an
 // opaque picture over the whole target hides are not cleared first.
 void drawFrame(Image& target, const DrawList& list, Color4B background, int threads);
+// Whether rows skip the pixels where a picture has nothing to draw (on unless set; the
+// bytes are the same either way, which tests check by turning it off). Main thread,
+// between frames.
+void setSkipEmptyMargins(bool on);
+
 // The last quad that paints every pixel of a w × h target opaque (what is under it never
 // shows), or -1. Its picture must have been decoded.
 int coveringQuad(const DrawList& list, int w, int h);

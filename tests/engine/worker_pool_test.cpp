@@ -39,11 +39,41 @@ TEST(WorkerPool, HelpersShareTheWorkAndOneThreadMeansTheCallerAlone) {
         std::lock_guard<std::mutex> lock(m);
         seen.insert(std::this_thread::get_id());
     };
-    pool.parallelFor(40, 4, record);
-    EXPECT_GT(seen.size(), 1u);
+    // Helpers still looking for work, then helpers parked long since: both kinds join in.
+    for (auto idle : {std::chrono::microseconds(0), WorkerPool::kSpin * 20}) {
+        std::this_thread::sleep_for(idle);
+        seen.clear();
+        pool.parallelFor(40, 4, record);
+        EXPECT_GT(seen.size(), 1u) << "after " << idle.count() << " us idle";
+    }
     seen.clear();
     pool.parallelFor(10, 1, record);
     EXPECT_EQ(seen, std::set<std::thread::id>{std::this_thread::get_id()});
+}
+
+// Batches asked for at once from several threads, and from inside a task, all finish with
+// every task run once: only one of them can have the lock-free hand-over.
+TEST(WorkerPool, BatchesAtOnceAndBatchesInsideTasksRunEveryTaskOnce) {
+    WorkerPool pool(4);
+    constexpr int kCallers = 4, kRounds = 200, kTasks = 37;
+    std::vector<std::thread> callers;
+    std::atomic<int> wrong{0};
+    for (int c = 0; c < kCallers; ++c)
+        callers.emplace_back([&] {
+            for (int round = 0; round < kRounds; ++round) {
+                std::vector<std::atomic<int>> runs(kTasks);
+                pool.parallelFor(kTasks, 5, [&](int i) { runs[i].fetch_add(1); });
+                for (auto& r : runs) wrong.fetch_add(r.load() != 1);
+            }
+        });
+    for (auto& t : callers) t.join();
+    EXPECT_EQ(wrong.load(), 0);
+
+    std::vector<std::atomic<int>> inner(8 * 8);
+    pool.parallelFor(8, 5, [&](int outer) {
+        pool.parallelFor(8, 5, [&](int i) { inner[outer * 8 + i].fetch_add(1); });
+    });
+    for (size_t i = 0; i < inner.size(); ++i) EXPECT_EQ(inner[i].load(), 1) << "task " << i;
 }
 
 TEST(WorkerPool, PostedJobsRunAlsoWhenThePoolGoesFirst) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
@@ -358,6 +359,80 @@ TEST(Rasterizer, FrameUnderAnOpaqueFullPictureIsNotClearedYetComesOutTheSame) {
         EXPECT_EQ(frame.rgba, expected.rgba);
         EXPECT_EQ(coveringQuad(list, 64, 48), c.skipsClear ? 1 : -1);
     }
+}
+
+// Pictures with empty margins and empty rows inside: rows skip what would draw nothing, and
+// every pixel left comes out as it would from the whole row, on every sampling path, at
+// every position, scale and turn, up to the picture's clamped edges.
+TEST(Rasterizer, SkippingEmptyMarginsChangesNoByte) {
+    std::mt19937 rng(23);
+    std::uniform_int_distribution<int> byte(1, 255);
+    struct Margins {
+        int w, h, left, right, top, bottom;
+    };
+    const Margins shapes[] = {{40, 30, 7, 5, 4, 6}, {25, 19, 0, 9, 0, 3}, {33, 21, 11, 0, 5, 0}, {9, 7, 3, 3, 2, 2}};
+    std::vector<std::unique_ptr<Texture>> textures;
+    for (const Margins& m : shapes) {
+        auto t = texture(m.w, m.h, {0, 0, 0, 0});
+        auto img = std::const_pointer_cast<Image>(t->image);
+        for (int y = m.top; y < m.h - m.bottom; ++y) {
+            if (y == m.h / 2) continue;  // an empty row inside
+            // Each row's own margins too: a shape, not a box.
+            int inset = (y * 7) % 4;
+            for (int x = m.left + inset; x < m.w - m.right - inset % 2; ++x) {
+                int a = x % 5 == 0 ? 255 : byte(rng);
+                uint8_t* p = img->pixel(x, y);
+                for (int c = 0; c < 3; ++c) p[c] = uint8_t(byte(rng) * a / 255);
+                p[3] = uint8_t(a);
+            }
+        }
+        textures.push_back(std::move(t));
+    }
+    DrawList list;
+    std::uniform_real_distribution<float> pos(-30, 200), scale(0.3f, 3.f), angle(-180, 180);
+    const Color4B colours[] = {{255, 255, 255, 255}, {90, 200, 255, 255}, {255, 255, 255, 120}};
+    for (int i = 0; i < 120; ++i) {
+        const Texture* t = textures[i % textures.size()].get();
+        Color4B c = colours[i % 3];
+        float x = std::round(pos(rng)), y = std::round(pos(rng));
+        float w = float(t->width), h = float(t->height);
+        DrawQuad q;
+        switch (i % 6) {
+            case 0: q = rect(x, y, w, h, t, c); break;                        // own size, whole pixels
+            case 1: q = rect(x + 0.37f, y + 0.61f, w, h, t, c); break;        // own size, between pixels
+            case 2: q = rect(x + 0.2f, y, w * scale(rng), h * scale(rng), t, c); break;  // scaled
+            case 3: q = rotated(x, y, w * 1.5f, h * 1.5f, angle(rng), t, c); break;
+            case 4:  // mirrored
+                q = rect(x, y + 0.5f, w * 1.2f, h, t, c);
+                std::swap(q.uv[0], q.uv[1]);
+                std::swap(q.uv[2], q.uv[3]);
+                break;
+            default:  // a part of the picture, stretched, its samples clamped at the edges
+                q = rect(x, y, w * 2.5f, h * 2.f, t, c);
+                q.uv[0] = {-0.1f, 1.1f}, q.uv[1] = {1.1f, 1.1f}, q.uv[2] = {-0.1f, -0.1f}, q.uv[3] = {1.1f, -0.1f};
+        }
+        if (i % 7 == 0) q.blend = BlendMode::Additive;
+        list.add(q);
+    }
+    const SpanPath best = spanPath();
+    for (SpanPath path : {SpanPath::Plain, SpanPath::Sse2, SpanPath::Avx2}) {
+        if (!spanPathAvailable(path)) continue;
+        setSpanPath(path);
+        Image skipped(240, 200), whole(240, 200);
+        fill(skipped, {20, 40, 60, 255});
+        fill(whole, {20, 40, 60, 255});
+        Rasterizer(skipped).draw(list);
+        setSkipEmptyMargins(false);
+        Rasterizer(whole).draw(list);
+        setSkipEmptyMargins(true);
+        Image untouched(240, 200);
+        fill(untouched, {20, 40, 60, 255});
+        int changed = 0;
+        for (size_t k = 0; k < whole.rgba.size(); k += 4) changed += std::memcmp(&whole.rgba[k], &untouched.rgba[k], 4) != 0;
+        ASSERT_GT(changed, 5000);
+        EXPECT_EQ(skipped.rgba, whole.rgba) << spanPathName(path);
+    }
+    setSpanPath(best);
 }
 
 }  // namespace
