@@ -269,10 +269,12 @@ struct BusyList {
             float x = std::round(pos(rng)), y = std::round(pos(rng));
             DrawQuad q;
             float w = t ? float(t->width) : 40.f, h = t ? float(t->height) : 30.f;
-            switch (i % 4) {
+            switch (i % 6) {
                 case 0: q = rotated(pos(rng), pos(rng), size(rng), size(rng), angle(rng), t, c); break;
                 case 1: q = rect(x, y, w, h, t, c); break;
                 case 2: q = rect(x + 0.37f, y + 0.61f, w, h, t, c); break;  // own size, between pixels
+                case 3: q = rect(x + 0.37f, y, w, h, t, c); break;          // between pixels across only
+                case 4: q = rect(x, y + 0.61f, w, h, t, c); break;          // between pixels down only
                 default: q = rect(x + 0.37f, y, size(rng), size(rng), t, c);
             }
             if (i % 5 == 0) q.blend = BlendMode::Additive;
