@@ -143,7 +143,8 @@ Trim trimToExtent(const RowExtent& e, int width, int64_t u, int64_t du, int n) {
     if (e.first >= e.end) return {0, 0};
     auto firstReaching = [&](int64_t column) {  // first pixel whose x >= column
         int64_t t = column * 65536 + 0x8000 - u;
-        return t <= 0 ? int64_t{0} : (t + du - 1) / du;
+        if (t <= 0) return int64_t{0};
+        return du == 0x10000 ? (t + 0xFFFF) >> 16 : (t + du - 1) / du;  // at its own size: no division
     };
     // The edge columns are what clamped samples beyond the picture see.
     int64_t lo = e.first == 0 ? 0 : firstReaching(e.first - 1);
@@ -203,6 +204,9 @@ struct Piece {
     Edge edges[8];  // a triangle or parallelogram clipped by four sides has at most 8
     int ne = 0;
     int r0 = 0, r1 = 0;
+    // Only upright edges (an upright rectangle): every row spans the same columns.
+    bool upright = false;
+    double xl = 0, xr = 0;
     FixedMap map;
 };
 
@@ -235,7 +239,24 @@ bool makePiece(const Pt* poly, int n, Piece& piece) {
         double dxdy = (b.x - a.x) / (b.y - a.y);
         piece.edges[piece.ne++] = {a.y, b.y, a.x - a.y * dxdy, dxdy};
     }
+    // Upright edges run from the piece's top to its bottom, so each row meets them all.
+    piece.upright = piece.ne > 0;
+    piece.xl = 1e300, piece.xr = -1e300;
+    for (int e = 0; e < piece.ne; ++e) {
+        piece.upright = piece.upright && piece.edges[e].dxdy == 0;
+        piece.xl = std::min(piece.xl, piece.edges[e].x);
+        piece.xr = std::max(piece.xr, piece.edges[e].x);
+    }
     return true;
+}
+
+// One row of a piece: the pixels [x0, x1) of row r.
+void drawRow(Image& target, int r, int x0, int x1, const Piece& piece, const PreparedQuad& q) {
+    uint8_t* dst = target.pixel(x0, r);
+    if (q.span)
+        q.span(dst, x0, x1 - x0, r, q.paint, piece.map);
+    else
+        spanSolid(dst, x1 - x0, q.paint);
 }
 
 // Walks a piece row by row over the rows [rowBegin, rowEnd).
@@ -243,6 +264,13 @@ void fillPiece(Image& target, const Piece& piece, int rowBegin, int rowEnd, cons
     int r0 = std::max(piece.r0, rowBegin);
     int r1 = std::min(piece.r1, rowEnd);
     const int w = target.width;
+    if (piece.upright) {
+        int x0 = std::max(firstCentre(piece.xl), 0);
+        int x1 = std::min(firstCentre(piece.xr), w);
+        if (x0 < x1)
+            for (int r = r0; r < r1; ++r) drawRow(target, r, x0, x1, piece, q);
+        return;
+    }
     for (int r = r0; r < r1; ++r) {
         double yc = r + 0.5;
         double xl = 1e300, xr = -1e300;
@@ -256,12 +284,7 @@ void fillPiece(Image& target, const Piece& piece, int rowBegin, int rowEnd, cons
         if (xl > xr) continue;
         int x0 = std::max(firstCentre(xl), 0);
         int x1 = std::min(firstCentre(xr), w);
-        if (x0 >= x1) continue;
-        uint8_t* dst = target.pixel(x0, r);
-        if (q.span)
-            q.span(dst, x0, x1 - x0, r, q.paint, piece.map);
-        else
-            spanSolid(dst, x1 - x0, q.paint);
+        if (x0 < x1) drawRow(target, r, x0, x1, piece, q);
     }
 }
 
