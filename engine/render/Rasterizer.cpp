@@ -434,7 +434,8 @@ void drawBandsOf(Image& target, const PreparedList& prepared, int threads) {
     // Thin bands handed out one at a time keep every thread busy even when the picture is
     // busier in some rows than in others. Bands never share a row, so the bytes are the
     // same whichever thread draws which band.
-    const int bands = std::max(threads, std::min(target.height / 16, threads * 4));
+    // Never taller than a one-thread band, so every band stays in its core's cache.
+    const int bands = std::max(threads, std::min(target.height / 16, std::max(threads * 4, target.height / kRowsPerBand)));
     WorkerPool::shared().parallelFor(bands, threads, [&](int b) {
         int r0 = target.height * b / bands, r1 = target.height * (b + 1) / bands;
         for (const PreparedQuad& q : prepared.quads) drawPrepared(target, q, r0, r1);
