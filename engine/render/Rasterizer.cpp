@@ -38,6 +38,7 @@ struct Paint {
     BlendMode blend = BlendMode::Alpha;
     RowKernels rows;                     // for pictures
     const RowExtent* extents = nullptr;  // the picture's non-zero columns, row by row
+    bool replaces = false;               // every texel opaque, drawn as it is: a plain copy
 };
 
 std::atomic<bool>& skipEmptyMargins() {
@@ -186,7 +187,11 @@ void texturedSpan(uint8_t* dst, int x0, int n, int y, const Paint& p, const Fixe
         if ((uu & 0xFF00) == 0 && (vv & 0xFF00) == 0 && ty >= 0 && ty < img.height && tx >= 0 &&
             tx + n <= img.width) {
             const size_t stride = static_cast<size_t>(img.width) * 4;
-            p.rows.copied(dst, img.rgba.data() + stride * ty + 4 * static_cast<size_t>(tx), n, p.mod);
+            const uint8_t* src = img.rgba.data() + stride * ty + 4 * static_cast<size_t>(tx);
+            if (p.replaces)
+                std::memcpy(dst, src, 4 * static_cast<size_t>(n));
+            else
+                p.rows.copied(dst, src, n, p.mod);
             return;
         }
     }
@@ -296,6 +301,7 @@ Paint makePaint(const DrawQuad& q) {
         p.image = &q.texture->pixels();
         if (skipEmptyMargins().load(std::memory_order_relaxed)) p.extents = q.texture->rowExtents().data();
         p.mod = Modulate::of(q.color);
+        p.replaces = q.texture->opaque && p.mod.kind == ModKind::None && q.blend == BlendMode::Alpha;
     } else {
         p.solid = pack(div255(q.color.r * a), div255(q.color.g * a), div255(q.color.b * a), a);
     }
