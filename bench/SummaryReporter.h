@@ -11,10 +11,16 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // A run repeated several times counts by its median: this machine's neighbours come
+        // and go, and one slow repetition should not make the figure.
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            if (r.error_occurred) continue;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type != Run::RT_Iteration && !median) continue;
             const double us = r.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            byName_[r.benchmark_name()] = us;
+            std::string name = r.benchmark_name();
+            if (median) name.resize(name.size() - std::string("_median").size());
+            byName_[name] = us;
             byFunction_[r.run_name.function_name] = us;
         }
     }

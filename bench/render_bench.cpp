@@ -434,11 +434,12 @@ int main(int argc, char** argv) {
     for (BenchScene& s : scenes()) {
         for (int t : counts) {
             std::string l = threadLabel(t);
-            reg("frame/" + s.name + "/ours/" + l, [&s, t](benchmark::State& st) { oursFrame(st, &s, t); })->MinTime(0.2);
-            reg("frame/" + s.name + "/pixman/" + l, [&s, t](benchmark::State& st) { peerFrame<PixmanBand>(st, &s, t); })
-                ->MinTime(0.2);
-            reg("frame/" + s.name + "/sdl/" + l, [&s, t](benchmark::State& st) { peerFrame<SdlBand>(st, &s, t); })
-                ->MinTime(0.2);
+            // Five short runs each, counted by their median.
+            auto repeated = [](benchmark::internal::Benchmark* b) { b->MinTime(0.06)->Repetitions(5)->ReportAggregatesOnly(true); };
+            repeated(reg("frame/" + s.name + "/ours/" + l, [&s, t](benchmark::State& st) { oursFrame(st, &s, t); }));
+            repeated(reg("frame/" + s.name + "/pixman/" + l,
+                         [&s, t](benchmark::State& st) { peerFrame<PixmanBand>(st, &s, t); }));
+            repeated(reg("frame/" + s.name + "/sdl/" + l, [&s, t](benchmark::State& st) { peerFrame<SdlBand>(st, &s, t); }));
         }
     }
     for (BenchScene& s : scenes())
