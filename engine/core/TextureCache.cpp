@@ -191,6 +191,13 @@ TexturePtr TextureCache::addImage(const std::string& name, std::shared_ptr<const
     return tex;
 }
 
+std::vector<std::string> TextureCache::pictureNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, tex] : textures_)
+        if (!tex->missing && !tex->path.empty()) names.push_back(name);
+    return names;
+}
+
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
 void TextureCache::removeUnusedTextures() {

@@ -83,12 +83,15 @@ public:
     // (drawing backends turn it on: a new scene's pictures decode in parallel while it is
     // built, and its first frame does not wait for all of them one after the other).
     void setDecodeAhead(bool on) { decodeAhead_ = on; }
+    bool decodesAhead() const { return decodeAhead_; }
 
     TextureCache() = default;
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     size_t size() const { return textures_.size(); }
+    // The names of the cached pictures read from files (not made in memory, not missing).
+    std::vector<std::string> pictureNames() const;
 
     void setCodec(ImageCodec* codec) { codec_ = codec; }
     ImageCodec* codec() const { return codec_; }

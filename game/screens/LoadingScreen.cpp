@@ -68,6 +68,8 @@ bool LoadingScreen::init() {
     if (whichLevel == 13.f) scheduleOnce([this] { ads_show(); }, kAdDelay, "ads_show");
     else game::hostCacheInterstitial();
 
+    if (const game::ScreenEntry* next = game::screenForCode(whichLevel); next && next->routedByLoading)
+        nextPictures_ = game::warmPicturesOf(next->className);
     scheduleOnce([this] { levelRedirect(); }, kShowTime, "levelRedirect");
     return true;
 }

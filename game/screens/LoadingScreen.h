@@ -2,10 +2,12 @@
 // The scene between screens: an animated loading picture for 6 s, an interstitial (on the way
 // to the level map) or an interstitial preload, then the screen that whichLevel names.
 #include <array>
+#include <vector>
 #include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "engine/core/TextureCache.h"
 #include "game/shell/ScreenLayer.h"
 
 class LoadingScreen : public game::ScreenLayer {
@@ -36,4 +38,7 @@ private:
     void buildPictures(const Look& look);
     void startDots();
     void onKeyReleased(int keyCode) override;
+
+    // The next screen's pictures, decoding while this scene shows.
+    std::vector<fw::TexturePtr> nextPictures_;
 };

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "game/shell/ScreenTable.h"
 #include "game/shell/Particle.h"
 #include "game/shell/ScreenLayer.h"
 #include "game/shell/SettingsPanel.h"
@@ -70,7 +71,10 @@ protected:
     // The back key: stop effects, unschedule everything, whichLevel 13, fade to loading.
     virtual void onBackKey();
     void onKeyReleased(int keyCode) final;
+    // A first half starts decoding the pictures of the second half it hands over to.
+    void warmUpNextHalf(const char* className) { nextHalfPictures_ = game::warmPicturesOf(className); }
 
 private:
+    std::vector<fw::TexturePtr> nextHalfPictures_;
     bool addTopLayers();
 };

@@ -7,6 +7,9 @@
 //   const game::ScreenEntry* entry = game::screenForCode(whichLevel);
 //   if (entry && entry->routedByLoading) director->replaceSceneWithFade(entry->createScene(), 0.5f);
 #include <span>
+#include <vector>
+
+#include "engine/core/TextureCache.h"
 
 namespace fw {
 class Scene;
@@ -31,5 +34,14 @@ std::span<const ScreenEntry> screenTable();
 const ScreenEntry* screenForCode(float code);
 // The loading scene, through which most screen changes go.
 fw::Scene* createLoadingScene();
+
+// The pictures a screen shows in its first second, by its class name (empty for a name
+// without a list). A scene before it decodes them ahead while it shows. The lists live in
+// game/ScreenPictures.cpp, and a test keeps them as the screens are.
+std::span<const char* const> picturesShownFirst(const char* className);
+// Asks the picture cache for those pictures, so that they decode in the background while
+// the scene before shows; the caller holds them until the screen is built. Only where
+// pictures decode ahead (a run that draws nothing decodes nothing and gets nothing).
+std::vector<fw::TexturePtr> warmPicturesOf(const char* className);
 
 }  // namespace game

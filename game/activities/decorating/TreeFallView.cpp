@@ -17,6 +17,7 @@ bool TreeFallView::buildContent() {
     kit::addSnowfall(this);
     treeSprite = kit::addPicture(this, "TreeFallView_Tree.png", kTreeStart);
     carSprite = kit::addPicture(this, "TreeFallView_Car.png", kCarStart);  // over the tree
+    warmUpNextHalf("DecorView");
 
     EntrySound();
     driveCar();

@@ -54,6 +54,7 @@ bool ShopView::buildContent() {
     addShelfItems();
     addSanta();
     addListAndBasket();
+    warmUpNextHalf("CookieView");
     scheduleOnce([this] { EntrySound(); }, 0.5f, "EntrySound");
     scheduleOnce([this] { sayDropIngredients(); }, 3.5f, "sayDropIngredients");
     return true;
