@@ -75,6 +75,9 @@ int runWindow(const Options& o) {
         if (auto audio = makeDeviceAudio()) harness.setAudioBackend(std::move(audio));
     installSdlImageCodec();
     installTextRenderer();
+    // Every picture decodes in the background from the moment it is first asked for, the
+    // launch's own included, so that a new scene's first frame does not stop to decode them.
+    d.textureCache().setDecodeAhead(true);
     // A scripted play keeps the photo's completion on a known frame, as headless runs do.
     RenderTexture::setSaveInBackground(!script);
 
