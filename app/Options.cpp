@@ -26,6 +26,8 @@ const char* usageText() {
            "  --keep-aspect       keep the 4:3 picture, with bars, instead of stretching it over the window\n"
            "  --mute              no sound\n"
            "  --verbose           the game's log lines on standard error too (they always go to --trace)\n"
+           "  --frame-times FILE  in a window: one line a shown frame with the real time it took to step,\n"
+           "                      draw and present, and the running scene (for finding stutter)\n"
            "  --help, --version\n"
            "\n"
            "In a window: Escape or Backspace = the back key, F11 = full screen on and off.\n"
@@ -75,6 +77,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         else if (a == "--shots") { auto v = value("a folder"); if (!v) return std::nullopt; o.shots = v; }
         else if (a == "--data-dir") { auto v = value("a folder"); if (!v) return std::nullopt; o.dataDir = v; }
         else if (a == "--assets") { auto v = value("a folder"); if (!v) return std::nullopt; o.assets = v; }
+        else if (a == "--frame-times") { auto v = value("a file"); if (!v) return std::nullopt; o.frameTimes = v; }
         else if (a == "--seconds") {
             auto v = value("a number of seconds");
             double s;
@@ -116,6 +119,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     // A headless run has no window to close: without an end it would run for ever, unseen.
     if (o.headless && !o.help && !o.version && o.script.empty() && !o.seconds) {
         error = "--headless needs --script FILE or --seconds S, or it would never end";
+        return std::nullopt;
+    }
+    // Headless frames take no real time worth recording; saying so beats an empty file.
+    if (o.headless && !o.frameTimes.empty()) {
+        error = "--frame-times records a window's frames; a headless run has none";
         return std::nullopt;
     }
     return o;

@@ -24,6 +24,7 @@ struct Options {
     int windowWidth = 1024, windowHeight = 768;
     bool mute = false;
     bool verbose = false;  // the game's debug log lines on standard error too
+    std::string frameTimes;  // a window's per-frame work times go here (empty: not recorded)
     bool help = false;
     bool version = false;
 };

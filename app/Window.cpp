@@ -18,9 +18,11 @@
 #include "backends/headless/Harness.h"
 #include "backends/headless/ScriptRunner.h"
 #include "backends/sdl/FrameLoop.h"
+#include "backends/sdl/FrameTimeLog.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
+#include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -42,11 +44,25 @@ FrameLoop::Io realTime(Clock::time_point origin) {
     return io;
 }
 
+// With --frame-times, each shown frame's work goes to the file, with the scene it showed.
+void recordFrameTimes(FrameLoop::Io& io, FrameTimeLog& log, const Director& d) {
+    if (!log.isOpen()) return;
+    io.measured = [&log, &d](const FrameWork& work) {
+        const Scene* scene = d.getRunningScene();
+        log.record(work, d.frame(), scene ? scene->className() : std::string());
+    };
+}
+
 }  // namespace
 
 int runWindow(const Options& o) {
     PreparedRun run;
     if (!prepareRun(o, "sim", run)) return 2;
+    FrameTimeLog frameTimes;
+    if (!o.frameTimes.empty() && !frameTimes.open(o.frameTimes)) {
+        std::fprintf(stderr, "frostwick: cannot write frame times %s\n", o.frameTimes.c_str());
+        return 2;
+    }
     // No display, no game: said at once, before the sound or the game starts.
     if (!SdlWindow::startVideo()) return 1;
     Harness& harness = *run.harness;
@@ -59,6 +75,9 @@ int runWindow(const Options& o) {
         if (auto audio = makeDeviceAudio()) harness.setAudioBackend(std::move(audio));
     installSdlImageCodec();
     installTextRenderer();
+    // Every picture decodes in the background from the moment it is first asked for, the
+    // launch's own included, so that a new scene's first frame does not stop to decode them.
+    d.textureCache().setDecodeAhead(true);
     // A scripted play keeps the photo's completion on a known frame, as headless runs do.
     RenderTexture::setSaveInBackground(!script);
 
@@ -105,6 +124,7 @@ int runWindow(const Options& o) {
         renderer.render(frame);
     };
     FrameLoop::Io io = realTime(Clock::now());
+    recordFrameTimes(io, frameTimes, d);
 
     int status = 0;
     if (script) {
@@ -112,8 +132,8 @@ int runWindow(const Options& o) {
         // Closing the window ends the run.
         const DrawList* stepped = nullptr;  // the frame just stepped, while its drawer runs
         io.step = [](int) {};
-        io.show = [&] {
-            draw(*stepped);
+        io.draw = [&] { draw(*stepped); };
+        io.present = [&] {
             window.present(renderer.frame());
             window.pollEvents(watchOnly);
         };
@@ -138,21 +158,24 @@ int runWindow(const Options& o) {
             harness.step(framesLeft ? std::min(frames, *framesLeft) : frames);
             if (framesLeft) *framesLeft -= static_cast<int>(d.frame() - before);
         };
-        io.show = [&] {
+        io.draw = [&] {
             // In the background nothing changes: the last frame is shown again.
-            if (d.isAnimating()) {
-                DrawList latest;
-                d.collectFrame(latest);
-                draw(latest);
-            }
-            window.present(renderer.frame());
+            if (!d.isAnimating()) return;
+            DrawList latest;
+            d.collectFrame(latest);
+            draw(latest);
         };
+        io.present = [&] { window.present(renderer.frame()); };
         FrameLoop loop(std::move(io));
         while (!quit && !d.hasEnded() && framesLeft.value_or(1) > 0) loop.turn();
     }
     // Photos under way finish before the process goes.
     RenderTexture::waitForSaves();
     d.setFrameDrawer(nullptr);
+    if (!frameTimes.close()) {
+        std::fprintf(stderr, "frostwick: cannot write frame times %s: they stop short\n", o.frameTimes.c_str());
+        status = 1;
+    }
     return finishedRunStatus(run, o, status == 0);
 }
 

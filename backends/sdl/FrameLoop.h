@@ -11,8 +11,13 @@
 // refresh costs no extra frames, and one that claims to and returns at once (or has no
 // refresh at all) does not turn the loop into a busy one.
 //
-//     FrameLoop loop({.now = seconds, .sleepUntil = sleep, .step = stepGame, .show = draw});
+//     FrameLoop loop({.now = seconds, .sleepUntil = sleep, .step = stepGame, .draw = draw,
+//                     .present = present});
 //     while (running) loop.turn();
+//
+// Given `measured`, the loop also reports how long each shown frame's work took (the time
+// asleep waiting for it is not work); without it the loop reads the clock no more than it
+// must.
 #include <functional>
 
 namespace fw {
@@ -35,13 +40,25 @@ private:
     double nextDue_;
 };
 
+// The work behind one shown frame, in real seconds.
+struct FrameWork {
+    double start = 0;  // when the work began
+    int frames = 0;    // game frames stepped for it
+    double steps = 0;  // stepping those frames (and reading input)
+    double draw = 0;
+    double present = 0;
+    double total() const { return steps + draw + present; }
+};
+
 class FrameLoop {
 public:
     struct Io {
         std::function<double()> now;                   // real time, seconds
         std::function<void(double until)> sleepUntil;  // returns at once for a time passed
         std::function<void(int frames)> step;          // input is read here, before the frames
-        std::function<void()> show;                    // draws the latest state and presents it
+        std::function<void()> draw;                    // draws the latest state
+        std::function<void()> present;                 // shows what was drawn
+        std::function<void(const FrameWork&)> measured;  // optional: after each shown frame
     };
     explicit FrameLoop(Io io);
 
@@ -54,10 +71,15 @@ public:
 
 private:
     int takeDue();
+    // Draws and presents; with `measured`, reports the frame's work.
+    void show(FrameWork& work);
 
     Io io_;
     FramePacer pacer_;
     int owed_ = 0;  // frames of the current batch still to be stepped elsewhere
+    // Frames stepped elsewhere: their work so far, and when the stepper last got control back.
+    FrameWork batch_;
+    double resumed_ = 0;
 };
 
 }  // namespace fw

@@ -4,7 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -18,23 +24,127 @@ int mixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX
 }  // namespace
 
 struct SdlAudioBackend::Impl {
+    // A sound file as the decoder has it: still being decoded, ready, or not decodable
+    // (no chunk).
+    struct Sound {
+        bool decoding = true;
+        Mix_Chunk* chunk = nullptr;
+    };
+    // An effect asked for before its sound was decoded: it starts when the sound is ready.
+    struct Waiting {
+        unsigned id;
+        std::string path;
+        bool loop;
+        float pan, gain;
+    };
+
     bool ready = false;
     bool ownsSubsystem = false;
     float musicVolume = 1.f;
-    std::map<std::string, Mix_Chunk*> chunks;  // null: could not be decoded
     std::map<std::string, Mix_Music*> music;
+
+    // Everything below is shared with the decoder thread and guarded by `mutex`.
+    std::mutex mutex;
+    std::condition_variable decoded;  // a sound left the decoder
+    std::condition_variable work;     // a sound was queued for the decoder, or it must stop
+    std::map<std::string, Sound> sounds;
+    std::deque<std::string> toDecode;
+    std::vector<Waiting> waiting;
+    std::vector<std::string> problems;  // undecodable files not yet warned about (main thread warns)
+    bool effectsPaused = false;
+    bool quitting = false;
     // Which effect id each channel plays; a finished channel may be reused by a newer id,
     // so an id counts only while its channel still belongs to it.
     std::vector<unsigned> channelOwner;
     std::map<unsigned, int> channelOfId;
+    std::thread decoder;
 
-    Mix_Chunk* chunk(const std::string& path) {
-        auto it = chunks.find(path);
-        if (it != chunks.end()) return it->second;
-        Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-        if (!c) fw::warnOnce("cannot decode sound %s: %s", path.c_str(), Mix_GetError());
-        chunks[path] = c;
-        return c;
+    // Decoding an MP3 voice line takes longer than a frame: it happens here, off the frame
+    // loop, and the effect starts (a few milliseconds late) once its sound is ready.
+    void decodeLoop() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            work.wait(lock, [this] { return quitting || !toDecode.empty(); });
+            if (quitting) return;
+            std::string path = toDecode.front();
+            toDecode.pop_front();
+            lock.unlock();
+            std::string problem;
+            Mix_Chunk* chunk = decode(path, problem);
+            lock.lock();
+            Sound& sound = sounds[path];
+            sound.decoding = false;
+            sound.chunk = chunk;
+            if (!chunk) problems.push_back("cannot decode sound " + path + ": " + problem);
+            startWaiting(path);
+            decoded.notify_all();
+        }
+    }
+
+    // The file is read whole first, so that the decoder never waits on a half-read file.
+    static Mix_Chunk* decode(const std::string& path, std::string& problem) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            problem = "cannot be read";
+            return nullptr;
+        }
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (bytes.empty()) {
+            problem = "empty file";
+            return nullptr;
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (!chunk) problem = Mix_GetError();
+        return chunk;
+    }
+
+    // Under the lock: the sound of `path`, queued for decoding the first time it is asked for.
+    Sound& sound(const std::string& path) {
+        auto [it, added] = sounds.try_emplace(path);
+        if (added) {
+            toDecode.push_back(path);
+            work.notify_one();
+        }
+        return it->second;
+    }
+
+    void warnProblems() {
+        std::vector<std::string> lines;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            lines.swap(problems);
+        }
+        for (const std::string& line : lines) fw::warnOnce("%s", line.c_str());
+    }
+
+    // Under the lock: starts the effects that waited for `path`.
+    void startWaiting(const std::string& path) {
+        std::vector<Waiting> still;
+        for (Waiting& w : waiting) {
+            if (w.path != path) {
+                still.push_back(std::move(w));
+                continue;
+            }
+            if (Mix_Chunk* c = sounds[path].chunk) start(w.id, c, w.loop, w.pan, w.gain);
+        }
+        waiting.swap(still);
+    }
+
+    // Under the lock.
+    void start(unsigned id, Mix_Chunk* c, bool loop, float pan, float gain) {
+        forgetFinished();
+        int channel = playOnFreeChannel(c, loop);
+        if (channel < 0) return;  // every channel busy: the effect is dropped
+        Mix_Volume(channel, mixerVolume(gain));
+        setPan(channel, pan);
+        if (effectsPaused) Mix_Pause(channel);
+        channelOwner[static_cast<size_t>(channel)] = id;
+        channelOfId[id] = channel;
+    }
+
+    bool isWaiting(unsigned id) const {
+        return std::any_of(waiting.begin(), waiting.end(), [id](const Waiting& w) { return w.id == id; });
     }
 
     Mix_Music* track(const std::string& path) {
@@ -95,14 +205,23 @@ SdlAudioBackend::SdlAudioBackend() : impl_(std::make_unique<Impl>()) {
     impl_->ready = true;
     Mix_AllocateChannels(kChannels);
     impl_->channelOwner.assign(kChannels, 0);
+    impl_->decoder = std::thread([impl = impl_.get()] { impl->decodeLoop(); });
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
+    if (impl_->decoder.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(impl_->mutex);
+            impl_->quitting = true;
+        }
+        impl_->work.notify_all();
+        impl_->decoder.join();
+    }
     if (impl_->ready) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
-        for (auto& [path, c] : impl_->chunks)
-            if (c) Mix_FreeChunk(c);
+        for (auto& [path, sound] : impl_->sounds)
+            if (sound.chunk) Mix_FreeChunk(sound.chunk);
         for (auto& [path, m] : impl_->music)
             if (m) Mix_FreeMusic(m);
         Mix_CloseAudio();
@@ -140,21 +259,18 @@ void SdlAudioBackend::setMusicVolume(float volume) {
 void SdlAudioBackend::playEffect(unsigned id, const std::string& path, bool loop, float /*pitch*/, float pan,
                                  float gain) {
     if (!impl_->ready) return;
-    Mix_Chunk* c = impl_->chunk(path);
-    if (!c) return;
-    impl_->forgetFinished();
-    int channel = impl_->playOnFreeChannel(c, loop);
-    if (channel < 0) {
-        fw::log("no free channel for %s", path.c_str());
-        return;
-    }
-    Mix_Volume(channel, mixerVolume(gain));
-    Impl::setPan(channel, pan);
-    impl_->channelOwner[static_cast<size_t>(channel)] = id;
-    impl_->channelOfId[id] = channel;
+    impl_->warnProblems();
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    Impl::Sound& sound = impl_->sound(path);
+    if (sound.decoding)
+        impl_->waiting.push_back({id, path, loop, pan, gain});
+    else if (sound.chunk)
+        impl_->start(id, sound.chunk, loop, pan, gain);
 }
 
 void SdlAudioBackend::stopEffect(unsigned id) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    std::erase_if(impl_->waiting, [id](const Impl::Waiting& w) { return w.id == id; });
     auto it = impl_->channelOfId.find(id);
     if (it == impl_->channelOfId.end()) return;
     if (impl_->owns(id, it->second)) {
@@ -165,14 +281,20 @@ void SdlAudioBackend::stopEffect(unsigned id) {
 }
 
 void SdlAudioBackend::pauseAllEffects() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->effectsPaused = true;
     if (impl_->ready) Mix_Pause(-1);
 }
 
 void SdlAudioBackend::resumeAllEffects() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->effectsPaused = false;
     if (impl_->ready) Mix_Resume(-1);
 }
 
 void SdlAudioBackend::stopAllEffects() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->waiting.clear();
     if (impl_->ready) Mix_HaltChannel(-1);
     std::fill(impl_->channelOwner.begin(), impl_->channelOwner.end(), 0u);
     impl_->channelOfId.clear();
@@ -180,7 +302,29 @@ void SdlAudioBackend::stopAllEffects() {
 
 bool SdlAudioBackend::isReady() const { return impl_->ready; }
 
-bool SdlAudioBackend::isEffectPlaying(unsigned id) const { return impl_->ready && impl_->playing(id); }
+bool SdlAudioBackend::isEffectPlaying(unsigned id) const {
+    if (!impl_->ready) return false;
+    std::unique_lock<std::mutex> lock(impl_->mutex);
+    // An effect waiting for its sound is answered once the decoder is done with it.
+    impl_->decoded.wait(lock, [&] { return !impl_->isWaiting(id); });
+    return impl_->playing(id);
+}
+
+bool SdlAudioBackend::isEffectPaused(unsigned id) const {
+    if (!isEffectPlaying(id)) return false;
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    auto it = impl_->channelOfId.find(id);
+    return it != impl_->channelOfId.end() && Mix_Paused(it->second) != 0;
+}
+
+void SdlAudioBackend::waitForDecodes() {
+    if (!impl_->ready) return;
+    {
+        std::unique_lock<std::mutex> lock(impl_->mutex);
+        impl_->decoded.wait(lock, [&] { return impl_->toDecode.empty() && impl_->waiting.empty(); });
+    }
+    impl_->warnProblems();
+}
 
 bool SdlAudioBackend::isMusicPlaying() const { return impl_->ready && Mix_PlayingMusic() && !Mix_PausedMusic(); }
 

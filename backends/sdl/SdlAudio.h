@@ -1,6 +1,10 @@
 #pragma once
 // Sound through SDL2_mixer: background music and up to many effects at once, MP3
 // included. A file that cannot be decoded is logged once and stays silent.
+//
+// Effects are decoded on a thread of their own the first time they are played, so that a
+// voice line never holds up a frame; such an effect starts as soon as it is decoded (a few
+// milliseconds later), unless it was stopped meanwhile, and paused if effects are paused.
 #include <memory>
 #include <string>
 
@@ -27,8 +31,12 @@ public:
 
     // False when no audio device could be opened (everything is then silent).
     bool isReady() const;
-    // True while the effect with this id is sounding or paused.
+    // True while the effect with this id is sounding or paused (an effect still being
+    // decoded is answered once it is).
     bool isEffectPlaying(unsigned id) const;
+    bool isEffectPaused(unsigned id) const;
+    // Returns when every sound asked for so far is decoded (and its effect started).
+    void waitForDecodes();
     bool isMusicPlaying() const;
     bool isMusicPaused() const;
 

@@ -113,6 +113,14 @@ bool SdlWindow::open(const Config& c) {
     }
     setIcon(c.iconPath);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ && !isSet("SDL_RENDER_DRIVER") && drawsOnSoftwareGl()) {
+        // OpenGL drawn by the processor (Mesa's llvmpipe on a virtual display, a machine
+        // without a graphics driver) costs most of a core to show a frame that is drawn
+        // already: the plain window surface shows it for a fraction of that.
+        SDL_DestroyRenderer(renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
         std::fprintf(stderr, "frostwick: cannot draw into the window: %s\n", SDL_GetError());
@@ -122,6 +130,25 @@ bool SdlWindow::open(const Config& c) {
     if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_StopTextInput();  // SDL starts with it on; only an attached text field wants it
     return true;
+}
+
+bool SdlWindow::isSoftwareGl(const char* glRenderer) {
+    if (!glRenderer) return false;
+    for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SWR"})
+        if (std::strstr(glRenderer, name)) return true;
+    return false;
+}
+
+bool SdlWindow::drawsOnSoftwareGl() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    // The renderer's context is the current one; GL_RENDERER names what draws it.
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    return isSoftwareGl(reinterpret_cast<const char*>(getString(kGlRenderer)));
 }
 
 void SdlWindow::setIcon(const std::string& path) {

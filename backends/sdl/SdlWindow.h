@@ -57,9 +57,13 @@ public:
     // reached. Video drivers that show nothing count only when SDL_VIDEODRIVER names them.
     static bool startVideo();
     static bool isInvisibleDriver(const char* name);
+    // Whether an OpenGL renderer string (GL_RENDERER) names a rasterizer run by the processor.
+    static bool isSoftwareGl(const char* glRenderer);
 
 private:
     void setIcon(const std::string& path);
+    // The renderer made is OpenGL, and that OpenGL is drawn by the processor.
+    bool drawsOnSoftwareGl() const;
     void enterFullscreen();
     void leaveFullscreen();
     // Bars beside a letterboxed frame, in the colours of its edges.

@@ -78,7 +78,10 @@ bool DesktopHost::callStaticVoid(const std::string& className, const std::string
         if (!overlayActive()) startOverlay(Overlay::Interstitial, kInterstitialSeconds);
         return true;
     }
-    if (method == "cache_Interstitial" && signature == "()V") return true;
+    if (method == "cache_Interstitial" && signature == "()V") {
+        prepareArt();
+        return true;
+    }
     if (method == "SaveImageAndroidJNI" && signature == "(Z)V") {
         if (arg.value_or(false)) savePhoto();
         return true;
@@ -121,6 +124,19 @@ const Texture* DesktopHost::art(const std::string& name) const {
     TexturePtr& held = art_[name];
     if (!held) held = Director::getInstance()->textureCache().get(name);
     return held->missing ? nullptr : held.get();
+}
+
+void DesktopHost::prepareArt() const {
+    // The phone app loads its next ad here. The stand-in's breaks are pictures: asked for
+    // now, a window decodes them in the background, and the frame a break starts in does
+    // not wait for them.
+    art(kVideoCard);
+    art(kInterstitialCard);
+    for (int n = 1; n <= kLongestCount; ++n) {
+        char badge[32];
+        std::snprintf(badge, sizeof badge, kCountBadge, n);
+        art(badge);
+    }
 }
 
 void DesktopHost::appendOverlay(DrawList& list) const {

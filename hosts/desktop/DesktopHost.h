@@ -58,6 +58,8 @@ private:
     // A picture of the break, kept while the host lives; null when it is missing (the cache
     // has reported it), so that a break never shows a placeholder.
     const Texture* art(const std::string& name) const;
+    // Asks for every picture of the breaks ahead of the first one.
+    void prepareArt() const;
 
     Clock clock_;
     Overlay overlay_ = Overlay::None;

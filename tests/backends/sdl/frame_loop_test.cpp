@@ -23,6 +23,7 @@ struct Display {
     const char* name;
     double hz;
     double work;
+    double draw = 0;
 };
 
 struct FakeWindow {
@@ -33,7 +34,8 @@ struct FakeWindow {
         io.now = [this] { return now; };
         io.sleepUntil = [this](double t) { now = std::max(now, t); };
         io.step = [this](int frames) { stepped(frames); };
-        io.show = [this] { present(); };
+        io.draw = [this] { now += display.draw; };
+        io.present = [this] { present(); };
         return io;
     }
     // Frames count in the real second in which they were stepped (sums of 1/60 land on a
@@ -124,6 +126,55 @@ TEST(FrameLoopStallTest, CatchesUpAFewFramesThenKeepsTheBeat) {
     while (w.now < 6) loop.turn();
     EXPECT_EQ(*std::max_element(w.batches.begin(), w.batches.end()), FramePacer::kMaxCatchUp);
     w.expectSixtyASecond(3, 6);
+}
+
+// The frame times a developer reads must be the frame's own work: stepping, drawing and
+// presenting, never the sleep before it, in both ways of stepping.
+TEST(FrameLoopMeasureTest, ReportsEachShownFramesWorkWithoutTheSleep) {
+    FakeWindow w({"no wait", 0, 0.004, 0.002});
+    std::vector<fw::FrameWork> works;
+    FrameLoop::Io io = w.io();
+    io.measured = [&](const fw::FrameWork& work) { works.push_back(work); };
+    io.present = [&] { w.now += 0.001; };
+    FrameLoop loop(std::move(io));
+    for (int i = 0; i < 3; ++i) loop.turn();
+    ASSERT_EQ(works.size(), 3u);
+    for (const auto& work : works) {
+        EXPECT_EQ(work.frames, 1);
+        EXPECT_NEAR(work.steps, 0.004, 1e-9);
+        EXPECT_NEAR(work.draw, 0.002, 1e-9);
+        EXPECT_NEAR(work.present, 0.001, 1e-9);
+        EXPECT_NEAR(work.total(), 0.007, 1e-9);
+    }
+    EXPECT_NEAR(works[1].start - works[0].start, 1.0 / 60, 1e-9) << "work starts when the frame is due";
+}
+
+TEST(FrameLoopMeasureTest, FramesSteppedElsewhereCountTheirStepsNotTheWait) {
+    FakeWindow w({"no wait", 0, 0.004, 0.002});
+    std::vector<fw::FrameWork> works;
+    FrameLoop::Io io = w.io();
+    io.measured = [&](const fw::FrameWork& work) { works.push_back(work); };
+    FrameLoop loop(std::move(io));
+    for (int i = 0; i < 3; ++i) {
+        w.stepped(1);
+        loop.frameStepped();
+    }
+    // A slow step (0.05 s more): the three frames then due are stepped back to back and
+    // shown as one, and the slow step's time is that frame's work.
+    w.now += 0.05;
+    for (int i = 0; i < 5; ++i) {
+        w.stepped(1);
+        loop.frameStepped();
+    }
+    ASSERT_EQ(works.size(), 6u);
+    for (size_t i : {0, 1, 2, 4, 5}) {
+        EXPECT_EQ(works[i].frames, 1) << i;
+        EXPECT_NEAR(works[i].steps, 0.004, 1e-9) << i;
+        EXPECT_NEAR(works[i].draw, 0.002, 1e-9) << i;
+    }
+    EXPECT_EQ(works[3].frames, 3);
+    EXPECT_NEAR(works[3].steps, 0.05 + 3 * 0.004, 1e-9);
+    EXPECT_NEAR(works[3].draw, 0.002, 1e-9);
 }
 
 TEST(FramePacerTest, TakesWholeFramesDueAndNoneEarly) {

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "backends/headless/Harness.h"
 #include "backends/sdl/SdlAudio.h"
@@ -155,4 +161,53 @@ TEST_F(SdlAudio, TheAudioFrontHandsItsIdsToTheBackend) {
     EXPECT_FALSE(sdl->isEffectPlaying(first));
     EXPECT_TRUE(sdl->isEffectPlaying(second));
     h.director().audio().setBackend(nullptr);  // the backend goes before its folder
+}
+
+// A voice line is decoded off the frame loop: playing it returns before its file is even
+// read, and what the game did meanwhile holds once it is decoded: an effect stopped in
+// between never starts, one asked for while effects are paused starts paused.
+TEST_F(SdlAudio, EffectsDecodeOffTheCallerAndHonourStopsAndPausesMadeMeanwhile) {
+    const std::string fifo = (dir_ / "voice.wav").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ifstream toneFile(tone_, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(toneFile)), std::istreambuf_iterator<char>());
+
+    std::mutex m;
+    std::condition_variable cv;
+    bool played = false, writtenFirst = false;
+    // The file's bytes come only after the plays returned (or, should a play wait for them,
+    // after a generous while, so that the test fails instead of hanging).
+    std::thread writer([&] {
+        {
+            std::unique_lock<std::mutex> lock(m);
+            cv.wait_for(lock, std::chrono::seconds(20), [&] { return played; });
+            writtenFirst = !played;
+        }
+        std::ofstream(fifo, std::ios::binary) << bytes;
+    });
+    audio_->playEffect(1, fifo, true, 1.f, 0.f, 1.f);
+    audio_->playEffect(2, fifo, true, 1.f, 0.f, 1.f);
+    audio_->stopEffect(1);
+    audio_->pauseAllEffects();
+    audio_->playEffect(3, fifo, true, 1.f, 0.f, 1.f);
+    {
+        std::lock_guard<std::mutex> lock(m);
+        played = true;
+    }
+    cv.notify_all();
+    audio_->waitForDecodes();
+    writer.join();
+    EXPECT_FALSE(writtenFirst) << "a play waited for its sound to be read and decoded";
+
+    EXPECT_FALSE(audio_->isEffectPlaying(1)) << "stopped before its sound was ready";
+    for (unsigned id : {2u, 3u}) {
+        EXPECT_TRUE(audio_->isEffectPlaying(id)) << id;
+        EXPECT_TRUE(audio_->isEffectPaused(id)) << id << " started while effects were paused";
+    }
+    audio_->resumeAllEffects();
+    EXPECT_FALSE(audio_->isEffectPaused(2));
+    // Decoded once: the next play of the same sound starts at once.
+    audio_->playEffect(4, fifo, true, 1.f, 0.f, 1.f);
+    EXPECT_TRUE(audio_->isEffectPlaying(4));
+    EXPECT_FALSE(audio_->isEffectPaused(4));
 }

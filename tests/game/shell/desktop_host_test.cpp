@@ -180,6 +180,22 @@ TEST_F(DesktopHostTest, BreaksShowTheirCardAndCountTheSecondsDown) {
     EXPECT_TRUE(harness.eventsOf("missingAsset").empty()) << "the break's pictures are generated assets";
 }
 
+// The preload call asks for the breaks' pictures: in a window (which decodes every picture
+// asked for in the background) the frame in which a break starts does not stop to decode
+// its card.
+TEST_F(DesktopHostTest, ThePreloadCallAsksForTheBreaksPicturesAhead) {
+    fw::TextureCache& cache = harness.director().textureCache();
+    const size_t before = cache.size();
+    ASSERT_TRUE(call("cache_Interstitial", "()V"));
+    EXPECT_EQ(cache.size(), before + 5) << "two cards and three count badges";
+    EXPECT_FALSE(desktop->overlayActive()) << "a preload shows nothing";
+    const size_t prepared = cache.size();
+    ASSERT_TRUE(call("showInterstitial", "()V"));
+    harness.step(60);
+    EXPECT_EQ(cache.size(), prepared) << "the break shows the pictures asked for ahead";
+    EXPECT_TRUE(harness.eventsOf("missingAsset").empty());
+}
+
 // Without its pictures a break is still a dimmed screen with a moving bar, never a
 // placeholder checker over the game.
 TEST(DesktopHostWithoutArtTest, BreakWithoutItsPicturesKeepsTheCoverAndTheBar) {
