@@ -1,4 +1,4 @@
-// The AVX2 row routines: four filtered or eight copied pixels at a time, with the same
+// The AVX2 row routines: eight filtered or copied pixels at a time, with the same
 // integer steps as the SSE2 routines, so the bytes are the same. Built for AVX2 function by
 // function, so the rest of the program keeps running on CPUs without it.
 #include "engine/render/Spans.h"
@@ -14,35 +14,10 @@
 namespace fw::pixel {
 namespace {
 
+// x / 255 rounded, for x in [0, 255 * 255]: (x + 128) × 257 / 65536 gives the same
+// quotient as div255()'s two shifts for every such x, in two steps instead of four.
 FW_AVX2 inline __m256i div255x16(__m256i x) {
-    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
-}
-
-FW_AVX2 inline __m256i twoHalves(__m128i low, __m128i high) {
-    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
-}
-
-// The two texels at each of four texel indices: halves pixels 0 1 | 2 3. (Loads, not a
-// gather: gathers are slower on many CPUs.)
-FW_AVX2 inline __m128i texelPair(const uint8_t* row, int index) {
-    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * static_cast<size_t>(static_cast<uint32_t>(index))));
-}
-
-FW_AVX2 inline __m256i texelPairs(const uint8_t* row, __m128i texel) {
-    __m128i p01 = _mm_unpacklo_epi64(texelPair(row, _mm_cvtsi128_si32(texel)), texelPair(row, _mm_extract_epi32(texel, 1)));
-    __m128i p23 = _mm_unpacklo_epi64(texelPair(row, _mm_extract_epi32(texel, 2)), texelPair(row, _mm_extract_epi32(texel, 3)));
-    return twoHalves(p01, p23);
-}
-
-// Two bilinear samples (one a half) from their top and bottom texel pairs: as inside16().
-FW_AVX2 inline __m256i bilinearTwo(__m256i top, __m256i bottom, __m256i wy, __m256i wx) {
-    const __m256i c256 = _mm256_set1_epi16(256);
-    __m256i cols = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(top, _mm256_sub_epi16(c256, wy)), _mm256_mullo_epi16(bottom, wy)), 8);
-    __m256i right = _mm256_srli_si256(cols, 8);
-    return _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(cols, _mm256_sub_epi16(c256, wx)), _mm256_mullo_epi16(right, wx)), 8);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
 // What the destination keeps under a source of alpha a: d × (255 − a) / 255.
@@ -57,89 +32,219 @@ FW_AVX2 inline __m256i modulate4(const Modulate& m) {
     return _mm256_broadcastsi128_si256(_mm_unpacklo_epi64(one, one));
 }
 
-// Four texels (16-bit lanes, pixels 0 1 | 2 3) modulated and blended onto the four pixels at
-// d: shade16() four times over.
-template <BlendMode B, ModKind K>
-FW_AVX2 inline void shade4(uint8_t* d, __m256i s16, __m256i mod16) {
-    if constexpr (K != ModKind::None) s16 = div255x16(_mm256_mullo_epi16(s16, mod16));
-    __m128i d8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-    __m256i out16 = s16;
-    if constexpr (B == BlendMode::Alpha) out16 = _mm256_add_epi16(s16, keptUnder(_mm256_cvtepu8_epi16(d8), s16));
-    // Packed per 128-bit half; the 64-bit quarters 0 and 2 hold pixels 0 1 and 2 3.
-    __m128i r = _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(out16, out16), 0x08));
-    if constexpr (B == BlendMode::Additive) r = _mm_adds_epu8(r, d8);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), r);
+// ---- eight bilinear samples at a time
+//
+// Eight pixels' texels sit in 32-bit words in pixel order (0-3 in the low half, 4-7 in the
+// high one). Widened to 16-bit lanes, the "low" register holds pixels 0 1 | 4 5 and the
+// "high" one 2 3 | 6 7, which packs back into pixel order.
+
+// The four texels under each of eight samples, each as eight RGBA words, and the samples'
+// weights: × 64 across in the low word of each pixel's 32 bits, × 64 down in the high one.
+struct Taps {
+    __m256i topLeft, topRight, bottomLeft, bottomRight;
+    __m256i weights;
+};
+
+FW_AVX2 inline __m256i clampTo(__m256i x, __m256i low, __m256i high) {
+    return _mm256_min_epi32(_mm256_max_epi32(x, low), high);
 }
 
-// Sixteen bytes that pick the same 16-bit word for all eight lanes of each half: word
-// `low` in the low half, word `high` in the high one.
-FW_AVX2 inline __m256i wordPicker(int low, int high) {
-    auto b = [](int w, int k) { return static_cast<char>(2 * w + (k & 1)); };
-    return _mm256_setr_epi8(b(low, 0), b(low, 1), b(low, 0), b(low, 1), b(low, 0), b(low, 1), b(low, 0), b(low, 1),
-                            b(low, 0), b(low, 1), b(low, 0), b(low, 1), b(low, 0), b(low, 1), b(low, 0), b(low, 1),
-                            b(high, 0), b(high, 1), b(high, 0), b(high, 1), b(high, 0), b(high, 1), b(high, 0),
-                            b(high, 1), b(high, 0), b(high, 1), b(high, 0), b(high, 1), b(high, 0), b(high, 1),
-                            b(high, 0), b(high, 1));
+// The weight × 64 of a 16.16 position: its fraction's top eight bits, or 256 for a whole
+// texel (see pairedTaps()).
+FW_AVX2 inline __m256i weight64(__m256i fraction) {
+    return _mm256_and_si256(_mm256_srli_epi32(fraction, 2), _mm256_set1_epi32(0x7FC0));
+}
+
+FW_AVX2 inline __m128i loadPair(const uint8_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+FW_AVX2 inline __m128i loadPairHigh(__m128i low, const uint8_t* p) {
+    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(low), reinterpret_cast<const double*>(p)));
+}
+
+FW_AVX2 inline __m128i twoPairs(const uint8_t* row, int32_t a, int32_t b) {
+    return loadPairHigh(loadPair(row + 4 * static_cast<ptrdiff_t>(a)), row + 4 * static_cast<ptrdiff_t>(b));
+}
+
+// The texel pairs starting at the texels `at` of `row`, split into left and right texels in
+// pixel order.
+FW_AVX2 inline void loadPairs(const uint8_t* row, const int32_t* at, __m256i& left, __m256i& right) {
+    // Halves: pixels 0 1 | 4 5 and 2 3 | 6 7, two texels each.
+    __m256i a = _mm256_inserti128_si256(_mm256_castsi128_si256(twoPairs(row, at[0], at[1])), twoPairs(row, at[4], at[5]), 1);
+    __m256i b = _mm256_inserti128_si256(_mm256_castsi128_si256(twoPairs(row, at[2], at[3])), twoPairs(row, at[6], at[7]), 1);
+    left = _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0x88));
+    right = _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0xDD));
+}
+
+// The picture's limits for pairedTaps(), the same for a whole row.
+struct PairBounds {
+    __m256i lastU, lastV;  // the last texel's position, 16.16
+    __m256i lastLeft, lastTop;  // the last column and row a pair of texels may start at
+    __m256i xyToIndex;  // (1, width) as 16-bit pairs
+};
+
+// Pictures at least two texels wide and high, below 32768: each sample's position is held
+// to the picture, then its left and top texels are those of the pair that ends at it. A
+// position past the last texel becomes that texel's with weight 256 (all of the second of
+// the pair), one before the first becomes the first's with weight 0: the same colour as the
+// plain sampler's clamped texels, with every load two whole texels inside the picture.
+FW_AVX2 inline Taps pairedTaps(const uint8_t* upper, const uint8_t* lower, __m256i uu, __m256i vv,
+                               const PairBounds& b) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i cu = clampTo(uu, zero, b.lastU), cv = clampTo(vv, zero, b.lastV);
+    __m256i x = _mm256_min_epi32(_mm256_srli_epi32(cu, 16), b.lastLeft);
+    __m256i y = _mm256_min_epi32(_mm256_srli_epi32(cv, 16), b.lastTop);
+    __m256i xHigh = _mm256_slli_epi32(x, 16), yHigh = _mm256_slli_epi32(y, 16);
+    Taps t;
+    t.weights = _mm256_or_si256(weight64(_mm256_sub_epi32(cu, xHigh)),
+                                _mm256_slli_epi32(weight64(_mm256_sub_epi32(cv, yHigh)), 16));
+    alignas(32) int32_t at[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_madd_epi16(_mm256_or_si256(x, yHigh), b.xyToIndex));
+    loadPairs(upper, at, t.topLeft, t.topRight);
+    loadPairs(lower, at, t.bottomLeft, t.bottomRight);
+    return t;
+}
+
+FW_AVX2 inline __m256i gather(const int* texels, __m256i index) { return _mm256_i32gather_epi32(texels, index, 4); }
+
+// Any picture (one texel wide or high, or huge): columns and rows clamped one by one, as the
+// plain sampler does at the picture's edges.
+FW_AVX2 inline Taps clampedTaps(const int* texels, __m256i uu, __m256i vv, __m256i lastX, __m256i lastY,
+                                __m256i width) {
+    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
+    __m256i x0 = _mm256_srai_epi32(uu, 16), y0 = _mm256_srai_epi32(vv, 16);
+    __m256i x1 = clampTo(_mm256_add_epi32(x0, one), zero, lastX), y1 = clampTo(_mm256_add_epi32(y0, one), zero, lastY);
+    x0 = clampTo(x0, zero, lastX);
+    y0 = clampTo(y0, zero, lastY);
+    __m256i top = _mm256_mullo_epi32(y0, width), bottom = _mm256_mullo_epi32(y1, width);
+    const __m256i fraction = _mm256_set1_epi32(0xFFFF);
+    return {gather(texels, _mm256_add_epi32(top, x0)), gather(texels, _mm256_add_epi32(top, x1)),
+            gather(texels, _mm256_add_epi32(bottom, x0)), gather(texels, _mm256_add_epi32(bottom, x1)),
+            _mm256_or_si256(weight64(_mm256_and_si256(uu, fraction)),
+                            _mm256_slli_epi32(weight64(_mm256_and_si256(vv, fraction)), 16))};
+}
+
+// a + (b − a) × f / 256 rounded down, f in [0, 256] given × 64: the same as
+// (a × (256 − f) + b × f) / 256, the plain sampler's blend, in one multiply.
+FW_AVX2 inline __m256i lerp16(__m256i a, __m256i b, __m256i f64) {
+    return _mm256_add_epi16(a, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(b, a), 2), f64));
+}
+
+// Bytes that copy one 16-bit word of each of two pixels' 32-bit words over those pixels'
+// four channel lanes: pixels `first` and `first` + 1 of each half, word `word`.
+FW_AVX2 inline __m256i spreadWord(int first, int word) {
+    auto b = [=](int k) { return static_cast<char>(4 * (first + k / 8) + 2 * word + (k & 1)); };
+    return _mm256_setr_epi8(b(0), b(1), b(2), b(3), b(4), b(5), b(6), b(7), b(8), b(9), b(10), b(11), b(12), b(13),
+                            b(14), b(15), b(0), b(1), b(2), b(3), b(4), b(5), b(6), b(7), b(8), b(9), b(10), b(11),
+                            b(12), b(13), b(14), b(15));
+}
+
+// Bytes to 16-bit lanes: the low (h = 0) or high (h = 1) four of each half.
+FW_AVX2 inline __m256i widenHalf(__m256i x, int h) {
+    const __m256i zero = _mm256_setzero_si256();
+    return h ? _mm256_unpackhi_epi8(x, zero) : _mm256_unpacklo_epi8(x, zero);
+}
+
+struct Samples {
+    __m256i low, high;  // 16-bit lanes: pixels 0 1 | 4 5 and 2 3 | 6 7
+};
+
+// Column blend then row blend, as the plain sampler.
+FW_AVX2 inline Samples bilinearEight(const Taps& t) {
+    Samples s;
+    for (int h = 0; h < 2; ++h) {
+        __m256i across = _mm256_shuffle_epi8(t.weights, spreadWord(2 * h, 0));
+        __m256i down = _mm256_shuffle_epi8(t.weights, spreadWord(2 * h, 1));
+        __m256i left = lerp16(widenHalf(t.topLeft, h), widenHalf(t.bottomLeft, h), down);
+        __m256i right = lerp16(widenHalf(t.topRight, h), widenHalf(t.bottomRight, h), down);
+        (h ? s.high : s.low) = lerp16(left, right, across);
+    }
+    return s;
+}
+
+// What to do with eight samples before any arithmetic: their four texels all clear (nothing
+// to draw), all opaque, or anything else.
+enum class Cover { Clear, Opaque, Mixed };
+
+FW_AVX2 inline Cover coverOf(const Taps& c) {
+    __m256i any = _mm256_or_si256(_mm256_or_si256(c.topLeft, c.topRight), _mm256_or_si256(c.bottomLeft, c.bottomRight));
+    if (_mm256_testz_si256(any, any)) return Cover::Clear;
+    __m256i all = _mm256_and_si256(_mm256_and_si256(c.topLeft, c.topRight), _mm256_and_si256(c.bottomLeft, c.bottomRight));
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm256_testc_si256(all, alpha) ? Cover::Opaque : Cover::Mixed;
+}
+
+// Up to eight pixels of the destination: all eight, or the first `count` (the mask).
+FW_AVX2 inline __m256i loadPixels(const uint8_t* d, bool whole, __m256i mask) {
+    return whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d))
+                 : _mm256_maskload_epi32(reinterpret_cast<const int*>(d), mask);
+}
+FW_AVX2 inline void storePixels(uint8_t* d, __m256i x, bool whole, __m256i mask) {
+    if (whole)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), x);
+    else
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(d), mask, x);
+}
+
+// Eight samples modulated and blended onto the pixels at d: shade16() eight times over.
+// `opaque`: every sample is opaque after modulating, so it simply replaces the pixel.
+template <BlendMode B, ModKind K>
+FW_AVX2 inline void shadeEight(uint8_t* d, Samples s, __m256i mod16, bool opaque, bool whole, __m256i mask) {
+    if constexpr (K != ModKind::None) {
+        s.low = div255x16(_mm256_mullo_epi16(s.low, mod16));
+        s.high = div255x16(_mm256_mullo_epi16(s.high, mod16));
+    }
+    if (B == BlendMode::Alpha && opaque) {
+        storePixels(d, _mm256_packus_epi16(s.low, s.high), whole, mask);
+        return;
+    }
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i dst = loadPixels(d, whole, mask), r;
+    if constexpr (B == BlendMode::Additive) {
+        r = _mm256_adds_epu8(_mm256_packus_epi16(s.low, s.high), dst);
+    } else {
+        __m256i lo = _mm256_add_epi16(s.low, keptUnder(_mm256_unpacklo_epi8(dst, zero), s.low));
+        __m256i hi = _mm256_add_epi16(s.high, keptUnder(_mm256_unpackhi_epi8(dst, zero), s.high));
+        r = _mm256_packus_epi16(lo, hi);
+    }
+    storePixels(d, r, whole, mask);
 }
 
 template <BlendMode B, ModKind K>
 FW_AVX2 void filteredAnyAvx2(uint8_t* dst, int n, const Image& img, int32_t u, int32_t v, int32_t du, int32_t dv,
                              const Modulate& m) {
-    const Sampler sampler(img);
-    const __m128i mod8 = modulate16(m);
-    int i = 0;
-    if (img.width >= 2 && img.height >= 2) {
-        const uint8_t* upperRow = img.rgba.data();
-        const uint8_t* lowerRow = upperRow + static_cast<size_t>(img.width) * 4;
-        const __m256i mod16 = modulate4(m), zero = _mm256_setzero_si256();
-        const __m128i half = _mm_set1_epi32(0x8000), low8 = _mm_set1_epi32(0xFF);
-        // The last column and row a sample's left and top texels may be in.
-        const __m128i maxX = _mm_set1_epi32(img.width - 2), maxY = _mm_set1_epi32(img.height - 2);
-        const __m128i width = _mm_set1_epi32(img.width);
-        const __m128i uStep = _mm_setr_epi32(0, du, static_cast<int32_t>(2u * static_cast<uint32_t>(du)),
-                                             static_cast<int32_t>(3u * static_cast<uint32_t>(du)));
-        const __m128i vStep = _mm_setr_epi32(0, dv, static_cast<int32_t>(2u * static_cast<uint32_t>(dv)),
-                                             static_cast<int32_t>(3u * static_cast<uint32_t>(dv)));
-        const __m256i pickX02 = wordPicker(0, 2), pickX13 = wordPicker(1, 3);
-        const __m256i pickY02 = wordPicker(4, 6), pickY13 = wordPicker(5, 7);
-        for (; i + 4 <= n; i += 4) {
-            __m128i uu = _mm_sub_epi32(_mm_add_epi32(_mm_set1_epi32(u), uStep), half);
-            __m128i vv = _mm_sub_epi32(_mm_add_epi32(_mm_set1_epi32(v), vStep), half);
-            __m128i x0 = _mm_srai_epi32(uu, 16), y0 = _mm_srai_epi32(vv, 16);
-            // Unsigned: a negative column is far past the last one.
-            __m128i inX = _mm_cmpeq_epi32(_mm_min_epu32(x0, maxX), x0);
-            __m128i inY = _mm_cmpeq_epi32(_mm_min_epu32(y0, maxY), y0);
-            if (_mm_movemask_epi8(_mm_and_si128(inX, inY)) != 0xFFFF) {
-                // Near the picture's edge: clamped samples, one at a time.
-                for (int k = 0; k < 4; ++k, u += du, v += dv)
-                    shade16<B, K>(dst + 4 * (i + k), sampler.bilinear16(u, v), mod8);
-                continue;
-            }
-            __m128i texel = _mm_add_epi32(_mm_mullo_epi32(y0, width), x0);
-            // Each pixel's two top texels and two bottom ones: halves pixels 0 1 | 2 3.
-            __m256i upper = texelPairs(upperRow, texel), lower = texelPairs(lowerRow, texel);
-            __m128i fx = _mm_and_si128(_mm_srli_epi32(uu, 8), low8), fy = _mm_and_si128(_mm_srli_epi32(vv, 8), low8);
-            __m256i weights = _mm256_broadcastsi128_si256(_mm_packus_epi32(fx, fy));
-            // Unpacked, the low register holds pixels 0 | 2 and the high one pixels 1 | 3.
-            __m256i even = bilinearTwo(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero),
-                                       _mm256_shuffle_epi8(weights, pickY02), _mm256_shuffle_epi8(weights, pickX02));
-            __m256i odd = bilinearTwo(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero),
-                                      _mm256_shuffle_epi8(weights, pickY13), _mm256_shuffle_epi8(weights, pickX13));
-            shade4<B, K>(dst + 4 * i, _mm256_unpacklo_epi64(even, odd), mod16);
-            u = static_cast<int32_t>(static_cast<uint32_t>(u) + static_cast<uint32_t>(du) * 4);
-            v = static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(dv) * 4);
-        }
+    const int w = img.width, h = img.height;
+    if (n <= 0 || w <= 0 || h <= 0) return;
+    const bool paired = w >= 2 && h >= 2 && w < 32768 && h < 32768;
+    const uint8_t* upper = img.rgba.data();
+    const uint8_t* lower = upper + 4 * static_cast<size_t>(w);
+    const int* texels = reinterpret_cast<const int*>(upper);
+    const PairBounds pairBounds{_mm256_set1_epi32((w - 1) << 16), _mm256_set1_epi32((h - 1) << 16),
+                                _mm256_set1_epi32(w - 2), _mm256_set1_epi32(h - 2),
+                                _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(w) << 16) | 1u))};
+    const __m256i lastX = _mm256_set1_epi32(w - 1), lastY = _mm256_set1_epi32(h - 1), width = _mm256_set1_epi32(w);
+    const __m256i mod16 = modulate4(m);
+    // A clear texel stays clear; an opaque one stays opaque unless faded.
+    const bool opaqueStays = K == ModKind::None || (K == ModKind::Full && m.a == 255);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    // Texel positions less half a texel, stepped with the same wrap-around as the plain row.
+    __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(u) - 0x8000u)),
+                                  _mm256_mullo_epi32(lane, _mm256_set1_epi32(du)));
+    __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(v) - 0x8000u)),
+                                  _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv)));
+    const __m256i uStep = _mm256_set1_epi32(static_cast<int32_t>(8u * static_cast<uint32_t>(du)));
+    const __m256i vStep = _mm256_set1_epi32(static_cast<int32_t>(8u * static_cast<uint32_t>(dv)));
+    for (int i = 0; i < n; i += 8) {
+        const bool whole = i + 8 <= n;
+        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
+        Taps t = paired ? pairedTaps(upper, lower, uu, vv, pairBounds) : clampedTaps(texels, uu, vv, lastX, lastY, width);
+        Cover cover = coverOf(t);
+        if (cover != Cover::Clear)
+            shadeEight<B, K>(dst + 4 * i, bilinearEight(t), mod16, opaqueStays && cover == Cover::Opaque, whole, mask);
+        uu = _mm256_add_epi32(uu, uStep);
+        vv = _mm256_add_epi32(vv, vStep);
     }
-    for (; i < n; ++i, u += du, v += dv) shade16<B, K>(dst + 4 * i, sampler.bilinear16(u, v), mod8);
 }
 
 FW_AVX2 inline __m256i loadEight(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
-
-// Bytes to 16-bit lanes: the low (h = 0) or high (h = 1) four of each half.
-FW_AVX2 inline __m256i widen(__m256i x, int h) {
-    const __m256i zero = _mm256_setzero_si256();
-    return h ? _mm256_unpackhi_epi8(x, zero) : _mm256_unpacklo_epi8(x, zero);
-}
 
 // (a × wa + b × wb) / 256 in every lane, wa + wb = 256.
 FW_AVX2 inline __m256i verticalBlend(__m256i a, __m256i b, __m256i wa, __m256i wb) {
@@ -157,8 +262,8 @@ FW_AVX2 inline void shiftedEight(uint8_t* d, const uint8_t* upper, const uint8_t
     __m256i a = loadEight(upper), a1 = loadEight(upper + 4), b = loadEight(lower), b1 = loadEight(lower + 4);
     __m256i half[2];
     for (int h = 0; h < 2; ++h) {
-        __m256i left = verticalBlend(widen(a, h), widen(b, h), wy0, wy);
-        __m256i right = verticalBlend(widen(a1, h), widen(b1, h), wy0, wy);
+        __m256i left = verticalBlend(widenHalf(a, h), widenHalf(b, h), wy0, wy);
+        __m256i right = verticalBlend(widenHalf(a1, h), widenHalf(b1, h), wy0, wy);
         __m256i s16 = verticalBlend(left, right, wx0, wx);  // the same blend, across
         if constexpr (K != ModKind::None) s16 = div255x16(_mm256_mullo_epi16(s16, mod16));
         half[h] = s16;
