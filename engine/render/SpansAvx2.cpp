@@ -22,7 +22,9 @@ FW_AVX2 inline __m256i div255x16(__m256i x) {
 
 // What the destination keeps under a source of alpha a: d × (255 − a) / 255.
 FW_AVX2 inline __m256i keptUnder(__m256i d16, __m256i s16) {
-    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6, 7,
+                                            14, 15, 14, 15, 14, 15, 14, 15);
+    __m256i a = _mm256_shuffle_epi8(s16, alphas);
     return div255x16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
 }
 
@@ -38,6 +40,57 @@ FW_AVX2 inline __m256i modulate4(const Modulate& m) {
 // high one). Widened to 16-bit lanes, the "low" register holds pixels 0 1 | 4 5 and the
 // "high" one 2 3 | 6 7, which packs back into pixel order.
 
+// Bytes that copy one 16-bit word of each of two pixels' 32-bit words over those pixels'
+// four channel lanes: pixels `first` and `first` + 1 of each half, word `word`.
+FW_AVX2 inline __m256i spreadWord(int first, int word) {
+    auto b = [=](int k) { return static_cast<char>(4 * (first + k / 8) + 2 * word + (k & 1)); };
+    return _mm256_setr_epi8(b(0), b(1), b(2), b(3), b(4), b(5), b(6), b(7), b(8), b(9), b(10), b(11), b(12), b(13),
+                            b(14), b(15), b(0), b(1), b(2), b(3), b(4), b(5), b(6), b(7), b(8), b(9), b(10), b(11),
+                            b(12), b(13), b(14), b(15));
+}
+
+// What every group of a row uses. Kept in memory and opaque to the optimiser, so that each
+// use is an operand read from the stack rather than a constant rebuilt inside the loop.
+struct RowConstants {
+    // The picture, for pairedTaps(): the last texel's position (16.16), the last column
+    // and row a pair of texels may start at, and (1, width) as 16-bit pairs.
+    __m256i lastU, lastV, lastLeft, lastTop, xyToIndex;
+    // For clampedTaps(): the last column and row, and the width.
+    __m256i lastX, lastY, width;
+    __m256i uStep, vStep;  // eight pixels along the row
+    __m256i tint;          // the tint and opacity for four pixels in 16-bit lanes
+    __m256i one, weightBits, fraction, alphaMask, half, by257, full, alphaWords;
+    __m256i spread[4];  // spreadWord(0, 0), (0, 1), (2, 0), (2, 1)
+
+    FW_AVX2 RowConstants(const Image& img, int32_t du, int32_t dv, const Modulate& m) {
+        const int w = img.width, h = img.height;
+        lastU = _mm256_set1_epi32((w - 1) << 16);
+        lastV = _mm256_set1_epi32((h - 1) << 16);
+        lastLeft = _mm256_set1_epi32(w - 2);
+        lastTop = _mm256_set1_epi32(h - 2);
+        xyToIndex = _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(w) << 16) | 1u));
+        lastX = _mm256_set1_epi32(w - 1);
+        lastY = _mm256_set1_epi32(h - 1);
+        width = _mm256_set1_epi32(w);
+        uStep = _mm256_set1_epi32(static_cast<int32_t>(8u * static_cast<uint32_t>(du)));
+        vStep = _mm256_set1_epi32(static_cast<int32_t>(8u * static_cast<uint32_t>(dv)));
+        tint = modulate4(m);
+        one = _mm256_set1_epi32(1);
+        weightBits = _mm256_set1_epi32(0x7FC0);
+        fraction = _mm256_set1_epi32(0xFFFF);
+        alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+        half = _mm256_set1_epi16(128);
+        by257 = _mm256_set1_epi16(257);
+        full = _mm256_set1_epi16(255);
+        alphaWords = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6, 7, 14,
+                                      15, 14, 15, 14, 15, 14, 15);
+        spread[0] = spreadWord(0, 0);
+        spread[1] = spreadWord(0, 1);
+        spread[2] = spreadWord(2, 0);
+        spread[3] = spreadWord(2, 1);
+    }
+};
+
 // The four texels under each of eight samples, each as eight RGBA words, and the samples'
 // weights: × 64 across in the low word of each pixel's 32 bits, × 64 down in the high one.
 struct Taps {
@@ -51,17 +104,14 @@ FW_AVX2 inline __m256i clampTo(__m256i x, __m256i low, __m256i high) {
 
 // The weight × 64 of a 16.16 position: its fraction's top eight bits, or 256 for a whole
 // texel (see pairedTaps()).
-FW_AVX2 inline __m256i weight64(__m256i fraction) {
-    return _mm256_and_si256(_mm256_srli_epi32(fraction, 2), _mm256_set1_epi32(0x7FC0));
-}
-
-FW_AVX2 inline __m128i loadPair(const uint8_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
-FW_AVX2 inline __m128i loadPairHigh(__m128i low, const uint8_t* p) {
-    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(low), reinterpret_cast<const double*>(p)));
+FW_AVX2 inline __m256i weight64(__m256i fraction, const RowConstants& k) {
+    return _mm256_and_si256(_mm256_srli_epi32(fraction, 2), k.weightBits);
 }
 
 FW_AVX2 inline __m128i twoPairs(const uint8_t* row, int32_t a, int32_t b) {
-    return loadPairHigh(loadPair(row + 4 * static_cast<ptrdiff_t>(a)), row + 4 * static_cast<ptrdiff_t>(b));
+    __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * static_cast<ptrdiff_t>(a)));
+    return _mm_castpd_si128(
+        _mm_loadh_pd(_mm_castsi128_pd(low), reinterpret_cast<const double*>(row + 4 * static_cast<ptrdiff_t>(b))));
 }
 
 // The texel pairs starting at the texels `at` of `row`, split into left and right texels in
@@ -74,30 +124,25 @@ FW_AVX2 inline void loadPairs(const uint8_t* row, const int32_t* at, __m256i& le
     right = _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0xDD));
 }
 
-// The picture's limits for pairedTaps(), the same for a whole row.
-struct PairBounds {
-    __m256i lastU, lastV;  // the last texel's position, 16.16
-    __m256i lastLeft, lastTop;  // the last column and row a pair of texels may start at
-    __m256i xyToIndex;  // (1, width) as 16-bit pairs
-};
-
 // Pictures at least two texels wide and high, below 32768: each sample's position is held
 // to the picture, then its left and top texels are those of the pair that ends at it. A
 // position past the last texel becomes that texel's with weight 256 (all of the second of
 // the pair), one before the first becomes the first's with weight 0: the same colour as the
 // plain sampler's clamped texels, with every load two whole texels inside the picture.
 FW_AVX2 inline Taps pairedTaps(const uint8_t* upper, const uint8_t* lower, __m256i uu, __m256i vv,
-                               const PairBounds& b) {
+                               const RowConstants& k) {
     const __m256i zero = _mm256_setzero_si256();
-    __m256i cu = clampTo(uu, zero, b.lastU), cv = clampTo(vv, zero, b.lastV);
-    __m256i x = _mm256_min_epi32(_mm256_srli_epi32(cu, 16), b.lastLeft);
-    __m256i y = _mm256_min_epi32(_mm256_srli_epi32(cv, 16), b.lastTop);
+    __m256i cu = clampTo(uu, zero, k.lastU), cv = clampTo(vv, zero, k.lastV);
+    __m256i x = _mm256_min_epi32(_mm256_srli_epi32(cu, 16), k.lastLeft);
+    __m256i y = _mm256_min_epi32(_mm256_srli_epi32(cv, 16), k.lastTop);
     __m256i xHigh = _mm256_slli_epi32(x, 16), yHigh = _mm256_slli_epi32(y, 16);
     Taps t;
-    t.weights = _mm256_or_si256(weight64(_mm256_sub_epi32(cu, xHigh)),
-                                _mm256_slli_epi32(weight64(_mm256_sub_epi32(cv, yHigh)), 16));
+    t.weights = _mm256_or_si256(weight64(_mm256_sub_epi32(cu, xHigh), k),
+                                _mm256_slli_epi32(weight64(_mm256_sub_epi32(cv, yHigh), k), 16));
     alignas(32) int32_t at[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_madd_epi16(_mm256_or_si256(x, yHigh), b.xyToIndex));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_madd_epi16(_mm256_or_si256(x, yHigh), k.xyToIndex));
+    // Kept in memory: eight loads of it cost less than eight extracts from the register.
+    asm("" : "+m"(at));
     loadPairs(upper, at, t.topLeft, t.topRight);
     loadPairs(lower, at, t.bottomLeft, t.bottomRight);
     return t;
@@ -107,34 +152,24 @@ FW_AVX2 inline __m256i gather(const int* texels, __m256i index) { return _mm256_
 
 // Any picture (one texel wide or high, or huge): columns and rows clamped one by one, as the
 // plain sampler does at the picture's edges.
-FW_AVX2 inline Taps clampedTaps(const int* texels, __m256i uu, __m256i vv, __m256i lastX, __m256i lastY,
-                                __m256i width) {
-    const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
+FW_AVX2 inline Taps clampedTaps(const int* texels, __m256i uu, __m256i vv, const RowConstants& k) {
+    const __m256i zero = _mm256_setzero_si256();
     __m256i x0 = _mm256_srai_epi32(uu, 16), y0 = _mm256_srai_epi32(vv, 16);
-    __m256i x1 = clampTo(_mm256_add_epi32(x0, one), zero, lastX), y1 = clampTo(_mm256_add_epi32(y0, one), zero, lastY);
-    x0 = clampTo(x0, zero, lastX);
-    y0 = clampTo(y0, zero, lastY);
-    __m256i top = _mm256_mullo_epi32(y0, width), bottom = _mm256_mullo_epi32(y1, width);
-    const __m256i fraction = _mm256_set1_epi32(0xFFFF);
+    __m256i x1 = clampTo(_mm256_add_epi32(x0, k.one), zero, k.lastX);
+    __m256i y1 = clampTo(_mm256_add_epi32(y0, k.one), zero, k.lastY);
+    x0 = clampTo(x0, zero, k.lastX);
+    y0 = clampTo(y0, zero, k.lastY);
+    __m256i top = _mm256_mullo_epi32(y0, k.width), bottom = _mm256_mullo_epi32(y1, k.width);
     return {gather(texels, _mm256_add_epi32(top, x0)), gather(texels, _mm256_add_epi32(top, x1)),
             gather(texels, _mm256_add_epi32(bottom, x0)), gather(texels, _mm256_add_epi32(bottom, x1)),
-            _mm256_or_si256(weight64(_mm256_and_si256(uu, fraction)),
-                            _mm256_slli_epi32(weight64(_mm256_and_si256(vv, fraction)), 16))};
+            _mm256_or_si256(weight64(_mm256_and_si256(uu, k.fraction), k),
+                            _mm256_slli_epi32(weight64(_mm256_and_si256(vv, k.fraction), k), 16))};
 }
 
 // a + (b − a) × f / 256 rounded down, f in [0, 256] given × 64: the same as
 // (a × (256 − f) + b × f) / 256, the plain sampler's blend, in one multiply.
 FW_AVX2 inline __m256i lerp16(__m256i a, __m256i b, __m256i f64) {
     return _mm256_add_epi16(a, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(b, a), 2), f64));
-}
-
-// Bytes that copy one 16-bit word of each of two pixels' 32-bit words over those pixels'
-// four channel lanes: pixels `first` and `first` + 1 of each half, word `word`.
-FW_AVX2 inline __m256i spreadWord(int first, int word) {
-    auto b = [=](int k) { return static_cast<char>(4 * (first + k / 8) + 2 * word + (k & 1)); };
-    return _mm256_setr_epi8(b(0), b(1), b(2), b(3), b(4), b(5), b(6), b(7), b(8), b(9), b(10), b(11), b(12), b(13),
-                            b(14), b(15), b(0), b(1), b(2), b(3), b(4), b(5), b(6), b(7), b(8), b(9), b(10), b(11),
-                            b(12), b(13), b(14), b(15));
 }
 
 // Bytes to 16-bit lanes: the low (h = 0) or high (h = 1) four of each half.
@@ -148,11 +183,11 @@ struct Samples {
 };
 
 // Column blend then row blend, as the plain sampler.
-FW_AVX2 inline Samples bilinearEight(const Taps& t) {
+FW_AVX2 inline Samples bilinearEight(const Taps& t, const RowConstants& k) {
     Samples s;
     for (int h = 0; h < 2; ++h) {
-        __m256i across = _mm256_shuffle_epi8(t.weights, spreadWord(2 * h, 0));
-        __m256i down = _mm256_shuffle_epi8(t.weights, spreadWord(2 * h, 1));
+        __m256i across = _mm256_shuffle_epi8(t.weights, k.spread[2 * h]);
+        __m256i down = _mm256_shuffle_epi8(t.weights, k.spread[2 * h + 1]);
         __m256i left = lerp16(widenHalf(t.topLeft, h), widenHalf(t.bottomLeft, h), down);
         __m256i right = lerp16(widenHalf(t.topRight, h), widenHalf(t.bottomRight, h), down);
         (h ? s.high : s.low) = lerp16(left, right, across);
@@ -164,21 +199,27 @@ FW_AVX2 inline Samples bilinearEight(const Taps& t) {
 // to draw), all opaque, or anything else.
 enum class Cover { Clear, Opaque, Mixed };
 
-FW_AVX2 inline Cover coverOf(const Taps& c) {
+FW_AVX2 inline Cover coverOf(const Taps& c, const RowConstants& k) {
     __m256i any = _mm256_or_si256(_mm256_or_si256(c.topLeft, c.topRight), _mm256_or_si256(c.bottomLeft, c.bottomRight));
     if (_mm256_testz_si256(any, any)) return Cover::Clear;
     __m256i all = _mm256_and_si256(_mm256_and_si256(c.topLeft, c.topRight), _mm256_and_si256(c.bottomLeft, c.bottomRight));
-    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    return _mm256_testc_si256(all, alpha) ? Cover::Opaque : Cover::Mixed;
+    return _mm256_testc_si256(all, k.alphaMask) ? Cover::Opaque : Cover::Mixed;
 }
 
-// Up to eight pixels of the destination: all eight, or the first `count` (the mask).
-FW_AVX2 inline __m256i loadPixels(const uint8_t* d, bool whole, __m256i mask) {
-    return whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d))
-                 : _mm256_maskload_epi32(reinterpret_cast<const int*>(d), mask);
+// x / 255 rounded in every 16-bit lane, as div255x16().
+FW_AVX2 inline __m256i div255(__m256i x, const RowConstants& k) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, k.half), k.by257);
 }
-FW_AVX2 inline void storePixels(uint8_t* d, __m256i x, bool whole, __m256i mask) {
-    if (whole)
+
+// Eight pixels of the destination, or the first ones the mask picks.
+template <bool Whole>
+FW_AVX2 inline __m256i loadPixels(const uint8_t* d, __m256i mask) {
+    if constexpr (Whole) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    return _mm256_maskload_epi32(reinterpret_cast<const int*>(d), mask);
+}
+template <bool Whole>
+FW_AVX2 inline void storePixels(uint8_t* d, __m256i x, __m256i mask) {
+    if constexpr (Whole)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), x);
     else
         _mm256_maskstore_epi32(reinterpret_cast<int*>(d), mask, x);
@@ -186,42 +227,49 @@ FW_AVX2 inline void storePixels(uint8_t* d, __m256i x, bool whole, __m256i mask)
 
 // Eight samples modulated and blended onto the pixels at d: shade16() eight times over.
 // `opaque`: every sample is opaque after modulating, so it simply replaces the pixel.
-template <BlendMode B, ModKind K>
-FW_AVX2 inline void shadeEight(uint8_t* d, Samples s, __m256i mod16, bool opaque, bool whole, __m256i mask) {
+template <BlendMode B, ModKind K, bool Whole>
+FW_AVX2 inline void shadeEight(uint8_t* d, Samples s, bool opaque, __m256i mask, const RowConstants& k) {
     if constexpr (K != ModKind::None) {
-        s.low = div255x16(_mm256_mullo_epi16(s.low, mod16));
-        s.high = div255x16(_mm256_mullo_epi16(s.high, mod16));
+        s.low = div255(_mm256_mullo_epi16(s.low, k.tint), k);
+        s.high = div255(_mm256_mullo_epi16(s.high, k.tint), k);
     }
     if (B == BlendMode::Alpha && opaque) {
-        storePixels(d, _mm256_packus_epi16(s.low, s.high), whole, mask);
+        storePixels<Whole>(d, _mm256_packus_epi16(s.low, s.high), mask);
         return;
     }
-    const __m256i zero = _mm256_setzero_si256();
-    __m256i dst = loadPixels(d, whole, mask), r;
+    __m256i dst = loadPixels<Whole>(d, mask), r;
     if constexpr (B == BlendMode::Additive) {
         r = _mm256_adds_epu8(_mm256_packus_epi16(s.low, s.high), dst);
     } else {
-        __m256i lo = _mm256_add_epi16(s.low, keptUnder(_mm256_unpacklo_epi8(dst, zero), s.low));
-        __m256i hi = _mm256_add_epi16(s.high, keptUnder(_mm256_unpackhi_epi8(dst, zero), s.high));
-        r = _mm256_packus_epi16(lo, hi);
+        auto over = [&](__m256i s16, int h) FW_AVX2 {
+            __m256i kept = _mm256_sub_epi16(k.full, _mm256_shuffle_epi8(s16, k.alphaWords));
+            return _mm256_add_epi16(s16, div255(_mm256_mullo_epi16(widenHalf(dst, h), kept), k));
+        };
+        r = _mm256_packus_epi16(over(s.low, 0), over(s.high, 1));
     }
-    storePixels(d, r, whole, mask);
+    storePixels<Whole>(d, r, mask);
+}
+
+// Eight pixels at d (Whole), or those of them the mask picks, sampled at uu, vv (positions
+// less half a texel). The samples of pixels past the row's end are taken inside the picture
+// too, and not stored.
+template <BlendMode B, ModKind K, bool Whole>
+FW_AVX2 inline void filteredEight(uint8_t* d, const Image& img, bool paired, bool opaqueStays, __m256i uu, __m256i vv,
+                                  __m256i mask, const RowConstants& k) {
+    const uint8_t* upper = img.rgba.data();
+    Taps t = paired ? pairedTaps(upper, upper + 4 * static_cast<size_t>(img.width), uu, vv, k)
+                    : clampedTaps(reinterpret_cast<const int*>(upper), uu, vv, k);
+    Cover cover = coverOf(t, k);
+    if (cover != Cover::Clear) shadeEight<B, K, Whole>(d, bilinearEight(t, k), opaqueStays && cover == Cover::Opaque, mask, k);
 }
 
 template <BlendMode B, ModKind K>
 FW_AVX2 void filteredAnyAvx2(uint8_t* dst, int n, const Image& img, int32_t u, int32_t v, int32_t du, int32_t dv,
                              const Modulate& m) {
-    const int w = img.width, h = img.height;
-    if (n <= 0 || w <= 0 || h <= 0) return;
-    const bool paired = w >= 2 && h >= 2 && w < 32768 && h < 32768;
-    const uint8_t* upper = img.rgba.data();
-    const uint8_t* lower = upper + 4 * static_cast<size_t>(w);
-    const int* texels = reinterpret_cast<const int*>(upper);
-    const PairBounds pairBounds{_mm256_set1_epi32((w - 1) << 16), _mm256_set1_epi32((h - 1) << 16),
-                                _mm256_set1_epi32(w - 2), _mm256_set1_epi32(h - 2),
-                                _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(w) << 16) | 1u))};
-    const __m256i lastX = _mm256_set1_epi32(w - 1), lastY = _mm256_set1_epi32(h - 1), width = _mm256_set1_epi32(w);
-    const __m256i mod16 = modulate4(m);
+    if (n <= 0 || img.width <= 0 || img.height <= 0) return;
+    RowConstants k(img, du, dv, m);
+    asm("" : "+m"(k));
+    const bool paired = img.width >= 2 && img.height >= 2 && img.width < 32768 && img.height < 32768;
     // A clear texel stays clear; an opaque one stays opaque unless faded.
     const bool opaqueStays = K == ModKind::None || (K == ModKind::Full && m.a == 255);
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -230,18 +278,15 @@ FW_AVX2 void filteredAnyAvx2(uint8_t* dst, int n, const Image& img, int32_t u, i
                                   _mm256_mullo_epi32(lane, _mm256_set1_epi32(du)));
     __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(v) - 0x8000u)),
                                   _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv)));
-    const __m256i uStep = _mm256_set1_epi32(static_cast<int32_t>(8u * static_cast<uint32_t>(du)));
-    const __m256i vStep = _mm256_set1_epi32(static_cast<int32_t>(8u * static_cast<uint32_t>(dv)));
-    for (int i = 0; i < n; i += 8) {
-        const bool whole = i + 8 <= n;
-        const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane);
-        Taps t = paired ? pairedTaps(upper, lower, uu, vv, pairBounds) : clampedTaps(texels, uu, vv, lastX, lastY, width);
-        Cover cover = coverOf(t);
-        if (cover != Cover::Clear)
-            shadeEight<B, K>(dst + 4 * i, bilinearEight(t), mod16, opaqueStays && cover == Cover::Opaque, whole, mask);
-        uu = _mm256_add_epi32(uu, uStep);
-        vv = _mm256_add_epi32(vv, vStep);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        filteredEight<B, K, true>(dst + 4 * i, img, paired, opaqueStays, uu, vv, lane, k);
+        uu = _mm256_add_epi32(uu, k.uStep);
+        vv = _mm256_add_epi32(vv, k.vStep);
     }
+    if (i < n)
+        filteredEight<B, K, false>(dst + 4 * i, img, paired, opaqueStays, uu, vv,
+                                   _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane), k);
 }
 
 FW_AVX2 inline __m256i loadEight(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
