@@ -61,6 +61,7 @@ struct RowConstants {
     __m256i tint;          // the tint and opacity for four pixels in 16-bit lanes
     __m256i one, weightBits, fraction, alphaMask, half, by257, full, alphaWords;
     __m256i spread[4];  // spreadWord(0, 0), (0, 1), (2, 0), (2, 1)
+    __m256i lane;       // 0 to 7
 
     FW_AVX2 RowConstants(const Image& img, int32_t du, int32_t dv, const Modulate& m) {
         const int w = img.width, h = img.height;
@@ -88,6 +89,7 @@ struct RowConstants {
         spread[1] = spreadWord(0, 1);
         spread[2] = spreadWord(2, 0);
         spread[3] = spreadWord(2, 1);
+        lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     }
 };
 
@@ -250,43 +252,63 @@ FW_AVX2 inline void shadeEight(uint8_t* d, Samples s, bool opaque, __m256i mask,
     storePixels<Whole>(d, r, mask);
 }
 
-// Eight pixels at d (Whole), or those of them the mask picks, sampled at uu, vv (positions
-// less half a texel). The samples of pixels past the row's end are taken inside the picture
-// too, and not stored.
+// Eight pixels at d (Whole), or those of them the mask picks, from their texels.
 template <BlendMode B, ModKind K, bool Whole>
-FW_AVX2 inline void filteredEight(uint8_t* d, const Image& img, bool paired, bool opaqueStays, __m256i uu, __m256i vv,
-                                  __m256i mask, const RowConstants& k) {
-    const uint8_t* upper = img.rgba.data();
-    Taps t = paired ? pairedTaps(upper, upper + 4 * static_cast<size_t>(img.width), uu, vv, k)
-                    : clampedTaps(reinterpret_cast<const int*>(upper), uu, vv, k);
+FW_AVX2 inline void shadeTaps(uint8_t* d, const Taps& t, bool opaqueStays, __m256i mask, const RowConstants& k) {
     Cover cover = coverOf(t, k);
     if (cover != Cover::Clear) shadeEight<B, K, Whole>(d, bilinearEight(t, k), opaqueStays && cover == Cover::Opaque, mask, k);
+}
+
+struct PairedTapsAt {
+    const uint8_t* upper;
+    const uint8_t* lower;
+    FW_AVX2 Taps operator()(__m256i uu, __m256i vv, const RowConstants& k) const { return pairedTaps(upper, lower, uu, vv, k); }
+};
+struct ClampedTapsAt {
+    const int* texels;
+    FW_AVX2 Taps operator()(__m256i uu, __m256i vv, const RowConstants& k) const { return clampedTaps(texels, uu, vv, k); }
+};
+
+// The row's groups of eight, at positions uu, vv less half a texel. Each group's texels are
+// loaded while the group before is drawn, so that whether it is clear is known by the time
+// that is asked, instead of waiting on its loads. The samples of pixels past the row's end
+// are taken inside the picture too, and not stored.
+// (Inlined by force: called once a row, it measured far slower as a function of its own.)
+template <BlendMode B, ModKind K, class TapsAt>
+__attribute__((always_inline)) FW_AVX2 inline void filteredGroups(uint8_t* dst, int n, __m256i uu, __m256i vv, bool opaqueStays, const RowConstants& k,
+                                   TapsAt tapsAt) {
+    Taps t = tapsAt(uu, vv, k);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uu = _mm256_add_epi32(uu, k.uStep);
+        vv = _mm256_add_epi32(vv, k.vStep);
+        Taps next = tapsAt(uu, vv, k);
+        shadeTaps<B, K, true>(dst + 4 * i, t, opaqueStays, k.lane, k);
+        t = next;
+    }
+    if (i < n) shadeTaps<B, K, false>(dst + 4 * i, t, opaqueStays, _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), k.lane), k);
 }
 
 template <BlendMode B, ModKind K>
 FW_AVX2 void filteredAnyAvx2(uint8_t* dst, int n, const Image& img, int32_t u, int32_t v, int32_t du, int32_t dv,
                              const Modulate& m) {
-    if (n <= 0 || img.width <= 0 || img.height <= 0) return;
+    const int w = img.width, h = img.height;
+    if (n <= 0 || w <= 0 || h <= 0) return;
     RowConstants k(img, du, dv, m);
     asm("" : "+m"(k));
-    const bool paired = img.width >= 2 && img.height >= 2 && img.width < 32768 && img.height < 32768;
     // A clear texel stays clear; an opaque one stays opaque unless faded.
     const bool opaqueStays = K == ModKind::None || (K == ModKind::Full && m.a == 255);
-    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     // Texel positions less half a texel, stepped with the same wrap-around as the plain row.
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(u) - 0x8000u)),
                                   _mm256_mullo_epi32(lane, _mm256_set1_epi32(du)));
     __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(v) - 0x8000u)),
                                   _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv)));
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        filteredEight<B, K, true>(dst + 4 * i, img, paired, opaqueStays, uu, vv, lane, k);
-        uu = _mm256_add_epi32(uu, k.uStep);
-        vv = _mm256_add_epi32(vv, k.vStep);
-    }
-    if (i < n)
-        filteredEight<B, K, false>(dst + 4 * i, img, paired, opaqueStays, uu, vv,
-                                   _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), lane), k);
+    const uint8_t* upper = img.rgba.data();
+    if (w >= 2 && h >= 2 && w < 32768 && h < 32768)
+        filteredGroups<B, K>(dst, n, uu, vv, opaqueStays, k, PairedTapsAt{upper, upper + 4 * static_cast<size_t>(w)});
+    else
+        filteredGroups<B, K>(dst, n, uu, vv, opaqueStays, k, ClampedTapsAt{reinterpret_cast<const int*>(upper)});
 }
 
 FW_AVX2 inline __m256i loadEight(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
