@@ -40,15 +40,6 @@ FW_AVX2 inline __m256i modulate4(const Modulate& m) {
 // high one). Widened to 16-bit lanes, the "low" register holds pixels 0 1 | 4 5 and the
 // "high" one 2 3 | 6 7, which packs back into pixel order.
 
-// Bytes that copy one 16-bit word of each of two pixels' 32-bit words over those pixels'
-// four channel lanes: pixels `first` and `first` + 1 of each half, word `word`.
-FW_AVX2 inline __m256i spreadWord(int first, int word) {
-    auto b = [=](int k) { return static_cast<char>(4 * (first + k / 8) + 2 * word + (k & 1)); };
-    return _mm256_setr_epi8(b(0), b(1), b(2), b(3), b(4), b(5), b(6), b(7), b(8), b(9), b(10), b(11), b(12), b(13),
-                            b(14), b(15), b(0), b(1), b(2), b(3), b(4), b(5), b(6), b(7), b(8), b(9), b(10), b(11),
-                            b(12), b(13), b(14), b(15));
-}
-
 // What every group of a row uses. Kept in memory and opaque to the optimiser, so that each
 // use is an operand read from the stack rather than a constant rebuilt inside the loop.
 struct RowConstants {
@@ -60,7 +51,6 @@ struct RowConstants {
     __m256i uStep, vStep;  // eight pixels along the row
     __m256i tint;          // the tint and opacity for four pixels in 16-bit lanes
     __m256i one, weightBits, fraction, alphaMask, half, by257, full, alphaWords;
-    __m256i spread[4];  // spreadWord(0, 0), (0, 1), (2, 0), (2, 1)
     __m256i lane;       // 0 to 7
 
     FW_AVX2 RowConstants(const Image& img, int32_t du, int32_t dv, const Modulate& m) {
@@ -85,40 +75,37 @@ struct RowConstants {
         full = _mm256_set1_epi16(255);
         alphaWords = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6, 7, 14,
                                       15, 14, 15, 14, 15, 14, 15);
-        spread[0] = spreadWord(0, 0);
-        spread[1] = spreadWord(0, 1);
-        spread[2] = spreadWord(2, 0);
-        spread[3] = spreadWord(2, 1);
         lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     }
 };
 
 // The four texels under each of eight samples, each as eight RGBA words, and the samples'
-// weights: × 64 across in the low word of each pixel's 32 bits, × 64 down in the high one.
+// weights × 64 across and down, in both words of each pixel's 32 bits.
 struct Taps {
     __m256i topLeft, topRight, bottomLeft, bottomRight;
-    __m256i weights;
+    __m256i across, down;
 };
 
 FW_AVX2 inline __m256i clampTo(__m256i x, __m256i low, __m256i high) {
     return _mm256_min_epi32(_mm256_max_epi32(x, low), high);
 }
 
-// The weight × 64 of a 16.16 position: its fraction's top eight bits, or 256 for a whole
-// texel (see pairedTaps()).
+// The weight × 64 of a 16.16 position (its fraction's top eight bits, or 256 for a whole
+// texel, see pairedTaps()) in both 16-bit halves.
 FW_AVX2 inline __m256i weight64(__m256i fraction, const RowConstants& k) {
-    return _mm256_and_si256(_mm256_srli_epi32(fraction, 2), k.weightBits);
+    __m256i w = _mm256_and_si256(_mm256_srli_epi32(fraction, 2), k.weightBits);
+    return _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
 }
 
-FW_AVX2 inline __m128i twoPairs(const uint8_t* row, int32_t a, int32_t b) {
-    __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * static_cast<ptrdiff_t>(a)));
+FW_AVX2 inline __m128i twoPairs(const uint8_t* row, uint32_t a, uint32_t b) {
+    __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * static_cast<size_t>(a)));
     return _mm_castpd_si128(
-        _mm_loadh_pd(_mm_castsi128_pd(low), reinterpret_cast<const double*>(row + 4 * static_cast<ptrdiff_t>(b))));
+        _mm_loadh_pd(_mm_castsi128_pd(low), reinterpret_cast<const double*>(row + 4 * static_cast<size_t>(b))));
 }
 
 // The texel pairs starting at the texels `at` of `row`, split into left and right texels in
 // pixel order.
-FW_AVX2 inline void loadPairs(const uint8_t* row, const int32_t* at, __m256i& left, __m256i& right) {
+FW_AVX2 inline void loadPairs(const uint8_t* row, const uint32_t* at, __m256i& left, __m256i& right) {
     // Halves: pixels 0 1 | 4 5 and 2 3 | 6 7, two texels each.
     __m256i a = _mm256_inserti128_si256(_mm256_castsi128_si256(twoPairs(row, at[0], at[1])), twoPairs(row, at[4], at[5]), 1);
     __m256i b = _mm256_inserti128_si256(_mm256_castsi128_si256(twoPairs(row, at[2], at[3])), twoPairs(row, at[6], at[7]), 1);
@@ -139,12 +126,16 @@ FW_AVX2 inline Taps pairedTaps(const uint8_t* upper, const uint8_t* lower, __m25
     __m256i y = _mm256_min_epi32(_mm256_srli_epi32(cv, 16), k.lastTop);
     __m256i xHigh = _mm256_slli_epi32(x, 16), yHigh = _mm256_slli_epi32(y, 16);
     Taps t;
-    t.weights = _mm256_or_si256(weight64(_mm256_sub_epi32(cu, xHigh), k),
-                                _mm256_slli_epi32(weight64(_mm256_sub_epi32(cv, yHigh), k), 16));
-    alignas(32) int32_t at[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_madd_epi16(_mm256_or_si256(x, yHigh), k.xyToIndex));
-    // Kept in memory: eight loads of it cost less than eight extracts from the register.
-    asm("" : "+m"(at));
+    t.across = weight64(_mm256_sub_epi32(cu, xHigh), k);
+    t.down = weight64(_mm256_sub_epi32(cv, yHigh), k);
+    alignas(32) uint64_t pairs[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(pairs), _mm256_madd_epi16(_mm256_or_si256(x, yHigh), k.xyToIndex));
+    // Read back two at a time: fewer loads than eight, and no extracts from the register.
+    asm("" : "+m"(pairs));
+    const uint32_t at[8] = {static_cast<uint32_t>(pairs[0]), static_cast<uint32_t>(pairs[0] >> 32),
+                            static_cast<uint32_t>(pairs[1]), static_cast<uint32_t>(pairs[1] >> 32),
+                            static_cast<uint32_t>(pairs[2]), static_cast<uint32_t>(pairs[2] >> 32),
+                            static_cast<uint32_t>(pairs[3]), static_cast<uint32_t>(pairs[3] >> 32)};
     loadPairs(upper, at, t.topLeft, t.topRight);
     loadPairs(lower, at, t.bottomLeft, t.bottomRight);
     return t;
@@ -164,8 +155,7 @@ FW_AVX2 inline Taps clampedTaps(const int* texels, __m256i uu, __m256i vv, const
     __m256i top = _mm256_mullo_epi32(y0, k.width), bottom = _mm256_mullo_epi32(y1, k.width);
     return {gather(texels, _mm256_add_epi32(top, x0)), gather(texels, _mm256_add_epi32(top, x1)),
             gather(texels, _mm256_add_epi32(bottom, x0)), gather(texels, _mm256_add_epi32(bottom, x1)),
-            _mm256_or_si256(weight64(_mm256_and_si256(uu, k.fraction), k),
-                            _mm256_slli_epi32(weight64(_mm256_and_si256(vv, k.fraction), k), 16))};
+            weight64(_mm256_and_si256(uu, k.fraction), k), weight64(_mm256_and_si256(vv, k.fraction), k)};
 }
 
 // a + (b − a) × f / 256 rounded down, f in [0, 256] given × 64: the same as
@@ -185,11 +175,12 @@ struct Samples {
 };
 
 // Column blend then row blend, as the plain sampler.
-FW_AVX2 inline Samples bilinearEight(const Taps& t, const RowConstants& k) {
+FW_AVX2 inline Samples bilinearEight(const Taps& t) {
     Samples s;
     for (int h = 0; h < 2; ++h) {
-        __m256i across = _mm256_shuffle_epi8(t.weights, k.spread[2 * h]);
-        __m256i down = _mm256_shuffle_epi8(t.weights, k.spread[2 * h + 1]);
+        // Each pixel's weights over its four channel lanes.
+        __m256i across = h ? _mm256_unpackhi_epi32(t.across, t.across) : _mm256_unpacklo_epi32(t.across, t.across);
+        __m256i down = h ? _mm256_unpackhi_epi32(t.down, t.down) : _mm256_unpacklo_epi32(t.down, t.down);
         __m256i left = lerp16(widenHalf(t.topLeft, h), widenHalf(t.bottomLeft, h), down);
         __m256i right = lerp16(widenHalf(t.topRight, h), widenHalf(t.bottomRight, h), down);
         (h ? s.high : s.low) = lerp16(left, right, across);
@@ -256,7 +247,7 @@ FW_AVX2 inline void shadeEight(uint8_t* d, Samples s, bool opaque, __m256i mask,
 template <BlendMode B, ModKind K, bool Whole>
 FW_AVX2 inline void shadeTaps(uint8_t* d, const Taps& t, bool opaqueStays, __m256i mask, const RowConstants& k) {
     Cover cover = coverOf(t, k);
-    if (cover != Cover::Clear) shadeEight<B, K, Whole>(d, bilinearEight(t, k), opaqueStays && cover == Cover::Opaque, mask, k);
+    if (cover != Cover::Clear) shadeEight<B, K, Whole>(d, bilinearEight(t), opaqueStays && cover == Cover::Opaque, mask, k);
 }
 
 struct PairedTapsAt {
