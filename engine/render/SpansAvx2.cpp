@@ -1,6 +1,7 @@
-// The AVX2 row routines: eight filtered or copied pixels at a time, with the same
-// integer steps as the SSE2 routines, so the bytes are the same. Built for AVX2 function by
-// function, so the rest of the program keeps running on CPUs without it.
+// The AVX2 row routines: eight filtered or copied pixels at a time. The bytes are those of
+// the plain routines: the same integer arithmetic, in shorter forms only where they give the
+// same result for every input. Built for AVX2 function by function, so the rest of the
+// program keeps running on CPUs without it.
 #include "engine/render/Spans.h"
 
 #include <algorithm>
@@ -22,8 +23,8 @@ FW_AVX2 inline __m256i div255x16(__m256i x) {
 
 // What the destination keeps under a source of alpha a: d × (255 − a) / 255.
 FW_AVX2 inline __m256i keptUnder(__m256i d16, __m256i s16) {
-    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6, 7,
-                                            14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
+                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
     __m256i a = _mm256_shuffle_epi8(s16, alphas);
     return div255x16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
 }
@@ -51,7 +52,7 @@ struct RowConstants {
     __m256i uStep, vStep;  // eight pixels along the row
     __m256i tint;          // the tint and opacity for four pixels in 16-bit lanes
     __m256i one, weightBits, fraction, alphaMask, half, by257, full, alphaWords;
-    __m256i lane;       // 0 to 7
+    __m256i lane;  // 0 to 7
 
     FW_AVX2 RowConstants(const Image& img, int32_t du, int32_t dv, const Modulate& m) {
         const int w = img.width, h = img.height;
@@ -73,8 +74,8 @@ struct RowConstants {
         half = _mm256_set1_epi16(128);
         by257 = _mm256_set1_epi16(257);
         full = _mm256_set1_epi16(255);
-        alphaWords = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6, 7, 14,
-                                      15, 14, 15, 14, 15, 14, 15);
+        alphaWords = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6, 7,
+                                      14, 15, 14, 15, 14, 15, 14, 15);
         lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     }
 };
@@ -107,8 +108,10 @@ FW_AVX2 inline __m128i twoPairs(const uint8_t* row, uint32_t a, uint32_t b) {
 // pixel order.
 FW_AVX2 inline void loadPairs(const uint8_t* row, const uint32_t* at, __m256i& left, __m256i& right) {
     // Halves: pixels 0 1 | 4 5 and 2 3 | 6 7, two texels each.
-    __m256i a = _mm256_inserti128_si256(_mm256_castsi128_si256(twoPairs(row, at[0], at[1])), twoPairs(row, at[4], at[5]), 1);
-    __m256i b = _mm256_inserti128_si256(_mm256_castsi128_si256(twoPairs(row, at[2], at[3])), twoPairs(row, at[6], at[7]), 1);
+    __m256i a =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(twoPairs(row, at[0], at[1])), twoPairs(row, at[4], at[5]), 1);
+    __m256i b =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(twoPairs(row, at[2], at[3])), twoPairs(row, at[6], at[7]), 1);
     left = _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0x88));
     right = _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0xDD));
 }
@@ -153,8 +156,8 @@ FW_AVX2 inline Taps clampedTaps(const int* texels, __m256i uu, __m256i vv, const
     x0 = clampTo(x0, zero, k.lastX);
     y0 = clampTo(y0, zero, k.lastY);
     __m256i top = _mm256_mullo_epi32(y0, k.width), bottom = _mm256_mullo_epi32(y1, k.width);
-    return {gather(texels, _mm256_add_epi32(top, x0)), gather(texels, _mm256_add_epi32(top, x1)),
-            gather(texels, _mm256_add_epi32(bottom, x0)), gather(texels, _mm256_add_epi32(bottom, x1)),
+    return {gather(texels, _mm256_add_epi32(top, x0)),     gather(texels, _mm256_add_epi32(top, x1)),
+            gather(texels, _mm256_add_epi32(bottom, x0)),  gather(texels, _mm256_add_epi32(bottom, x1)),
             weight64(_mm256_and_si256(uu, k.fraction), k), weight64(_mm256_and_si256(vv, k.fraction), k)};
 }
 
@@ -195,7 +198,8 @@ enum class Cover { Clear, Opaque, Mixed };
 FW_AVX2 inline Cover coverOf(const Taps& c, const RowConstants& k) {
     __m256i any = _mm256_or_si256(_mm256_or_si256(c.topLeft, c.topRight), _mm256_or_si256(c.bottomLeft, c.bottomRight));
     if (_mm256_testz_si256(any, any)) return Cover::Clear;
-    __m256i all = _mm256_and_si256(_mm256_and_si256(c.topLeft, c.topRight), _mm256_and_si256(c.bottomLeft, c.bottomRight));
+    __m256i all =
+        _mm256_and_si256(_mm256_and_si256(c.topLeft, c.topRight), _mm256_and_si256(c.bottomLeft, c.bottomRight));
     return _mm256_testc_si256(all, k.alphaMask) ? Cover::Opaque : Cover::Mixed;
 }
 
@@ -212,10 +216,8 @@ FW_AVX2 inline __m256i loadPixels(const uint8_t* d, __m256i mask) {
 }
 template <bool Whole>
 FW_AVX2 inline void storePixels(uint8_t* d, __m256i x, __m256i mask) {
-    if constexpr (Whole)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), x);
-    else
-        _mm256_maskstore_epi32(reinterpret_cast<int*>(d), mask, x);
+    if constexpr (Whole) _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), x);
+    else _mm256_maskstore_epi32(reinterpret_cast<int*>(d), mask, x);
 }
 
 // Eight samples modulated and blended onto the pixels at d: shade16() eight times over.
@@ -247,17 +249,22 @@ FW_AVX2 inline void shadeEight(uint8_t* d, Samples s, bool opaque, __m256i mask,
 template <BlendMode B, ModKind K, bool Whole>
 FW_AVX2 inline void shadeTaps(uint8_t* d, const Taps& t, bool opaqueStays, __m256i mask, const RowConstants& k) {
     Cover cover = coverOf(t, k);
-    if (cover != Cover::Clear) shadeEight<B, K, Whole>(d, bilinearEight(t), opaqueStays && cover == Cover::Opaque, mask, k);
+    if (cover != Cover::Clear)
+        shadeEight<B, K, Whole>(d, bilinearEight(t), opaqueStays && cover == Cover::Opaque, mask, k);
 }
 
 struct PairedTapsAt {
     const uint8_t* upper;
     const uint8_t* lower;
-    FW_AVX2 Taps operator()(__m256i uu, __m256i vv, const RowConstants& k) const { return pairedTaps(upper, lower, uu, vv, k); }
+    FW_AVX2 Taps operator()(__m256i uu, __m256i vv, const RowConstants& k) const {
+        return pairedTaps(upper, lower, uu, vv, k);
+    }
 };
 struct ClampedTapsAt {
     const int* texels;
-    FW_AVX2 Taps operator()(__m256i uu, __m256i vv, const RowConstants& k) const { return clampedTaps(texels, uu, vv, k); }
+    FW_AVX2 Taps operator()(__m256i uu, __m256i vv, const RowConstants& k) const {
+        return clampedTaps(texels, uu, vv, k);
+    }
 };
 
 // The row's groups of eight, at positions uu, vv less half a texel. Each group's texels are
@@ -266,8 +273,9 @@ struct ClampedTapsAt {
 // are taken inside the picture too, and not stored.
 // (Inlined by force: called once a row, it measured far slower as a function of its own.)
 template <BlendMode B, ModKind K, class TapsAt>
-__attribute__((always_inline)) FW_AVX2 inline void filteredGroups(uint8_t* dst, int n, __m256i uu, __m256i vv, bool opaqueStays, const RowConstants& k,
-                                   TapsAt tapsAt) {
+__attribute__((always_inline)) FW_AVX2 inline void filteredGroups(uint8_t* dst, int n, __m256i uu, __m256i vv,
+                                                                  bool opaqueStays, const RowConstants& k,
+                                                                  TapsAt tapsAt) {
     Taps t = tapsAt(uu, vv, k);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -277,7 +285,8 @@ __attribute__((always_inline)) FW_AVX2 inline void filteredGroups(uint8_t* dst, 
         shadeTaps<B, K, true>(dst + 4 * i, t, opaqueStays, k.lane, k);
         t = next;
     }
-    if (i < n) shadeTaps<B, K, false>(dst + 4 * i, t, opaqueStays, _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), k.lane), k);
+    if (i < n)
+        shadeTaps<B, K, false>(dst + 4 * i, t, opaqueStays, _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), k.lane), k);
 }
 
 template <BlendMode B, ModKind K>
@@ -298,8 +307,7 @@ FW_AVX2 void filteredAnyAvx2(uint8_t* dst, int n, const Image& img, int32_t u, i
     const uint8_t* upper = img.rgba.data();
     if (w >= 2 && h >= 2 && w < 32768 && h < 32768)
         filteredGroups<B, K>(dst, n, uu, vv, opaqueStays, k, PairedTapsAt{upper, upper + 4 * static_cast<size_t>(w)});
-    else
-        filteredGroups<B, K>(dst, n, uu, vv, opaqueStays, k, ClampedTapsAt{reinterpret_cast<const int*>(upper)});
+    else filteredGroups<B, K>(dst, n, uu, vv, opaqueStays, k, ClampedTapsAt{reinterpret_cast<const int*>(upper)});
 }
 
 FW_AVX2 inline __m256i loadEight(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
@@ -397,9 +405,8 @@ FW_AVX2 void copiedAvx2(uint8_t* dst, const uint8_t* src, int n, const Modulate&
             __m256i dLo = keptUnder(_mm256_unpacklo_epi8(d, zero), sLo);
             __m256i dHi = keptUnder(_mm256_unpackhi_epi8(d, zero), sHi);
             if constexpr (K == ModKind::None)
-                r = _mm256_add_epi8(_mm256_packus_epi16(dLo, dHi), s);  // as blendOverRow()
-            else
-                r = _mm256_packus_epi16(_mm256_add_epi16(sLo, dLo), _mm256_add_epi16(sHi, dHi));  // as shade16()
+                r = _mm256_add_epi8(_mm256_packus_epi16(dLo, dHi), s);                             // as blendOverRow()
+            else r = _mm256_packus_epi16(_mm256_add_epi16(sLo, dLo), _mm256_add_epi16(sHi, dHi));  // as shade16()
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 4 * i), r);
     }
@@ -423,9 +430,11 @@ RowKernels kernels() {
 RowKernels avx2RowKernels(BlendMode blend, ModKind kind) {
     bool add = blend == BlendMode::Additive;
     switch (kind) {
-        case ModKind::None: return add ? kernels<BlendMode::Additive, ModKind::None>() : kernels<BlendMode::Alpha, ModKind::None>();
+        case ModKind::None:
+            return add ? kernels<BlendMode::Additive, ModKind::None>() : kernels<BlendMode::Alpha, ModKind::None>();
         case ModKind::Uniform:
-            return add ? kernels<BlendMode::Additive, ModKind::Uniform>() : kernels<BlendMode::Alpha, ModKind::Uniform>();
+            return add ? kernels<BlendMode::Additive, ModKind::Uniform>()
+                       : kernels<BlendMode::Alpha, ModKind::Uniform>();
         case ModKind::Full: break;
     }
     return add ? kernels<BlendMode::Additive, ModKind::Full>() : kernels<BlendMode::Alpha, ModKind::Full>();
