@@ -404,7 +404,8 @@ const RowCase kRowCases[] = {
 int32_t fixed16(double texels) { return static_cast<int32_t>(std::lround(texels * 65536)); }
 
 // The row drawn by `path` over `under`.
-std::vector<uint8_t> drawnRow(SpanPath path, const RowCase& c, const Image& picture, const std::vector<uint8_t>& under) {
+std::vector<uint8_t> drawnRow(SpanPath path, const RowCase& c, const Image& picture,
+                              const std::vector<uint8_t>& under) {
     const pixel::Modulate m = pixel::Modulate::of(c.color);
     std::vector<uint8_t> row = under;
     pixel::rowKernels(path, c.blend, m.kind)
