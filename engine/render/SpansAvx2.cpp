@@ -41,7 +41,7 @@ FW_AVX2 inline __m256i modulate4(const Modulate& m) {
 // high one). Widened to 16-bit lanes, the "low" register holds pixels 0 1 | 4 5 and the
 // "high" one 2 3 | 6 7, which packs back into pixel order.
 
-// What every group of a row uses. Kept in memory and opaque to the optimiser, so that each
+// What every group of a row uses. Kept in memory and hidden from the optimiser, so that each
 // use is an operand read from the stack rather than a constant rebuilt inside the loop.
 struct RowConstants {
     // The picture, for pairedTaps(): the last texel's position (16.16), the last column
@@ -220,6 +220,12 @@ FW_AVX2 inline void storePixels(uint8_t* d, __m256i x, __m256i mask) {
     else _mm256_maskstore_epi32(reinterpret_cast<int*>(d), mask, x);
 }
 
+// Premultiplied s over d, in 16-bit lanes: s + d × (255 − s's alpha) / 255.
+FW_AVX2 inline __m256i over(__m256i d16, __m256i s16, const RowConstants& k) {
+    __m256i kept = _mm256_sub_epi16(k.full, _mm256_shuffle_epi8(s16, k.alphaWords));
+    return _mm256_add_epi16(s16, div255(_mm256_mullo_epi16(d16, kept), k));
+}
+
 // Eight samples modulated and blended onto the pixels at d: shade16() eight times over.
 // `opaque`: every sample is opaque after modulating, so it simply replaces the pixel.
 template <BlendMode B, ModKind K, bool Whole>
@@ -236,11 +242,7 @@ FW_AVX2 inline void shadeEight(uint8_t* d, Samples s, bool opaque, __m256i mask,
     if constexpr (B == BlendMode::Additive) {
         r = _mm256_adds_epu8(_mm256_packus_epi16(s.low, s.high), dst);
     } else {
-        auto over = [&](__m256i s16, int h) FW_AVX2 {
-            __m256i kept = _mm256_sub_epi16(k.full, _mm256_shuffle_epi8(s16, k.alphaWords));
-            return _mm256_add_epi16(s16, div255(_mm256_mullo_epi16(widenHalf(dst, h), kept), k));
-        };
-        r = _mm256_packus_epi16(over(s.low, 0), over(s.high, 1));
+        r = _mm256_packus_epi16(over(widenHalf(dst, 0), s.low, k), over(widenHalf(dst, 1), s.high, k));
     }
     storePixels<Whole>(d, r, mask);
 }
