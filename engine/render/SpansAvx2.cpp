@@ -133,8 +133,8 @@ FW_AVX2 inline Taps pairedTaps(const uint8_t* upper, const uint8_t* lower, __m25
     t.down = weight64(_mm256_sub_epi32(cv, yHigh), k);
     alignas(32) uint64_t pairs[4];
     _mm256_store_si256(reinterpret_cast<__m256i*>(pairs), _mm256_madd_epi16(_mm256_or_si256(x, yHigh), k.xyToIndex));
-    // Read back two at a time: fewer loads than eight, and no extracts from the register.
-    asm("" : "+m"(pairs));
+    // Taken out two at a time (the compiler extracts them from the register): half the
+    // extracts of one at a time.
     const uint32_t at[8] = {static_cast<uint32_t>(pairs[0]), static_cast<uint32_t>(pairs[0] >> 32),
                             static_cast<uint32_t>(pairs[1]), static_cast<uint32_t>(pairs[1] >> 32),
                             static_cast<uint32_t>(pairs[2]), static_cast<uint32_t>(pairs[2] >> 32),
