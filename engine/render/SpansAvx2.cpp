@@ -1,6 +1,7 @@
-// The AVX2 row routines: four filtered or eight copied pixels at a time, with the same
-// integer steps as the SSE2 routines, so the bytes are the same. Built for AVX2 function by
-// function, so the rest of the program keeps running on CPUs without it.
+// The AVX2 row routines: eight filtered or copied pixels at a time. The bytes are those of
+// the plain routines: the same integer arithmetic, in shorter forms only where they give the
+// same result for every input. Built for AVX2 function by function, so the rest of the
+// program keeps running on CPUs without it.
 #include "engine/render/Spans.h"
 
 #include <algorithm>
@@ -14,40 +15,17 @@
 namespace fw::pixel {
 namespace {
 
+// x / 255 rounded, for x in [0, 255 * 255]: (x + 128) × 257 / 65536 gives the same
+// quotient as div255()'s two shifts for every such x, in two steps instead of four.
 FW_AVX2 inline __m256i div255x16(__m256i x) {
-    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
-}
-
-FW_AVX2 inline __m256i twoHalves(__m128i low, __m128i high) {
-    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
-}
-
-// The two texels at each of four texel indices: halves pixels 0 1 | 2 3. (Loads, not a
-// gather: gathers are slower on many CPUs.)
-FW_AVX2 inline __m128i texelPair(const uint8_t* row, int index) {
-    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * static_cast<size_t>(static_cast<uint32_t>(index))));
-}
-
-FW_AVX2 inline __m256i texelPairs(const uint8_t* row, __m128i texel) {
-    __m128i p01 = _mm_unpacklo_epi64(texelPair(row, _mm_cvtsi128_si32(texel)), texelPair(row, _mm_extract_epi32(texel, 1)));
-    __m128i p23 = _mm_unpacklo_epi64(texelPair(row, _mm_extract_epi32(texel, 2)), texelPair(row, _mm_extract_epi32(texel, 3)));
-    return twoHalves(p01, p23);
-}
-
-// Two bilinear samples (one a half) from their top and bottom texel pairs: as inside16().
-FW_AVX2 inline __m256i bilinearTwo(__m256i top, __m256i bottom, __m256i wy, __m256i wx) {
-    const __m256i c256 = _mm256_set1_epi16(256);
-    __m256i cols = _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(top, _mm256_sub_epi16(c256, wy)), _mm256_mullo_epi16(bottom, wy)), 8);
-    __m256i right = _mm256_srli_si256(cols, 8);
-    return _mm256_srli_epi16(
-        _mm256_add_epi16(_mm256_mullo_epi16(cols, _mm256_sub_epi16(c256, wx)), _mm256_mullo_epi16(right, wx)), 8);
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
 // What the destination keeps under a source of alpha a: d × (255 − a) / 255.
 FW_AVX2 inline __m256i keptUnder(__m256i d16, __m256i s16) {
-    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xFF), 0xFF);
+    const __m256i alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6,
+                                            7, 14, 15, 14, 15, 14, 15, 14, 15);
+    __m256i a = _mm256_shuffle_epi8(s16, alphas);
     return div255x16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
 }
 
@@ -57,89 +35,284 @@ FW_AVX2 inline __m256i modulate4(const Modulate& m) {
     return _mm256_broadcastsi128_si256(_mm_unpacklo_epi64(one, one));
 }
 
-// Four texels (16-bit lanes, pixels 0 1 | 2 3) modulated and blended onto the four pixels at
-// d: shade16() four times over.
-template <BlendMode B, ModKind K>
-FW_AVX2 inline void shade4(uint8_t* d, __m256i s16, __m256i mod16) {
-    if constexpr (K != ModKind::None) s16 = div255x16(_mm256_mullo_epi16(s16, mod16));
-    __m128i d8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-    __m256i out16 = s16;
-    if constexpr (B == BlendMode::Alpha) out16 = _mm256_add_epi16(s16, keptUnder(_mm256_cvtepu8_epi16(d8), s16));
-    // Packed per 128-bit half; the 64-bit quarters 0 and 2 hold pixels 0 1 and 2 3.
-    __m128i r = _mm256_castsi256_si128(_mm256_permute4x64_epi64(_mm256_packus_epi16(out16, out16), 0x08));
-    if constexpr (B == BlendMode::Additive) r = _mm_adds_epu8(r, d8);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), r);
+// ---- eight bilinear samples at a time
+//
+// Eight pixels' texels sit in 32-bit words in pixel order (0-3 in the low half, 4-7 in the
+// high one). Widened to 16-bit lanes, the "low" register holds pixels 0 1 | 4 5 and the
+// "high" one 2 3 | 6 7, which packs back into pixel order.
+
+// What every group of a row uses. Kept in memory and hidden from the optimiser, so that each
+// use is an operand read from the stack rather than a constant rebuilt inside the loop.
+struct RowConstants {
+    // The picture, for pairedTaps(): the last texel's position (16.16), the last column
+    // and row a pair of texels may start at, and (1, width) as 16-bit pairs.
+    __m256i lastU, lastV, lastLeft, lastTop, xyToIndex;
+    // For clampedTaps(): the last column and row, and the width.
+    __m256i lastX, lastY, width;
+    __m256i uStep, vStep;  // eight pixels along the row
+    __m256i tint;          // the tint and opacity for four pixels in 16-bit lanes
+    __m256i one, weightBits, fraction, alphaMask, half, by257, full, alphaWords;
+    __m256i lane;  // 0 to 7
+
+    FW_AVX2 RowConstants(const Image& img, int32_t du, int32_t dv, const Modulate& m) {
+        const int w = img.width, h = img.height;
+        lastU = _mm256_set1_epi32((w - 1) << 16);
+        lastV = _mm256_set1_epi32((h - 1) << 16);
+        lastLeft = _mm256_set1_epi32(w - 2);
+        lastTop = _mm256_set1_epi32(h - 2);
+        xyToIndex = _mm256_set1_epi32(static_cast<int>((static_cast<uint32_t>(w) << 16) | 1u));
+        lastX = _mm256_set1_epi32(w - 1);
+        lastY = _mm256_set1_epi32(h - 1);
+        width = _mm256_set1_epi32(w);
+        uStep = _mm256_set1_epi32(static_cast<int32_t>(8u * static_cast<uint32_t>(du)));
+        vStep = _mm256_set1_epi32(static_cast<int32_t>(8u * static_cast<uint32_t>(dv)));
+        tint = modulate4(m);
+        one = _mm256_set1_epi32(1);
+        weightBits = _mm256_set1_epi32(0x7FC0);
+        fraction = _mm256_set1_epi32(0xFFFF);
+        alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+        half = _mm256_set1_epi16(128);
+        by257 = _mm256_set1_epi16(257);
+        full = _mm256_set1_epi16(255);
+        alphaWords = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6, 7, 6, 7, 6, 7,
+                                      14, 15, 14, 15, 14, 15, 14, 15);
+        lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    }
+};
+
+// The four texels under each of eight samples, each as eight RGBA words, and the samples'
+// weights × 64 across and down, in both words of each pixel's 32 bits.
+struct Taps {
+    __m256i topLeft, topRight, bottomLeft, bottomRight;
+    __m256i across, down;
+};
+
+FW_AVX2 inline __m256i clampTo(__m256i x, __m256i low, __m256i high) {
+    return _mm256_min_epi32(_mm256_max_epi32(x, low), high);
 }
 
-// Sixteen bytes that pick the same 16-bit word for all eight lanes of each half: word
-// `low` in the low half, word `high` in the high one.
-FW_AVX2 inline __m256i wordPicker(int low, int high) {
-    auto b = [](int w, int k) { return static_cast<char>(2 * w + (k & 1)); };
-    return _mm256_setr_epi8(b(low, 0), b(low, 1), b(low, 0), b(low, 1), b(low, 0), b(low, 1), b(low, 0), b(low, 1),
-                            b(low, 0), b(low, 1), b(low, 0), b(low, 1), b(low, 0), b(low, 1), b(low, 0), b(low, 1),
-                            b(high, 0), b(high, 1), b(high, 0), b(high, 1), b(high, 0), b(high, 1), b(high, 0),
-                            b(high, 1), b(high, 0), b(high, 1), b(high, 0), b(high, 1), b(high, 0), b(high, 1),
-                            b(high, 0), b(high, 1));
+// The weight × 64 of a 16.16 position (its fraction's top eight bits, or 256 for a whole
+// texel, see pairedTaps()) in both 16-bit halves.
+FW_AVX2 inline __m256i weight64(__m256i fraction, const RowConstants& k) {
+    __m256i w = _mm256_and_si256(_mm256_srli_epi32(fraction, 2), k.weightBits);
+    return _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
+}
+
+FW_AVX2 inline __m128i twoPairs(const uint8_t* row, uint32_t a, uint32_t b) {
+    __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * static_cast<size_t>(a)));
+    return _mm_castpd_si128(
+        _mm_loadh_pd(_mm_castsi128_pd(low), reinterpret_cast<const double*>(row + 4 * static_cast<size_t>(b))));
+}
+
+// The texel pairs starting at the texels `at` of `row`, split into left and right texels in
+// pixel order.
+FW_AVX2 inline void loadPairs(const uint8_t* row, const uint32_t* at, __m256i& left, __m256i& right) {
+    // Halves: pixels 0 1 | 4 5 and 2 3 | 6 7, two texels each.
+    __m256i a =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(twoPairs(row, at[0], at[1])), twoPairs(row, at[4], at[5]), 1);
+    __m256i b =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(twoPairs(row, at[2], at[3])), twoPairs(row, at[6], at[7]), 1);
+    left = _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0x88));
+    right = _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), 0xDD));
+}
+
+// Pictures at least two texels wide and high, below 32768: each sample's position is held
+// to the picture, then its left and top texels are those of the pair that ends at it. A
+// position past the last texel becomes that texel's with weight 256 (all of the second of
+// the pair), one before the first becomes the first's with weight 0: the same colour as the
+// plain sampler's clamped texels, with every load two whole texels inside the picture.
+FW_AVX2 inline Taps pairedTaps(const uint8_t* upper, const uint8_t* lower, __m256i uu, __m256i vv,
+                               const RowConstants& k) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i cu = clampTo(uu, zero, k.lastU), cv = clampTo(vv, zero, k.lastV);
+    __m256i x = _mm256_min_epi32(_mm256_srli_epi32(cu, 16), k.lastLeft);
+    __m256i y = _mm256_min_epi32(_mm256_srli_epi32(cv, 16), k.lastTop);
+    __m256i xHigh = _mm256_slli_epi32(x, 16), yHigh = _mm256_slli_epi32(y, 16);
+    Taps t;
+    t.across = weight64(_mm256_sub_epi32(cu, xHigh), k);
+    t.down = weight64(_mm256_sub_epi32(cv, yHigh), k);
+    alignas(32) uint64_t pairs[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(pairs), _mm256_madd_epi16(_mm256_or_si256(x, yHigh), k.xyToIndex));
+    // Taken out two at a time (the compiler extracts them from the register): half the
+    // extracts of one at a time.
+    const uint32_t at[8] = {static_cast<uint32_t>(pairs[0]), static_cast<uint32_t>(pairs[0] >> 32),
+                            static_cast<uint32_t>(pairs[1]), static_cast<uint32_t>(pairs[1] >> 32),
+                            static_cast<uint32_t>(pairs[2]), static_cast<uint32_t>(pairs[2] >> 32),
+                            static_cast<uint32_t>(pairs[3]), static_cast<uint32_t>(pairs[3] >> 32)};
+    loadPairs(upper, at, t.topLeft, t.topRight);
+    loadPairs(lower, at, t.bottomLeft, t.bottomRight);
+    return t;
+}
+
+FW_AVX2 inline __m256i gather(const int* texels, __m256i index) { return _mm256_i32gather_epi32(texels, index, 4); }
+
+// Any picture (one texel wide or high, or huge): columns and rows clamped one by one, as the
+// plain sampler does at the picture's edges.
+FW_AVX2 inline Taps clampedTaps(const int* texels, __m256i uu, __m256i vv, const RowConstants& k) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i x0 = _mm256_srai_epi32(uu, 16), y0 = _mm256_srai_epi32(vv, 16);
+    __m256i x1 = clampTo(_mm256_add_epi32(x0, k.one), zero, k.lastX);
+    __m256i y1 = clampTo(_mm256_add_epi32(y0, k.one), zero, k.lastY);
+    x0 = clampTo(x0, zero, k.lastX);
+    y0 = clampTo(y0, zero, k.lastY);
+    __m256i top = _mm256_mullo_epi32(y0, k.width), bottom = _mm256_mullo_epi32(y1, k.width);
+    return {gather(texels, _mm256_add_epi32(top, x0)),     gather(texels, _mm256_add_epi32(top, x1)),
+            gather(texels, _mm256_add_epi32(bottom, x0)),  gather(texels, _mm256_add_epi32(bottom, x1)),
+            weight64(_mm256_and_si256(uu, k.fraction), k), weight64(_mm256_and_si256(vv, k.fraction), k)};
+}
+
+// a + (b − a) × f / 256 rounded down, f in [0, 256] given × 64: the same as
+// (a × (256 − f) + b × f) / 256, the plain sampler's blend, in one multiply.
+FW_AVX2 inline __m256i lerp16(__m256i a, __m256i b, __m256i f64) {
+    return _mm256_add_epi16(a, _mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(b, a), 2), f64));
+}
+
+// Bytes to 16-bit lanes: the low (h = 0) or high (h = 1) four of each half.
+FW_AVX2 inline __m256i widenHalf(__m256i x, int h) {
+    const __m256i zero = _mm256_setzero_si256();
+    return h ? _mm256_unpackhi_epi8(x, zero) : _mm256_unpacklo_epi8(x, zero);
+}
+
+struct Samples {
+    __m256i low, high;  // 16-bit lanes: pixels 0 1 | 4 5 and 2 3 | 6 7
+};
+
+// Column blend then row blend, as the plain sampler.
+FW_AVX2 inline Samples bilinearEight(const Taps& t) {
+    Samples s;
+    for (int h = 0; h < 2; ++h) {
+        // Each pixel's weights over its four channel lanes.
+        __m256i across = h ? _mm256_unpackhi_epi32(t.across, t.across) : _mm256_unpacklo_epi32(t.across, t.across);
+        __m256i down = h ? _mm256_unpackhi_epi32(t.down, t.down) : _mm256_unpacklo_epi32(t.down, t.down);
+        __m256i left = lerp16(widenHalf(t.topLeft, h), widenHalf(t.bottomLeft, h), down);
+        __m256i right = lerp16(widenHalf(t.topRight, h), widenHalf(t.bottomRight, h), down);
+        (h ? s.high : s.low) = lerp16(left, right, across);
+    }
+    return s;
+}
+
+// What to do with eight samples before any arithmetic: their four texels all clear (nothing
+// to draw), all opaque, or anything else.
+enum class Cover { Clear, Opaque, Mixed };
+
+FW_AVX2 inline Cover coverOf(const Taps& c, const RowConstants& k) {
+    __m256i any = _mm256_or_si256(_mm256_or_si256(c.topLeft, c.topRight), _mm256_or_si256(c.bottomLeft, c.bottomRight));
+    if (_mm256_testz_si256(any, any)) return Cover::Clear;
+    __m256i all =
+        _mm256_and_si256(_mm256_and_si256(c.topLeft, c.topRight), _mm256_and_si256(c.bottomLeft, c.bottomRight));
+    return _mm256_testc_si256(all, k.alphaMask) ? Cover::Opaque : Cover::Mixed;
+}
+
+// x / 255 rounded in every 16-bit lane, as div255x16().
+FW_AVX2 inline __m256i div255(__m256i x, const RowConstants& k) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, k.half), k.by257);
+}
+
+// Eight pixels of the destination, or the first ones the mask picks.
+template <bool Whole>
+FW_AVX2 inline __m256i loadPixels(const uint8_t* d, __m256i mask) {
+    if constexpr (Whole) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    return _mm256_maskload_epi32(reinterpret_cast<const int*>(d), mask);
+}
+template <bool Whole>
+FW_AVX2 inline void storePixels(uint8_t* d, __m256i x, __m256i mask) {
+    if constexpr (Whole) _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), x);
+    else _mm256_maskstore_epi32(reinterpret_cast<int*>(d), mask, x);
+}
+
+// Premultiplied s over d, in 16-bit lanes: s + d × (255 − s's alpha) / 255.
+FW_AVX2 inline __m256i over(__m256i d16, __m256i s16, const RowConstants& k) {
+    __m256i kept = _mm256_sub_epi16(k.full, _mm256_shuffle_epi8(s16, k.alphaWords));
+    return _mm256_add_epi16(s16, div255(_mm256_mullo_epi16(d16, kept), k));
+}
+
+// Eight samples modulated and blended onto the pixels at d: shade16() eight times over.
+// `opaque`: every sample is opaque after modulating, so it simply replaces the pixel.
+template <BlendMode B, ModKind K, bool Whole>
+FW_AVX2 inline void shadeEight(uint8_t* d, Samples s, bool opaque, __m256i mask, const RowConstants& k) {
+    if constexpr (K != ModKind::None) {
+        s.low = div255(_mm256_mullo_epi16(s.low, k.tint), k);
+        s.high = div255(_mm256_mullo_epi16(s.high, k.tint), k);
+    }
+    if (B == BlendMode::Alpha && opaque) {
+        storePixels<Whole>(d, _mm256_packus_epi16(s.low, s.high), mask);
+        return;
+    }
+    __m256i dst = loadPixels<Whole>(d, mask), r;
+    if constexpr (B == BlendMode::Additive) {
+        r = _mm256_adds_epu8(_mm256_packus_epi16(s.low, s.high), dst);
+    } else {
+        r = _mm256_packus_epi16(over(widenHalf(dst, 0), s.low, k), over(widenHalf(dst, 1), s.high, k));
+    }
+    storePixels<Whole>(d, r, mask);
+}
+
+// Eight pixels at d (Whole), or those of them the mask picks, from their texels.
+template <BlendMode B, ModKind K, bool Whole>
+FW_AVX2 inline void shadeTaps(uint8_t* d, const Taps& t, bool opaqueStays, __m256i mask, const RowConstants& k) {
+    Cover cover = coverOf(t, k);
+    if (cover != Cover::Clear)
+        shadeEight<B, K, Whole>(d, bilinearEight(t), opaqueStays && cover == Cover::Opaque, mask, k);
+}
+
+struct PairedTapsAt {
+    const uint8_t* upper;
+    const uint8_t* lower;
+    FW_AVX2 Taps operator()(__m256i uu, __m256i vv, const RowConstants& k) const {
+        return pairedTaps(upper, lower, uu, vv, k);
+    }
+};
+struct ClampedTapsAt {
+    const int* texels;
+    FW_AVX2 Taps operator()(__m256i uu, __m256i vv, const RowConstants& k) const {
+        return clampedTaps(texels, uu, vv, k);
+    }
+};
+
+// The row's groups of eight, at positions uu, vv less half a texel. Each group's texels are
+// loaded while the group before is drawn, so that whether it is clear is known by the time
+// that is asked, instead of waiting on its loads. The samples of pixels past the row's end
+// are taken inside the picture too, and not stored.
+// (Inlined by force: called once a row, it measured far slower as a function of its own.)
+template <BlendMode B, ModKind K, class TapsAt>
+__attribute__((always_inline)) FW_AVX2 inline void filteredGroups(uint8_t* dst, int n, __m256i uu, __m256i vv,
+                                                                  bool opaqueStays, const RowConstants& k,
+                                                                  TapsAt tapsAt) {
+    Taps t = tapsAt(uu, vv, k);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uu = _mm256_add_epi32(uu, k.uStep);
+        vv = _mm256_add_epi32(vv, k.vStep);
+        Taps next = tapsAt(uu, vv, k);
+        shadeTaps<B, K, true>(dst + 4 * i, t, opaqueStays, k.lane, k);
+        t = next;
+    }
+    if (i < n)
+        shadeTaps<B, K, false>(dst + 4 * i, t, opaqueStays, _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), k.lane), k);
 }
 
 template <BlendMode B, ModKind K>
 FW_AVX2 void filteredAnyAvx2(uint8_t* dst, int n, const Image& img, int32_t u, int32_t v, int32_t du, int32_t dv,
                              const Modulate& m) {
-    const Sampler sampler(img);
-    const __m128i mod8 = modulate16(m);
-    int i = 0;
-    if (img.width >= 2 && img.height >= 2) {
-        const uint8_t* upperRow = img.rgba.data();
-        const uint8_t* lowerRow = upperRow + static_cast<size_t>(img.width) * 4;
-        const __m256i mod16 = modulate4(m), zero = _mm256_setzero_si256();
-        const __m128i half = _mm_set1_epi32(0x8000), low8 = _mm_set1_epi32(0xFF);
-        // The last column and row a sample's left and top texels may be in.
-        const __m128i maxX = _mm_set1_epi32(img.width - 2), maxY = _mm_set1_epi32(img.height - 2);
-        const __m128i width = _mm_set1_epi32(img.width);
-        const __m128i uStep = _mm_setr_epi32(0, du, static_cast<int32_t>(2u * static_cast<uint32_t>(du)),
-                                             static_cast<int32_t>(3u * static_cast<uint32_t>(du)));
-        const __m128i vStep = _mm_setr_epi32(0, dv, static_cast<int32_t>(2u * static_cast<uint32_t>(dv)),
-                                             static_cast<int32_t>(3u * static_cast<uint32_t>(dv)));
-        const __m256i pickX02 = wordPicker(0, 2), pickX13 = wordPicker(1, 3);
-        const __m256i pickY02 = wordPicker(4, 6), pickY13 = wordPicker(5, 7);
-        for (; i + 4 <= n; i += 4) {
-            __m128i uu = _mm_sub_epi32(_mm_add_epi32(_mm_set1_epi32(u), uStep), half);
-            __m128i vv = _mm_sub_epi32(_mm_add_epi32(_mm_set1_epi32(v), vStep), half);
-            __m128i x0 = _mm_srai_epi32(uu, 16), y0 = _mm_srai_epi32(vv, 16);
-            // Unsigned: a negative column is far past the last one.
-            __m128i inX = _mm_cmpeq_epi32(_mm_min_epu32(x0, maxX), x0);
-            __m128i inY = _mm_cmpeq_epi32(_mm_min_epu32(y0, maxY), y0);
-            if (_mm_movemask_epi8(_mm_and_si128(inX, inY)) != 0xFFFF) {
-                // Near the picture's edge: clamped samples, one at a time.
-                for (int k = 0; k < 4; ++k, u += du, v += dv)
-                    shade16<B, K>(dst + 4 * (i + k), sampler.bilinear16(u, v), mod8);
-                continue;
-            }
-            __m128i texel = _mm_add_epi32(_mm_mullo_epi32(y0, width), x0);
-            // Each pixel's two top texels and two bottom ones: halves pixels 0 1 | 2 3.
-            __m256i upper = texelPairs(upperRow, texel), lower = texelPairs(lowerRow, texel);
-            __m128i fx = _mm_and_si128(_mm_srli_epi32(uu, 8), low8), fy = _mm_and_si128(_mm_srli_epi32(vv, 8), low8);
-            __m256i weights = _mm256_broadcastsi128_si256(_mm_packus_epi32(fx, fy));
-            // Unpacked, the low register holds pixels 0 | 2 and the high one pixels 1 | 3.
-            __m256i even = bilinearTwo(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero),
-                                       _mm256_shuffle_epi8(weights, pickY02), _mm256_shuffle_epi8(weights, pickX02));
-            __m256i odd = bilinearTwo(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero),
-                                      _mm256_shuffle_epi8(weights, pickY13), _mm256_shuffle_epi8(weights, pickX13));
-            shade4<B, K>(dst + 4 * i, _mm256_unpacklo_epi64(even, odd), mod16);
-            u = static_cast<int32_t>(static_cast<uint32_t>(u) + static_cast<uint32_t>(du) * 4);
-            v = static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(dv) * 4);
-        }
-    }
-    for (; i < n; ++i, u += du, v += dv) shade16<B, K>(dst + 4 * i, sampler.bilinear16(u, v), mod8);
+    const int w = img.width, h = img.height;
+    if (n <= 0 || w <= 0 || h <= 0) return;
+    RowConstants k(img, du, dv, m);
+    asm("" : "+m"(k));
+    // A clear texel stays clear; an opaque one stays opaque unless faded.
+    const bool opaqueStays = K == ModKind::None || (K == ModKind::Full && m.a == 255);
+    // Texel positions less half a texel, stepped with the same wrap-around as the plain row.
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(u) - 0x8000u)),
+                                  _mm256_mullo_epi32(lane, _mm256_set1_epi32(du)));
+    __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(v) - 0x8000u)),
+                                  _mm256_mullo_epi32(lane, _mm256_set1_epi32(dv)));
+    const uint8_t* upper = img.rgba.data();
+    if (w >= 2 && h >= 2 && w < 32768 && h < 32768)
+        filteredGroups<B, K>(dst, n, uu, vv, opaqueStays, k, PairedTapsAt{upper, upper + 4 * static_cast<size_t>(w)});
+    else filteredGroups<B, K>(dst, n, uu, vv, opaqueStays, k, ClampedTapsAt{reinterpret_cast<const int*>(upper)});
 }
 
 FW_AVX2 inline __m256i loadEight(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
-
-// Bytes to 16-bit lanes: the low (h = 0) or high (h = 1) four of each half.
-FW_AVX2 inline __m256i widen(__m256i x, int h) {
-    const __m256i zero = _mm256_setzero_si256();
-    return h ? _mm256_unpackhi_epi8(x, zero) : _mm256_unpacklo_epi8(x, zero);
-}
 
 // (a × wa + b × wb) / 256 in every lane, wa + wb = 256.
 FW_AVX2 inline __m256i verticalBlend(__m256i a, __m256i b, __m256i wa, __m256i wb) {
@@ -160,10 +333,10 @@ FW_AVX2 inline void shiftedEight(uint8_t* d, const uint8_t* upper, const uint8_t
     __m256i b = Down ? loadEight(lower) : zero, b1 = Down && Across ? loadEight(lower + 4) : zero;
     __m256i half[2];
     for (int h = 0; h < 2; ++h) {
-        __m256i left = Down ? verticalBlend(widen(a, h), widen(b, h), wy0, wy) : widen(a, h);
+        __m256i left = Down ? verticalBlend(widenHalf(a, h), widenHalf(b, h), wy0, wy) : widenHalf(a, h);
         __m256i s16 = left;
         if constexpr (Across) {
-            __m256i right = Down ? verticalBlend(widen(a1, h), widen(b1, h), wy0, wy) : widen(a1, h);
+            __m256i right = Down ? verticalBlend(widenHalf(a1, h), widenHalf(b1, h), wy0, wy) : widenHalf(a1, h);
             s16 = verticalBlend(left, right, wx0, wx);  // the same blend, across
         }
         if constexpr (K != ModKind::None) s16 = div255x16(_mm256_mullo_epi16(s16, mod16));
@@ -261,9 +434,8 @@ FW_AVX2 void copiedAvx2(uint8_t* dst, const uint8_t* src, int n, const Modulate&
             __m256i dLo = keptUnder(_mm256_unpacklo_epi8(d, zero), sLo);
             __m256i dHi = keptUnder(_mm256_unpackhi_epi8(d, zero), sHi);
             if constexpr (K == ModKind::None)
-                r = _mm256_add_epi8(_mm256_packus_epi16(dLo, dHi), s);  // as blendOverRow()
-            else
-                r = _mm256_packus_epi16(_mm256_add_epi16(sLo, dLo), _mm256_add_epi16(sHi, dHi));  // as shade16()
+                r = _mm256_add_epi8(_mm256_packus_epi16(dLo, dHi), s);                             // as blendOverRow()
+            else r = _mm256_packus_epi16(_mm256_add_epi16(sLo, dLo), _mm256_add_epi16(sHi, dHi));  // as shade16()
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 4 * i), r);
     }
@@ -287,9 +459,11 @@ RowKernels kernels() {
 RowKernels avx2RowKernels(BlendMode blend, ModKind kind) {
     bool add = blend == BlendMode::Additive;
     switch (kind) {
-        case ModKind::None: return add ? kernels<BlendMode::Additive, ModKind::None>() : kernels<BlendMode::Alpha, ModKind::None>();
+        case ModKind::None:
+            return add ? kernels<BlendMode::Additive, ModKind::None>() : kernels<BlendMode::Alpha, ModKind::None>();
         case ModKind::Uniform:
-            return add ? kernels<BlendMode::Additive, ModKind::Uniform>() : kernels<BlendMode::Alpha, ModKind::Uniform>();
+            return add ? kernels<BlendMode::Additive, ModKind::Uniform>()
+                       : kernels<BlendMode::Alpha, ModKind::Uniform>();
         case ModKind::Full: break;
     }
     return add ? kernels<BlendMode::Additive, ModKind::Full>() : kernels<BlendMode::Alpha, ModKind::Full>();

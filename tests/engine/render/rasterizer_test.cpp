@@ -2,12 +2,16 @@
 // drawing in bands gives the same bytes as drawing whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
@@ -280,6 +284,34 @@ struct BusyList {
             if (i % 5 == 0) q.blend = BlendMode::Additive;
             list.add(q);
         }
+        addSmallAndMirrored(rng, colours);
+    }
+
+    // Pictures one and two texels wide or high, and pictures shown mirrored, scaled down
+    // and up, turned, with samples running off every edge.
+    void addSmallAndMirrored(std::mt19937& rng, const Color4B (&colours)[4]) {
+        const std::pair<int, int> sizes[] = {{1, 1}, {1, 6}, {6, 1}, {2, 2}, {2, 9}, {9, 2}};
+        std::uniform_int_distribution<int> byte(0, 255);
+        for (auto [w, h] : sizes) {
+            auto t = texture(w, h, {0, 0, 0, 0});
+            auto img = std::const_pointer_cast<Image>(t->image);
+            for (size_t k = 0; k < img->rgba.size(); k += 4) {
+                int a = byte(rng) < 60 ? 0 : byte(rng);
+                for (int c = 0; c < 3; ++c) img->rgba[k + c] = uint8_t(byte(rng) * a / 255);
+                img->rgba[k + 3] = uint8_t(a);
+            }
+            textures.push_back(std::move(t));
+        }
+        std::uniform_real_distribution<float> pos(-40, 340), size(3, 200), angle(-180, 180);
+        for (int i = 0; i < 60; ++i) {
+            const Texture* t = textures[i % textures.size()].get();
+            DrawQuad q = i % 2 ? rotated(pos(rng), pos(rng), size(rng), size(rng), angle(rng), t, colours[i % 4])
+                               : rect(pos(rng), pos(rng), size(rng), size(rng), t, colours[(i / 2) % 4]);
+            if (i % 3 == 0) std::swap(q.uv[0], q.uv[1]), std::swap(q.uv[2], q.uv[3]);  // mirrored
+            if (i % 4 == 1) std::swap(q.uv[0], q.uv[2]), std::swap(q.uv[1], q.uv[3]);  // upside down
+            if (i % 5 == 2) q.blend = BlendMode::Additive;
+            list.add(q);
+        }
     }
 };
 
@@ -304,6 +336,121 @@ TEST(Rasterizer, EverySpanPathGivesTheSameBytes) {
         EXPECT_EQ(other.rgba, plain.rgba) << spanPathName(path) << " against plain";
     }
     setSpanPath(best);
+}
+
+// A picture of random premultiplied texels with runs of clear and of opaque ones.
+std::shared_ptr<Image> randomPicture(int w, int h, std::mt19937& rng) {
+    auto img = std::make_shared<Image>(w, h);
+    std::uniform_int_distribution<int> byte(0, 255), run(0, 3);
+    int kind = 0;
+    for (size_t k = 0; k < img->rgba.size(); k += 4) {
+        if (k % 28 == 0) kind = run(rng);
+        int a = kind == 0 ? 0 : kind == 1 ? 255 : byte(rng);
+        for (int c = 0; c < 3; ++c) img->rgba[k + c] = uint8_t(byte(rng) * a / 255);
+        img->rgba[k + 3] = uint8_t(a);
+    }
+    return img;
+}
+
+// One row of a picture: where the first pixel's centre falls on it in texels (texel centres
+// at .5) and how far each next pixel steps.
+struct RowCase {
+    const char* name;
+    int w, h;
+    double u, v, du, dv;
+    int n;
+    Color4B color;
+    BlendMode blend;
+};
+
+constexpr Color4B kWhite{255, 255, 255, 255}, kFaded{255, 255, 255, 140}, kTinted{90, 200, 255, 255},
+    kTintedFaded{30, 250, 120, 77};
+constexpr BlendMode kAlpha = BlendMode::Alpha, kAdd = BlendMode::Additive;
+
+const RowCase kRowCases[] = {
+    {"turned", 40, 31, 3.3, 2.1, 0.71, 0.52, 53, kWhite, kAlpha},
+    {"turnedSteeply", 40, 31, 20.5, 0.3, -0.2, 0.97, 33, kTinted, kAlpha},
+    {"scaledUp", 40, 31, 0.2, 5.5, 0.37, 0, 100, kWhite, kAlpha},
+    {"scaledDown", 77, 60, 0.1, 7.7, 2.6, 0, 29, kWhite, kAlpha},
+    {"scaledDownAndTurned", 77, 60, 1.5, 58.0, 1.9, -2.1, 27, kTintedFaded, kAlpha},
+    {"mirrored", 40, 31, 39.9, 4.4, -0.8, 0, 50, kWhite, kAlpha},
+    {"mirroredAndUpsideDown", 40, 31, 39.5, 30.5, -0.6, -0.3, 60, kTinted, kAlpha},
+    {"fadedEvenly", 40, 31, 3.3, 2.1, 0.71, 0.52, 53, kFaded, kAlpha},
+    {"tintedPerChannel", 40, 31, 3.3, 2.1, 0.71, 0.52, 53, kTinted, kAlpha},
+    {"tintedAndFaded", 40, 31, 3.3, 2.1, 0.71, 0.52, 53, kTintedFaded, kAlpha},
+    {"additive", 40, 31, 3.3, 2.1, 0.71, 0.52, 53, kWhite, kAdd},
+    {"additiveFaded", 40, 31, 3.3, 2.1, 0.71, 0.52, 53, kFaded, kAdd},
+    {"additiveTinted", 40, 31, 3.3, 2.1, 0.71, 0.52, 53, kTintedFaded, kAdd},
+    {"oneTexel", 1, 1, -2.0, -1.0, 0.3, 0.2, 21, kTinted, kAlpha},
+    {"oneWide", 1, 9, 0.4, -1.0, 0.05, 0.4, 30, kWhite, kAlpha},
+    {"oneHigh", 9, 1, -1.0, 0.7, 0.4, 0.05, 30, kFaded, kAdd},
+    {"twoByTwo", 2, 2, -0.5, -0.5, 0.1, 0.12, 35, kWhite, kAlpha},
+    {"twoWide", 2, 7, 0.0, 0.0, 0.07, 0.25, 33, kTinted, kAlpha},
+    {"twoHigh", 7, 2, 0.0, 2.5, 0.25, -0.07, 33, kWhite, kAdd},
+    {"inFromTheLeft", 40, 31, -20.0, 10.2, 0.9, 0, 70, kWhite, kAlpha},
+    {"outOnTheRight", 40, 31, 30.0, 10.2, 0.9, 0, 70, kWhite, kAlpha},
+    {"inFromTheTop", 40, 31, 10.0, -15.0, 0.1, 0.8, 70, kTinted, kAlpha},
+    {"outAtTheBottom", 40, 31, 10.0, 25.0, 0.1, 0.8, 70, kTinted, kAlpha},
+    {"acrossEveryCorner", 40, 31, -10.0, -10.0, 0.6, 0.5, 110, kTintedFaded, kAlpha},
+    {"backAcrossEveryCorner", 40, 31, 50.0, 41.0, -0.6, -0.5, 110, kWhite, kAdd},
+    {"farBeforeThePicture", 40, 31, -30000.0, -20000.0, 3.1, 2.2, 40, kWhite, kAlpha},
+    {"farPastThePicture", 40, 31, 30000.0, 20000.0, -3.1, 2.2, 40, kTinted, kAlpha},
+    {"ownSizeOnTexelCentres", 40, 31, 0.5, 3.5, 1, 0, 40, kTinted, kAlpha},
+    {"ownSizeBetweenTexels", 40, 31, -3.3, 3.8, 1, 0, 50, kWhite, kAlpha},
+    {"ownSizePastTheBottom", 40, 31, 2.3, 30.8, 1, 0, 30, kWhite, kAdd},
+    {"wide", 33000, 2, 32980.3, 0.7, 0.9, 0.01, 30, kTinted, kAlpha},
+    {"onePixel", 40, 31, 3.3, 2.1, 0.71, 0.52, 1, kWhite, kAlpha},
+    {"sevenPixels", 40, 31, 3.3, 2.1, 0.71, 0.52, 7, kWhite, kAlpha},
+    {"ninePixels", 40, 31, 3.3, 2.1, 0.71, 0.52, 9, kTinted, kAdd},
+};
+
+int32_t fixed16(double texels) { return static_cast<int32_t>(std::lround(texels * 65536)); }
+
+// The row drawn by `path` over `under`.
+std::vector<uint8_t> drawnRow(SpanPath path, const RowCase& c, const Image& picture,
+                              const std::vector<uint8_t>& under) {
+    const pixel::Modulate m = pixel::Modulate::of(c.color);
+    std::vector<uint8_t> row = under;
+    pixel::rowKernels(path, c.blend, m.kind)
+        .filtered(row.data(), c.n, picture, fixed16(c.u), fixed16(c.v), fixed16(c.du), fixed16(c.dv), m);
+    return row;
+}
+
+// Every row case and as many random ones against the plain row; the destination row has a
+// guard pixel past its end, which no path may touch.
+TEST(Rasterizer, EverySpanPathGivesTheSameBytesRowByRow) {
+    std::mt19937 rng(23);
+    std::vector<RowCase> cases(std::begin(kRowCases), std::end(kRowCases));
+    std::uniform_int_distribution<int> size(0, 5), count(1, 90), byte(0, 255), blend(0, 3);
+    std::uniform_real_distribution<double> step(-3, 3);
+    const int sizes[] = {1, 2, 3, 8, 37, 64};
+    const Color4B colours[] = {kWhite, kFaded, kTinted, kTintedFaded};
+    for (int i = 0; i < 1500; ++i) {
+        RowCase c{"random", sizes[size(rng)], sizes[size(rng)], 0, 0, 0, 0, count(rng), colours[i % 4],
+                  blend(rng) == 0 ? kAdd : kAlpha};
+        std::uniform_real_distribution<double> across(-c.w, 2.0 * c.w), down(-c.h, 2.0 * c.h);
+        c.u = across(rng), c.v = down(rng);
+        c.du = i % 7 == 0 ? 1.0 : step(rng);  // now and then at the picture's own size
+        c.dv = i % 5 == 0 ? 0.0 : step(rng);
+        cases.push_back(c);
+    }
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const RowCase& c = cases[i];
+        SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(i));
+        std::shared_ptr<Image> picture = randomPicture(c.w, c.h, rng);
+        std::vector<uint8_t> under(4 * static_cast<size_t>(c.n + 1));
+        for (size_t k = 0; k < under.size(); ++k) under[k] = uint8_t(k % 4 == 3 ? 255 : byte(rng));
+        const std::vector<uint8_t> plain = drawnRow(SpanPath::Plain, c, *picture, under);
+        ASSERT_TRUE(std::equal(plain.end() - 4, plain.end(), under.end() - 4));
+        for (SpanPath path : {SpanPath::Sse2, SpanPath::Avx2}) {
+            if (!spanPathAvailable(path)) continue;
+            ASSERT_EQ(drawnRow(path, c, *picture, under), plain) << spanPathName(path) << " against plain";
+        }
+    }
+    // A picture drawn at all: the cases are not all off the picture or clear.
+    const RowCase& turned = kRowCases[0];
+    std::vector<uint8_t> under(4 * static_cast<size_t>(turned.n + 1), 0);
+    EXPECT_NE(drawnRow(SpanPath::Plain, turned, *randomPicture(turned.w, turned.h, rng), under), under);
 }
 
 // What a frame shows over its background, drawn the plain way: clear, then every quad.
