@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "backends/sdl/PngFile.h"
+#include "backends/sdl/PngRows.h"
 #include "engine/core/Director.h"
 
 namespace fw {
@@ -57,18 +59,6 @@ bool withinSizeLimit(const std::string& path) {
 }  // namespace
 
 namespace {
-
-// Straight alpha, as files store it, to the premultiplied pixels the engine draws.
-void premultiplyRow(const uint8_t* src, uint8_t* dst, int width) {
-    for (int x = 0; x < width; ++x, src += 4, dst += 4) {
-        unsigned a = src[3];
-        for (int c = 0; c < 3; ++c) {
-            unsigned v = src[c] * a + 128;
-            dst[c] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
-        }
-        dst[3] = static_cast<uint8_t>(a);
-    }
-}
 
 struct PngReader {
     png_structp png = nullptr;
@@ -139,15 +129,50 @@ std::shared_ptr<Image> decodePngFile(const std::string& path) {
     if (!readPngRows(r.png, rows.data())) return nullptr;
     // In place: each channel is read before it is written.
     if (!opaque)
-        for (png_uint_32 y = 0; y < h; ++y) premultiplyRow(rows[y], rows[y], static_cast<int>(w));
+        for (png_uint_32 y = 0; y < h; ++y) png::premultiplyRow(rows[y], rows[y], static_cast<int>(w));
     return img;
 }
 
 }  // namespace
 
+namespace {
+
+// Larger PNGs than this are read by libpng as they stream in rather than held whole.
+constexpr long kLargestPngInMemory = 64L << 20;
+
+// The whole file when it is a PNG small enough to hold; false otherwise.
+bool readPngBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    unsigned char signature[8];
+    long size = -1;
+    bool png = std::fread(signature, 1, 8, f) == 8 && png_sig_cmp(signature, 0, 8) == 0 &&
+               std::fseek(f, 0, SEEK_END) == 0 && (size = std::ftell(f)) > 0 && size <= kLargestPngInMemory &&
+               std::fseek(f, 0, SEEK_SET) == 0;
+    if (png) {
+        bytes.resize(static_cast<size_t>(size));
+        png = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    }
+    std::fclose(f);
+    return png;
+}
+
+}  // namespace
+
+std::shared_ptr<Image> decodePngWithLibpng(const std::string& path) {
+    if (!withinSizeLimit(path) || !pngChunksWhole(path) || !isPng(path)) return nullptr;
+    return decodePngFile(path);
+}
+
 std::shared_ptr<Image> SdlImageCodec::decode(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (readPngBytes(path, bytes)) {
+        // The pictures the game ships take the fast reader; any other PNG goes on to libpng.
+        PngRead read = readPng(bytes.data(), bytes.size(), TextureCache::kMaxPictureSide);
+        if (read.outcome != PngRead::Outcome::OtherKind) return read.image;
+    }
+    if (isPng(path)) return decodePngWithLibpng(path);
     if (!withinSizeLimit(path) || !pngChunksWhole(path)) return nullptr;
-    if (isPng(path)) return decodePngFile(path);
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return nullptr;
     if (loaded->w > TextureCache::kMaxPictureSide || loaded->h > TextureCache::kMaxPictureSide) {
@@ -160,7 +185,7 @@ std::shared_ptr<Image> SdlImageCodec::decode(const std::string& path) {
     auto img = std::make_shared<Image>(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        premultiplyRow(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, img->pixel(0, y),
+        png::premultiplyRow(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, img->pixel(0, y),
                        rgba->w);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

@@ -18,6 +18,10 @@ public:
     bool encodePng(const Image& image, const std::string& path) override;
 };
 
+// Any PNG through libpng (palettes, greys, 16 bits, interlacing, transparent colours): what
+// the codec falls back on for the kinds its fast reader leaves; null when broken.
+std::shared_ptr<Image> decodePngWithLibpng(const std::string& path);
+
 // The process's codec, installed into the director's texture cache.
 void installSdlImageCodec();
 
