@@ -1,5 +1,6 @@
 #include "backends/sdl/PngRows.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -185,6 +186,42 @@ void premultiplyRowPlain(const uint8_t* src, uint8_t* dst, int width) {
         }
         dst[3] = static_cast<uint8_t>(a);
     }
+}
+
+namespace {
+
+// 255 × 65536 / a, rounded: a multiply and a shift instead of a division per channel.
+const std::array<uint32_t, 256> kUnpremultiply = [] {
+    std::array<uint32_t, 256> r{};
+    for (uint32_t a = 1; a < 256; ++a) r[a] = (255u * 65536u + a / 2) / a;
+    return r;
+}();
+
+inline void unpremultiplyPixel(const uint8_t* src, uint8_t* dst) {
+    uint32_t a = src[3], k = kUnpremultiply[a];
+    for (int c = 0; c < 3; ++c) {
+        uint32_t v = (src[c] * k + 32768) >> 16;
+        dst[c] = static_cast<uint8_t>(v > 255 ? 255 : v);
+    }
+    dst[3] = static_cast<uint8_t>(a);
+}
+
+}  // namespace
+
+void unpremultiplyRow(const uint8_t* src, uint8_t* dst, int width) {
+    int x = 0;
+    // Photos are mostly opaque or clear: four pixels at a time when all four are one or the
+    // other (a clear pixel is written as zeros whatever its colour bytes held).
+    for (; x + 4 <= width; x += 4, src += 16, dst += 16) {
+        uint32_t alphas = src[3] | (src[7] << 8) | (src[11] << 16) | (static_cast<uint32_t>(src[15]) << 24);
+        if (alphas == 0xFFFFFFFFu)
+            std::memcpy(dst, src, 16);
+        else if (alphas == 0)
+            std::memset(dst, 0, 16);
+        else
+            for (int i = 0; i < 16; i += 4) unpremultiplyPixel(src + i, dst + i);
+    }
+    for (; x < width; ++x, src += 4, dst += 4) unpremultiplyPixel(src, dst);
 }
 
 bool unfilterRow(uint8_t filter, const uint8_t* stored, int channels, const uint8_t* prior, uint8_t* out, int width) {

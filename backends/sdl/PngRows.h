@@ -22,6 +22,10 @@ bool unfilterRow(uint8_t filter, const uint8_t* stored, int channels, const uint
 // may be `src`.
 void premultiplyRow(const uint8_t* src, uint8_t* dst, int width);
 
+// Premultiplied back to straight alpha, as PNG stores it; premultiplying the result gives
+// back every premultiplied pixel exactly. Opaque and clear pixels take a fast path.
+void unpremultiplyRow(const uint8_t* src, uint8_t* dst, int width);
+
 // The plain C++ routines alone, whatever the CPU: the SSE4.1 ones must give their bytes.
 bool unfilterRowPlain(uint8_t filter, const uint8_t* stored, int channels, const uint8_t* prior, uint8_t* out,
                       int width);

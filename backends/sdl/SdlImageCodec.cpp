@@ -11,6 +11,7 @@
 
 #include "backends/sdl/PngFile.h"
 #include "backends/sdl/PngRows.h"
+#include "backends/sdl/PngWriter.h"
 #include "engine/core/Director.h"
 
 namespace fw {
@@ -185,72 +186,14 @@ std::shared_ptr<Image> SdlImageCodec::decode(const std::string& path) {
     auto img = std::make_shared<Image>(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        png::premultiplyRow(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, img->pixel(0, y),
-                       rgba->w);
+        png::premultiplyRow(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                            img->pixel(0, y), rgba->w);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return img;
 }
 
-namespace {
-
-// Premultiplied back to straight alpha, as PNG stores it.
-void unpremultiplyRow(const uint8_t* src, uint8_t* dst, int width) {
-    static const std::vector<uint32_t> reciprocal = [] {
-        std::vector<uint32_t> r(256, 0);
-        for (uint32_t a = 1; a < 256; ++a) r[a] = (255u * 65536u + a / 2) / a;
-        return r;
-    }();
-    for (int x = 0; x < width; ++x, src += 4, dst += 4) {
-        uint32_t a = src[3], k = reciprocal[a];
-        for (int c = 0; c < 3; ++c) {
-            uint32_t v = (src[c] * k + 32768) >> 16;
-            dst[c] = static_cast<uint8_t>(v > 255 ? 255 : v);
-        }
-        dst[3] = static_cast<uint8_t>(a);
-    }
-}
-
-struct PngWriter {
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-    FILE* file = nullptr;
-    ~PngWriter() {
-        if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
-        if (file) std::fclose(file);
-    }
-};
-
-}  // namespace
-
-bool SdlImageCodec::encodePng(const Image& image, const std::string& path) {
-    if (image.width <= 0 || image.height <= 0) return false;
-    PngWriter w;
-    w.file = std::fopen(path.c_str(), "wb");
-    if (!w.file) return false;
-    w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!w.png) return false;
-    w.info = png_create_info_struct(w.png);
-    if (!w.info) return false;
-    std::vector<uint8_t> row(static_cast<size_t>(image.width) * 4);
-    if (setjmp(png_jmpbuf(w.png))) return false;
-    png_init_io(w.png, w.file);
-    // Fast settings: photos are written while the game runs.
-    png_set_compression_level(w.png, 2);
-    png_set_filter(w.png, 0, PNG_FILTER_SUB | PNG_FILTER_UP);
-    png_set_IHDR(w.png, w.info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(w.png, w.info);
-    for (int y = 0; y < image.height; ++y) {
-        unpremultiplyRow(image.pixel(0, y), row.data(), image.width);
-        png_write_row(w.png, row.data());
-    }
-    png_write_end(w.png, w.info);
-    if (std::fflush(w.file) != 0) return false;
-    int closed = std::fclose(w.file);
-    w.file = nullptr;
-    return closed == 0;
-}
+bool SdlImageCodec::encodePng(const Image& image, const std::string& path) { return writePng(image, path); }
 
 void installSdlImageCodec() {
     static SdlImageCodec codec;

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures for the texture cache: PNG (and whatever else SDL2_image reads) decoded to
-// premultiplied RGBA, and PNG with alpha written by libpng. Needs no display, so headless
-// runs and the window share it.
+// premultiplied RGBA, and PNG with alpha written. Needs no display, so headless runs and
+// the window share it.
 #include <memory>
 #include <string>
 
