@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -28,6 +29,12 @@ struct Chunk {
     uint32_t length = 0;
 
     bool is(const char* name) const { return std::memcmp(type, name, 4) == 0; }
+    // Chunk types are four ASCII letters.
+    bool typeValid() const {
+        for (int i = 0; i < 4; ++i)
+            if (!((type[i] >= 'A' && type[i] <= 'Z') || (type[i] >= 'a' && type[i] <= 'z'))) return false;
+        return true;
+    }
     // A chunk a reader may not skip: the case bit of its first letter says so.
     bool critical() const { return (type[0] & 0x20) == 0; }
     bool crcMatches() const { return libdeflate_crc32(0, type, 4 + size_t{length}) == bigEndian32(data + length); }
@@ -78,6 +85,17 @@ Outcome readHeader(const Chunk& chunk, int maxSide, Header& header) {
     return Outcome::Decoded;
 }
 
+// The longest chunk libpng accepts: any but pixel data up to its default allocation limit;
+// pixel data up to what the picture could take if deflate stored it all. A file one
+// reader shows must not be one the other refuses.
+constexpr uint32_t kLongestOtherChunk = 8000000;
+
+uint64_t longestDataChunk(const Header& header) {
+    const uint64_t rowBytes = 1 + static_cast<uint64_t>(header.width) * header.channels;
+    const uint64_t all = rowBytes * header.height;
+    return std::min<uint64_t>(all + 6 + 5 * (all / std::min<uint64_t>(rowBytes, 32566) + 1), 0x7FFFFFFF);
+}
+
 // Walks the file up to IEND: the header, and the pixel data's chunks, which must follow each
 // other. Damaged critical chunks break the picture; damaged ancillary ones are skipped, as
 // libpng does. A palette, a transparent colour or a critical chunk of another kind is for
@@ -88,8 +106,11 @@ Outcome readChunks(uint8_t* bytes, size_t size, int maxSide, Header& header, std
     if (!walker.next(chunk)) return Outcome::Broken;
     Outcome outcome = readHeader(chunk, maxSide, header);
     if (outcome != Outcome::Decoded) return outcome;
+    const uint64_t longestData = longestDataChunk(header);
     bool dataEnded = false;
     while (walker.next(chunk)) {
+        if (!chunk.typeValid() || chunk.length > (chunk.is("IDAT") ? longestData : kLongestOtherChunk))
+            return Outcome::Broken;
         if (chunk.is("IEND")) return chunk.crcMatches() && !data.empty() ? Outcome::Decoded : Outcome::Broken;
         if (chunk.is("IDAT")) {
             if (dataEnded || !chunk.crcMatches()) return Outcome::Broken;
@@ -128,6 +149,9 @@ size_t joinInPlace(std::vector<Chunk>& data) {
 // in bands on several threads; smaller ones take one thread each, as a scene's pictures are
 // decoded side by side anyway.
 constexpr size_t kPixelsForThreads = 512 * 1024;
+
+// Deflate packs at most 258 bytes in two bits.
+constexpr uint64_t kMostInflatedPerByte = 1032;
 
 class RowDecoder {
 public:
@@ -232,6 +256,13 @@ PngRead readPng(uint8_t* bytes, size_t size, int maxSide) {
     result.outcome = readChunks(bytes, size, maxSide, header, data);
     if (result.outcome != Outcome::Decoded) return result;
     const size_t deflatedSize = joinInPlace(data);
+    // A header claiming more pixels than the data could hold is a lie, refused before the
+    // picture's buffers are allocated.
+    const uint64_t inflated = (1 + static_cast<uint64_t>(header.width) * header.channels) * header.height;
+    if (inflated > kMostInflatedPerByte * (deflatedSize + 64)) {
+        result.outcome = Outcome::Broken;
+        return result;
+    }
     result.image = RowDecoder(header, data[0].data, deflatedSize).decode();
     if (!result.image) result.outcome = Outcome::Broken;
     return result;
