@@ -160,9 +160,8 @@ public:
           deflated_(deflated),
           deflatedSize_(deflatedSize),
           rowBytes_(1 + static_cast<size_t>(header.width) * header.channels),
-          threads_(static_cast<size_t>(header.width) * header.height >= kPixelsForThreads
-                       ? WorkerPool::defaultThreads()
-                       : 1) {}
+          threads_(static_cast<size_t>(header.width) * header.height >= kPixelsForThreads ? WorkerPool::defaultThreads()
+                                                                                          : 1) {}
 
     std::shared_ptr<Image> decode() {
         // A fresh picture-sized buffer costs about as much to map in as the pixel data does
@@ -178,8 +177,7 @@ public:
 private:
     template <class Task>
     void run(int count, const Task& task) {
-        if (threads_ > 1)
-            WorkerPool::shared().parallelFor(count, threads_, task);
+        if (threads_ > 1) WorkerPool::shared().parallelFor(count, threads_, task);
         else
             for (int i = 0; i < count; ++i) task(i);
     }
@@ -231,7 +229,8 @@ private:
         for (int y = first; y < end; ++y) {
             const uint8_t* prior = y > first ? image_->pixel(0, y - 1) : zeros_.data();
             png::unfilterRow(row(y)[0], row(y) + 1, header_.channels, prior, image_->pixel(0, y), header_.width);
-            if (alpha && y > first) png::premultiplyRow(image_->pixel(0, y - 1), image_->pixel(0, y - 1), header_.width);
+            if (alpha && y > first)
+                png::premultiplyRow(image_->pixel(0, y - 1), image_->pixel(0, y - 1), header_.width);
         }
         if (alpha) png::premultiplyRow(image_->pixel(0, end - 1), image_->pixel(0, end - 1), header_.width);
     }

@@ -214,10 +214,8 @@ void unpremultiplyRow(const uint8_t* src, uint8_t* dst, int width) {
     // other (a clear pixel is written as zeros whatever its colour bytes held).
     for (; x + 4 <= width; x += 4, src += 16, dst += 16) {
         uint32_t alphas = src[3] | (src[7] << 8) | (src[11] << 16) | (static_cast<uint32_t>(src[15]) << 24);
-        if (alphas == 0xFFFFFFFFu)
-            std::memcpy(dst, src, 16);
-        else if (alphas == 0)
-            std::memset(dst, 0, 16);
+        if (alphas == 0xFFFFFFFFu) std::memcpy(dst, src, 16);
+        else if (alphas == 0) std::memset(dst, 0, 16);
         else
             for (int i = 0; i < 16; i += 4) unpremultiplyPixel(src + i, dst + i);
     }

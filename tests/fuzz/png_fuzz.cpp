@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fprintf(stderr, "our reader showed a picture libpng refuses\n");
         std::abort();
     }
-    if (theirs->width != ours.image->width || theirs->height != ours.image->height || theirs->rgba != ours.image->rgba) {
+    if (theirs->width != ours.image->width || theirs->height != ours.image->height ||
+        theirs->rgba != ours.image->rgba) {
         std::fprintf(stderr, "our reader and libpng differ\n");
         std::abort();
     }

@@ -78,9 +78,10 @@ std::string scanlines(const Kind& k, int w, int h, const std::function<uint8_t(i
     struct Pass {
         int x0, y0, dx, dy;
     };
-    const std::vector<Pass> passes = k.interlaced ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
-                                                                      {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
-                                                  : std::vector<Pass>{{0, 0, 1, 1}};
+    const std::vector<Pass> passes = k.interlaced
+                                         ? std::vector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                             {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                                         : std::vector<Pass>{{0, 0, 1, 1}};
     std::string out;
     int row = 0;
     for (const Pass& p : passes) {
@@ -144,16 +145,16 @@ void expectSamePicture(const std::shared_ptr<Image>& ours, const std::shared_ptr
 
 // Filters from a row number: each of the five alone, or all mixed.
 const std::vector<std::pair<const char*, std::function<uint8_t(int)>>> kFilterings = {
-    {"none", [](int) { return uint8_t{0}; }},   {"sub", [](int) { return uint8_t{1}; }},
-    {"up", [](int) { return uint8_t{2}; }},     {"avg", [](int) { return uint8_t{3}; }},
-    {"paeth", [](int) { return uint8_t{4}; }},  {"mixed", [](int y) { return static_cast<uint8_t>((y * 7 + 3) % 5); }},
+    {"none", [](int) { return uint8_t{0}; }},  {"sub", [](int) { return uint8_t{1}; }},
+    {"up", [](int) { return uint8_t{2}; }},    {"avg", [](int) { return uint8_t{3}; }},
+    {"paeth", [](int) { return uint8_t{4}; }}, {"mixed", [](int y) { return static_cast<uint8_t>((y * 7 + 3) % 5); }},
 };
 
 TEST(PngReader, DecodesEveryFilterAtAwkwardSizesAsLibpngDoes) {
     for (int colour : {2, 6})
         for (const auto& [filtering, filterOf] : kFilterings)
-            for (auto [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {1, 9}, {3, 1}, {3, 5}, {4, 4}, {5, 3}, {17, 17},
-                                                                {33, 2}, {130, 7}}) {
+            for (auto [w, h] : std::vector<std::pair<int, int>>{
+                     {1, 1}, {1, 9}, {3, 1}, {3, 5}, {4, 4}, {5, 3}, {17, 17}, {33, 2}, {130, 7}}) {
                 SCOPED_TRACE(::testing::Message() << "colour " << colour << ", " << filtering << ", " << w << "x" << h);
                 std::string file = fileOf(craftPng({colour}, w, h, filterOf, w * 131 + h + colour, 37));
                 PngRead read = readBytes(file);
@@ -182,10 +183,18 @@ TEST(PngReader, LargePicturesDecodedInBandsAreLibpngsBytes) {
 
 TEST(PngReader, LeavesOtherKindsToLibpngAndTheCodecStillShowsThem) {
     const std::vector<std::pair<const char*, Kind>> kinds = {
-        {"grey 1", {0, 1}},        {"grey 4", {0, 4}},          {"grey 8", {0, 8}},
-        {"grey 16", {0, 16}},      {"palette 2", {3, 2}},       {"palette 8", {3, 8}},
-        {"grey alpha", {4, 8}},    {"rgb 16", {2, 16}},         {"rgba 16", {6, 16}},
-        {"rgb interlaced", {2, 8, true}}, {"rgba interlaced", {6, 8, true}}, {"rgb with tRNS", {2, 8, false, true}},
+        {"grey 1", {0, 1}},
+        {"grey 4", {0, 4}},
+        {"grey 8", {0, 8}},
+        {"grey 16", {0, 16}},
+        {"palette 2", {3, 2}},
+        {"palette 8", {3, 8}},
+        {"grey alpha", {4, 8}},
+        {"rgb 16", {2, 16}},
+        {"rgba 16", {6, 16}},
+        {"rgb interlaced", {2, 8, true}},
+        {"rgba interlaced", {6, 8, true}},
+        {"rgb with tRNS", {2, 8, false, true}},
         {"palette with tRNS", {3, 8, false, true}},
     };
     SdlImageCodec codec;
@@ -260,15 +269,19 @@ TEST(PngReader, DamagedOrLyingFilesGiveNoPicture) {
         {"header too short", with([&](auto& cs) { cs[0].data.pop_back(); })},
         {"zero width", with([&](auto& cs) { cs[0].data.replace(0, 4, bigEndian(0)); })},
         {"zero height", with([&](auto& cs) { cs[0].data.replace(4, 4, bigEndian(0)); })},
-        {"wider than the limit", with([&](auto& cs) { cs[0].data.replace(0, 4, bigEndian(TextureCache::kMaxPictureSide + 1)); })},
+        {"wider than the limit",
+         with([&](auto& cs) { cs[0].data.replace(0, 4, bigEndian(TextureCache::kMaxPictureSide + 1)); })},
         {"taller than any", with([&](auto& cs) { cs[0].data.replace(4, 4, bigEndian(0xFFFFFFFFu)); })},
         {"no pixel data", with([&](auto& cs) { std::erase_if(cs, [](const Chunk& c) { return c.type == "IDAT"; }); })},
         {"no IEND", with([&](auto& cs) { cs.pop_back(); })},
-        {"pixel data split by another chunk",
-         with([&](auto& cs) { cs.insert(cs.end() - 2, Chunk{"tEXt", std::string("Comment\0x", 9)}); })},
+        {"pixel data split by another chunk", with([&](auto& cs) {
+             cs.insert(cs.end() - 2, Chunk{"tEXt", std::string("Comment\0x", 9)});
+         })},
         {"a chunk type that is not letters", with([&](auto& cs) { first(cs, "bKGD").type = "bK~D"; })},
         {"pixel data longer than the picture could need",
-         fileOf({{"IHDR", header(20, 10, rgba)}, {"IDAT", zlibOf(rows(10, mixed)) + std::string(1000, 'x')}, {"IEND", ""}})},
+         fileOf({{"IHDR", header(20, 10, rgba)},
+                 {"IDAT", zlibOf(rows(10, mixed)) + std::string(1000, 'x')},
+                 {"IEND", ""}})},
         {"a row short", withRaw(rows(9, mixed))},
         {"a row too many", withRaw(rows(11, mixed))},
         {"a byte too many", withRaw(rows(10, mixed) + "x")},
@@ -292,7 +305,8 @@ TEST(PngReader, ADamagedAncillaryChunkOrTrailingBytesLoseNothing) {
     std::vector<Chunk> chunks = craftPng({2}, 9, 9, kFilterings.back().second, 8);
     for (Chunk& c : chunks)
         if (c.type == "bKGD") c.badCrc = true;
-    for (const std::string& file : {fileOf(chunks), fileOf(craftPng({2}, 9, 9, kFilterings.back().second, 8)) + "junk"}) {
+    for (const std::string& file :
+         {fileOf(chunks), fileOf(craftPng({2}, 9, 9, kFilterings.back().second, 8)) + "junk"}) {
         PngRead read = readBytes(file);
         ASSERT_EQ(read.outcome, Outcome::Decoded);
         expectSamePicture(read.image, libpngOf(file));
@@ -331,7 +345,8 @@ TEST(PngRows, EveryFilterGivesThePlainRoutinesBytes) {
     for (int channels : {3, 4})
         for (uint8_t filter = 0; filter <= 4; ++filter)
             for (int width : {1, 2, 3, 4, 5, 7, 8, 9, 31, 64}) {
-                SCOPED_TRACE(::testing::Message() << channels << " channels, filter " << int(filter) << ", width " << width);
+                SCOPED_TRACE(::testing::Message()
+                             << channels << " channels, filter " << int(filter) << ", width " << width);
                 std::string stored = storedBytes(static_cast<size_t>(width) * channels + png::kRowReadSlack, rng);
                 std::string prior = storedBytes(static_cast<size_t>(width) * 4, rng);
                 if (channels == 3)

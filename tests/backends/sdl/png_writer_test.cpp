@@ -42,7 +42,8 @@ int idatCount(const std::string& file) {
 
 TEST(PngWriter, LibpngAndOurReaderReadBackThePixelsAtAnySize) {
     TempDir dir;
-    for (auto [w, h] : std::vector<std::pair<int, int>>{{1, 1}, {1, 7}, {3, 1}, {17, 33}, {5, 100}, {257, 300}, {1024, 768}}) {
+    for (auto [w, h] :
+         std::vector<std::pair<int, int>>{{1, 1}, {1, 7}, {3, 1}, {17, 33}, {5, 100}, {257, 300}, {1024, 768}}) {
         SCOPED_TRACE(::testing::Message() << w << "x" << h);
         Image img = photoLike(w, h, static_cast<uint32_t>(w * 7 + h));
         std::string path = dir.file("photo.png");
@@ -91,7 +92,8 @@ TEST(PngWriter, WritingFromEveryPoolHelperAtOnceFinishesWhole) {
     const int writers = pool.helpers() + 1;
     const Image img = photoLike(300, 200, 3);
     std::vector<char> ok(writers, 0);
-    pool.parallelFor(writers, writers, [&](int i) { ok[i] = writePng(img, dir.file("p" + std::to_string(i) + ".png")); });
+    pool.parallelFor(writers, writers,
+                     [&](int i) { ok[i] = writePng(img, dir.file("p" + std::to_string(i) + ".png")); });
     for (int i = 0; i < writers; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(ok[i]);
