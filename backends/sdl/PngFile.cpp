@@ -1,6 +1,10 @@
 #include "backends/sdl/PngFile.h"
 
 #include <libdeflate.h>
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -150,6 +154,17 @@ size_t joinInPlace(std::vector<Chunk>& data) {
 // decoded side by side anyway.
 constexpr size_t kPixelsForThreads = 512 * 1024;
 
+// Pictures decoded ahead of need run at a lowered priority (the pool's background jobs), so
+// as not to take a core from the frame being made; helpers at the usual priority would.
+bool inBackground() {
+#if defined(__linux__)
+    // Linux keeps a nice value per thread: 0 is this thread, the process's id its main one.
+    return ::getpriority(PRIO_PROCESS, 0) > ::getpriority(PRIO_PROCESS, static_cast<id_t>(::getpid()));
+#else
+    return false;
+#endif
+}
+
 // Deflate packs at most 258 bytes in two bits.
 constexpr uint64_t kMostInflatedPerByte = 1032;
 
@@ -160,8 +175,9 @@ public:
           deflated_(deflated),
           deflatedSize_(deflatedSize),
           rowBytes_(1 + static_cast<size_t>(header.width) * header.channels),
-          threads_(static_cast<size_t>(header.width) * header.height >= kPixelsForThreads ? WorkerPool::defaultThreads()
-                                                                                          : 1) {}
+          threads_(static_cast<size_t>(header.width) * header.height >= kPixelsForThreads && !inBackground()
+                       ? WorkerPool::defaultThreads()
+                       : 1) {}
 
     std::shared_ptr<Image> decode() {
         // A fresh picture-sized buffer costs about as much to map in as the pixel data does
