@@ -93,11 +93,11 @@ TEST(PngWriter, WritingFromEveryPoolHelperAtOnceFinishesWhole) {
     const Image img = photoLike(300, 200, 3);
     std::vector<char> ok(writers, 0);
     pool.parallelFor(writers, writers,
-                     [&](int i) { ok[i] = writePng(img, dir.file("p" + std::to_string(i) + ".png")); });
+                     [&](int i) { ok[i] = writePng(img, dir.file(std::to_string(i) + ".png")); });
     for (int i = 0; i < writers; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(ok[i]);
-        auto back = decodePngWithLibpng(dir.file("p" + std::to_string(i) + ".png"));
+        auto back = decodePngWithLibpng(dir.file(std::to_string(i) + ".png"));
         ASSERT_TRUE(back);
         EXPECT_TRUE(back->rgba == img.rgba);
     }
