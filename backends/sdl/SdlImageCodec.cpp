@@ -134,10 +134,6 @@ std::shared_ptr<Image> decodePngFile(const std::string& path) {
     return img;
 }
 
-}  // namespace
-
-namespace {
-
 // Larger PNGs than this are read by libpng as they stream in rather than held whole.
 constexpr long kLargestPngInMemory = 64L << 20;
 
