@@ -205,10 +205,23 @@ private:
         const size_t expected = rowBytes_ * header_.height;
         std::unique_ptr<uint8_t[]> rows(new (std::nothrow) uint8_t[expected + png::kRowReadSlack]);
         if (!decompressor || !rows) return;
+        touchPages(rows.get(), expected);
         std::memset(rows.get() + expected, 0, png::kRowReadSlack);
         if (libdeflate_zlib_decompress(decompressor, deflated_, deflatedSize_, rows.get(), expected, nullptr) ==
             LIBDEFLATE_SUCCESS)
             rows_ = std::move(rows);
+    }
+
+    // A fresh buffer's pages are mapped in on first touch, a fault a page; on a virtual
+    // machine that takes about as long as inflating into them (the game maps every
+    // picture-sized buffer afresh). Touched on several threads first, they cost a fraction.
+    void touchPages(uint8_t* bytes, size_t size) {
+        constexpr size_t kPage = 4096, kTaskBytes = 64 * kPage;
+        const int tasks = static_cast<int>((size + kTaskBytes - 1) / kTaskBytes);
+        run(tasks, [&](int task) {
+            const size_t end = std::min(size, (task + 1) * kTaskBytes);
+            for (size_t at = task * kTaskBytes; at < end; at += kPage) bytes[at] = 0;
+        });
     }
 
     void allocate() {
