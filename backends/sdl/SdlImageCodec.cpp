@@ -9,6 +9,9 @@
 #include <cstring>
 #include <vector>
 
+#include "backends/sdl/PngFile.h"
+#include "backends/sdl/PngRows.h"
+#include "backends/sdl/PngWriter.h"
 #include "engine/core/Director.h"
 
 namespace fw {
@@ -57,18 +60,6 @@ bool withinSizeLimit(const std::string& path) {
 }  // namespace
 
 namespace {
-
-// Straight alpha, as files store it, to the premultiplied pixels the engine draws.
-void premultiplyRow(const uint8_t* src, uint8_t* dst, int width) {
-    for (int x = 0; x < width; ++x, src += 4, dst += 4) {
-        unsigned a = src[3];
-        for (int c = 0; c < 3; ++c) {
-            unsigned v = src[c] * a + 128;
-            dst[c] = static_cast<uint8_t>((v + (v >> 8)) >> 8);
-        }
-        dst[3] = static_cast<uint8_t>(a);
-    }
-}
 
 struct PngReader {
     png_structp png = nullptr;
@@ -139,15 +130,46 @@ std::shared_ptr<Image> decodePngFile(const std::string& path) {
     if (!readPngRows(r.png, rows.data())) return nullptr;
     // In place: each channel is read before it is written.
     if (!opaque)
-        for (png_uint_32 y = 0; y < h; ++y) premultiplyRow(rows[y], rows[y], static_cast<int>(w));
+        for (png_uint_32 y = 0; y < h; ++y) png::premultiplyRow(rows[y], rows[y], static_cast<int>(w));
     return img;
+}
+
+// Larger PNGs than this are read by libpng as they stream in rather than held whole.
+constexpr long kLargestPngInMemory = 64L << 20;
+
+// The whole file when it is a PNG small enough to hold; false otherwise.
+bool readPngBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    unsigned char signature[8];
+    long size = -1;
+    bool png = std::fread(signature, 1, 8, f) == 8 && png_sig_cmp(signature, 0, 8) == 0 &&
+               std::fseek(f, 0, SEEK_END) == 0 && (size = std::ftell(f)) > 0 && size <= kLargestPngInMemory &&
+               std::fseek(f, 0, SEEK_SET) == 0;
+    if (png) {
+        bytes.resize(static_cast<size_t>(size));
+        png = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    }
+    std::fclose(f);
+    return png;
 }
 
 }  // namespace
 
+std::shared_ptr<Image> decodePngWithLibpng(const std::string& path) {
+    if (!withinSizeLimit(path) || !pngChunksWhole(path) || !isPng(path)) return nullptr;
+    return decodePngFile(path);
+}
+
 std::shared_ptr<Image> SdlImageCodec::decode(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (readPngBytes(path, bytes)) {
+        // The pictures the game ships take the fast reader; any other PNG goes on to libpng.
+        PngRead read = readPng(bytes.data(), bytes.size(), TextureCache::kMaxPictureSide);
+        if (read.outcome != PngRead::Outcome::OtherKind) return read.image;
+    }
+    if (isPng(path)) return decodePngWithLibpng(path);
     if (!withinSizeLimit(path) || !pngChunksWhole(path)) return nullptr;
-    if (isPng(path)) return decodePngFile(path);
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return nullptr;
     if (loaded->w > TextureCache::kMaxPictureSide || loaded->h > TextureCache::kMaxPictureSide) {
@@ -160,72 +182,14 @@ std::shared_ptr<Image> SdlImageCodec::decode(const std::string& path) {
     auto img = std::make_shared<Image>(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        premultiplyRow(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, img->pixel(0, y),
-                       rgba->w);
+        png::premultiplyRow(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                            img->pixel(0, y), rgba->w);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return img;
 }
 
-namespace {
-
-// Premultiplied back to straight alpha, as PNG stores it.
-void unpremultiplyRow(const uint8_t* src, uint8_t* dst, int width) {
-    static const std::vector<uint32_t> reciprocal = [] {
-        std::vector<uint32_t> r(256, 0);
-        for (uint32_t a = 1; a < 256; ++a) r[a] = (255u * 65536u + a / 2) / a;
-        return r;
-    }();
-    for (int x = 0; x < width; ++x, src += 4, dst += 4) {
-        uint32_t a = src[3], k = reciprocal[a];
-        for (int c = 0; c < 3; ++c) {
-            uint32_t v = (src[c] * k + 32768) >> 16;
-            dst[c] = static_cast<uint8_t>(v > 255 ? 255 : v);
-        }
-        dst[3] = static_cast<uint8_t>(a);
-    }
-}
-
-struct PngWriter {
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-    FILE* file = nullptr;
-    ~PngWriter() {
-        if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
-        if (file) std::fclose(file);
-    }
-};
-
-}  // namespace
-
-bool SdlImageCodec::encodePng(const Image& image, const std::string& path) {
-    if (image.width <= 0 || image.height <= 0) return false;
-    PngWriter w;
-    w.file = std::fopen(path.c_str(), "wb");
-    if (!w.file) return false;
-    w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!w.png) return false;
-    w.info = png_create_info_struct(w.png);
-    if (!w.info) return false;
-    std::vector<uint8_t> row(static_cast<size_t>(image.width) * 4);
-    if (setjmp(png_jmpbuf(w.png))) return false;
-    png_init_io(w.png, w.file);
-    // Fast settings: photos are written while the game runs.
-    png_set_compression_level(w.png, 2);
-    png_set_filter(w.png, 0, PNG_FILTER_SUB | PNG_FILTER_UP);
-    png_set_IHDR(w.png, w.info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(w.png, w.info);
-    for (int y = 0; y < image.height; ++y) {
-        unpremultiplyRow(image.pixel(0, y), row.data(), image.width);
-        png_write_row(w.png, row.data());
-    }
-    png_write_end(w.png, w.info);
-    if (std::fflush(w.file) != 0) return false;
-    int closed = std::fclose(w.file);
-    w.file = nullptr;
-    return closed == 0;
-}
+bool SdlImageCodec::encodePng(const Image& image, const std::string& path) { return writePng(image, path); }
 
 void installSdlImageCodec() {
     static SdlImageCodec codec;
