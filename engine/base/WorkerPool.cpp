@@ -6,6 +6,7 @@
 #include <immintrin.h>
 #endif
 #if defined(__linux__)
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -114,6 +115,11 @@ struct WorkerPool::SharedBatch {
 
 int WorkerPool::defaultThreads() {
     unsigned n = std::thread::hardware_concurrency();
+#if defined(__linux__)
+    // The cores this process may run on (a process pinned to two of fifteen gets two).
+    cpu_set_t allowed;
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) n = static_cast<unsigned>(CPU_COUNT(&allowed));
+#endif
     return static_cast<int>(std::clamp(n, 1u, 16u));
 }
 
@@ -191,7 +197,9 @@ void WorkerPool::joinShared(uint32_t epoch) {
 }
 
 void WorkerPool::helperLoop() {
-    uint32_t seen = shared_->epoch.load();
+    // From the epoch the pool started with: a batch published before this thread ran is
+    // still one it may join.
+    uint32_t seen = 0;
     for (;;) {
         if (std::function<void()> job = take()) {
             job();

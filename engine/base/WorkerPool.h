@@ -31,7 +31,8 @@ public:
     // The process's pool: one helper fewer than the machine's cores (at most 15), as the
     // calling thread works too.
     static WorkerPool& shared();
-    // Threads a machine offers to drawing and decoding, the calling one included (1–16).
+    // Threads the machine offers this process for drawing and decoding, the calling one
+    // included (1–16): the cores it may run on.
     static int defaultThreads();
 
     explicit WorkerPool(int helpers);

@@ -1,7 +1,11 @@
 // The kept worker pool: every task of a batch runs exactly once, on the caller and the
 // helpers, batch after batch; posted jobs all run, also when the pool goes first.
 #include <gtest/gtest.h>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
+#include <algorithm>
 #include <atomic>
 #include <set>
 #include <thread>
@@ -75,6 +79,25 @@ TEST(WorkerPool, BatchesAtOnceAndBatchesInsideTasksRunEveryTaskOnce) {
     });
     for (size_t i = 0; i < inner.size(); ++i) EXPECT_EQ(inner[i].load(), 1) << "task " << i;
 }
+
+#if defined(__linux__)
+// A process pinned to some of the machine's cores (a CI runner, `taskset`) draws on as many
+// threads as it has cores, not as many as the machine has.
+TEST(WorkerPool, DefaultThreadsAreTheCoresTheProcessMayUse) {
+    cpu_set_t before;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof before, &before), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &before)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    int pinned = WorkerPool::defaultThreads();
+    ::sched_setaffinity(0, sizeof before, &before);
+    EXPECT_EQ(pinned, 1);
+    EXPECT_EQ(WorkerPool::defaultThreads(), std::min(CPU_COUNT(&before), 16));
+}
+#endif
 
 TEST(WorkerPool, PostedJobsRunAlsoWhenThePoolGoesFirst) {
     std::atomic<int> ran{0};
