@@ -205,7 +205,11 @@ SdlAudioBackend::SdlAudioBackend() : impl_(std::make_unique<Impl>()) {
     impl_->ready = true;
     Mix_AllocateChannels(kChannels);
     impl_->channelOwner.assign(kChannels, 0);
-    impl_->decoder = std::thread([impl = impl_.get()] { impl->decodeLoop(); });
+    impl_->decoder = std::thread([impl = impl_.get()] {
+        impl->decodeLoop();
+        // SDL keeps the error text of a thread it did not start until told it has ended.
+        SDL_TLSCleanup();
+    });
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
