@@ -50,6 +50,17 @@ private:
     int old_ = 0;
 };
 
+// Runs task(i) for each index it takes from `next` while they are below `count`; returns
+// how many it ran.
+int runTasks(std::atomic<int>& next, int count, const std::function<void(int)>& task) {
+    int ran = 0;
+    for (int i = next.fetch_add(1, std::memory_order_relaxed); i < count; i = next.fetch_add(1, std::memory_order_relaxed)) {
+        task(i);
+        ++ran;
+    }
+    return ran;
+}
+
 }  // namespace
 
 // A batch that went through the job queue. Helpers that come to it late find no index left
@@ -63,28 +74,23 @@ struct WorkerPool::Batch {
     std::mutex mutex;
     std::condition_variable finished;
 
-    // Runs tasks until none is left.
     void work() {
-        int ran = 0;
-        for (int i = next.fetch_add(1, std::memory_order_relaxed); i < count;
-             i = next.fetch_add(1, std::memory_order_relaxed)) {
-            task(i);
-            ++ran;
-        }
-        if (ran && done.fetch_add(ran, std::memory_order_acq_rel) + ran == count &&
-            sleeping.load(std::memory_order_acquire)) {
+        int ran = runTasks(next, count, task);
+        // Sequentially consistent with the caller's `sleeping` and its last look at `done`:
+        // either the caller sees every task done or this thread sees it asleep.
+        if (ran && done.fetch_add(ran) + ran == count && sleeping.load()) {
             std::lock_guard<std::mutex> lock(mutex);
             finished.notify_all();
         }
     }
-    bool allDone() const { return done.load(std::memory_order_acquire) == count; }
+    bool allDone() const { return done.load() == count; }
     void wait() {
         for (int spin = 0; spin < 2000; ++spin) {
             if (allDone()) return;
             pauseBriefly();
         }
         std::unique_lock<std::mutex> lock(mutex);
-        sleeping.store(true, std::memory_order_release);
+        sleeping.store(true);
         finished.wait(lock, [this] { return allDone(); });
     }
 };
@@ -103,13 +109,7 @@ struct WorkerPool::SharedBatch {
     std::atomic<int> done{0};
 
     void work() {
-        int ran = 0;
-        for (int i = next.fetch_add(1, std::memory_order_relaxed); i < count;
-             i = next.fetch_add(1, std::memory_order_relaxed)) {
-            (*task)(i);
-            ++ran;
-        }
-        if (ran) done.fetch_add(ran, std::memory_order_acq_rel);
+        if (int ran = runTasks(next, count, *task)) done.fetch_add(ran, std::memory_order_acq_rel);
     }
 };
 
