@@ -43,29 +43,12 @@ bool allOpaque(const Image& img) {
     return all == 255;
 }
 
-std::vector<RowExtent> extentsOf(const Image& img) {
-    std::vector<RowExtent> rows(static_cast<size_t>(std::max(img.height, 0)));
-    for (int y = 0; y < img.height; ++y) {
-        const uint8_t* row = img.pixel(0, y);
-        auto zero = [row](int x) {
-            uint32_t v;
-            std::memcpy(&v, row + 4 * static_cast<size_t>(x), 4);
-            return v == 0;
-        };
-        int first = 0, end = img.width;
-        while (first < end && zero(first)) ++first;
-        while (end > first && zero(end - 1)) --end;
-        rows[static_cast<size_t>(y)] = {first, end};
-    }
-    return rows;
-}
-
 }  // namespace
 
-const std::vector<RowExtent>& Texture::rowExtents() const {
+const PictureShape& Texture::shape() const {
     const Image& img = pixels();
-    std::call_once(extentsOnce_, [this, &img] { extents_ = extentsOf(img); });
-    return extents_;
+    std::call_once(shapeOnce_, [this, &img] { shape_ = shapeOf(img, opaque); });
+    return shape_;
 }
 
 void Texture::decodeWith(ImageCodec* codec) const {
@@ -83,7 +66,7 @@ void Texture::decodeWith(ImageCodec* codec) const {
         decodeTried.store(true, std::memory_order_release);
     });
     // On the decoding thread too, so a scene's first frame does not work them out.
-    rowExtents();
+    shape();
 }
 
 const Image& Texture::pixels() const {

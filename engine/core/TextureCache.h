@@ -11,17 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PictureShape.h"
+
 namespace fw {
 
 struct Image;
 class ImageCodec;
-
-// The columns [first, end) of one row of a picture outside which every texel is zero in all
-// four channels (nothing to draw there); an empty row has first >= end.
-struct RowExtent {
-    int32_t first = 0;
-    int32_t end = 0;
-};
 
 struct Texture {
     std::string name;  // the game's file name
@@ -40,15 +35,15 @@ struct Texture {
     const Image& pixels() const;
     // Decodes now with `codec` unless done already (pixels() uses the installed codec).
     void decodeWith(ImageCodec* codec) const;
-    // One extent a row of pixels(), worked out once (when decoded, or on first use for
-    // pictures made in memory). Drawing skips the empty margins of a picture with them.
-    const std::vector<RowExtent>& rowExtents() const;
+    // Where pixels() is empty and where opaque, worked out once (when decoded, or on first
+    // use for pictures made in memory), for drawing to skip what it need not draw.
+    const PictureShape& shape() const;
 
 private:
     friend class TextureCache;
     mutable std::once_flag decodeOnce_;
-    mutable std::once_flag extentsOnce_;
-    mutable std::vector<RowExtent> extents_;
+    mutable std::once_flag shapeOnce_;
+    mutable PictureShape shape_;
     mutable bool decodeFailed_ = false;     // set by the decoding thread
     mutable bool failureReported_ = false;  // main thread only
 };

@@ -9,6 +9,8 @@
 
 #include "engine/base/WorkerPool.h"
 #include "engine/core/Director.h"
+#include "engine/render/CoveredColumns.h"
+#include "engine/render/PictureShape.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/Spans.h"
 
@@ -36,14 +38,22 @@ struct Paint {
     uint32_t solid = 0;            // premultiplied, for solid quads
     Modulate mod;
     BlendMode blend = BlendMode::Alpha;
-    RowKernels rows;                     // for pictures
-    const RowExtent* extents = nullptr;  // the picture's non-zero columns, row by row
-    bool replaces = false;               // every texel opaque, drawn as it is: a plain copy
+    RowKernels rows;                       // for pictures
+    const PictureShape* shape = nullptr;   // the picture's
+    bool skipsMargins = false;             // rows leave out the picture's empty margins
+    bool replaces = false;                 // every texel opaque, drawn as it is: a plain copy
+    // Opaque texels (or the solid colour) stay opaque: what is under them does not show.
+    bool hides = false;
 };
 
 std::atomic<bool>& skipEmptyMargins() {
     static std::atomic<bool> on{true};
     return on;
+}
+
+std::atomic<HiddenPixels>& hiddenPixels() {
+    static std::atomic<HiddenPixels> mode{HiddenPixels::SkippedWhereDeep};
+    return mode;
 }
 
 // Clips a convex polygon against one half plane (keeps points where side(p) >= 0).
@@ -73,8 +83,13 @@ int clipToTarget(Pt* poly, int n, double w, double y0, double y1) {
     return n;
 }
 
-// First pixel whose centre is at or right of `x` (pixel i covers centre i + 0.5).
-inline int firstCentre(double x) { return static_cast<int>(std::ceil(x - 0.5)); }
+// First pixel whose centre is at or right of `x` (pixel i covers centre i + 0.5), for x
+// inside the target: ceil(x - ½), without a call to ceil on CPUs that lack rounding.
+inline int firstCentre(double x) {
+    double t = x - 0.5;
+    int i = static_cast<int>(t);
+    return i + (static_cast<double>(i) < t);
+}
 
 bool solveTexMap(const Pt p[3], const Pt t[3], TexMap& m) {
     double e1x = p[1].x - p[0].x, e1y = p[1].y - p[0].y;
@@ -165,16 +180,27 @@ RowExtent rowsExtent(const RowExtent* extents, int height, int32_t v) {
     return {std::min(a.first, b.first), std::max(a.end, b.end)};
 }
 
-// Draws one row span of a textured quad, picking the cheapest exact sampler.
-void texturedSpan(uint8_t* dst, int x0, int n, int y, const Paint& p, const FixedMap& f) {
+// Where a row span's samples start (at its first pixel) and how they step.
+struct SpanSamples {
+    int32_t u, v, du, dv;
+};
+SpanSamples samplesOf(const FixedMap& f, int x0, int y) {
+    return {f.u16(x0, y), f.v16(x0, y), static_cast<int32_t>(f.ux >> 16), static_cast<int32_t>(f.vx >> 16)};
+}
+
+// Draws the pixels [from, from + n) of a row span of a textured quad that starts at pixel x0
+// (dst points at pixel x0 + from), picking the cheapest exact sampler. Every pixel samples
+// where it would in the whole span: stepped from the span's start.
+void texturedSpan(uint8_t* dst, int x0, int from, int n, int y, const Paint& p, const FixedMap& f) {
     const Image& img = *p.image;
-    int32_t u = f.u16(x0, y), v = f.v16(x0, y);
-    int32_t du = static_cast<int32_t>(f.ux >> 16), dv = static_cast<int32_t>(f.vx >> 16);
+    auto [u, v, du, dv] = samplesOf(f, x0, y);
+    u = static_cast<int32_t>(static_cast<uint32_t>(u) + static_cast<uint32_t>(du) * static_cast<uint32_t>(from));
+    v = static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(dv) * static_cast<uint32_t>(from));
     // Along a row that keeps to one pair of texel rows, the picture's empty margins are
     // skipped. Pixels keep the positions they have from the span's start, so the bytes are
     // those of the whole span.
-    if (p.extents && dv == 0 && du > 0 && int64_t{u} + int64_t{du} * n < INT32_MAX) {
-        Trim t = trimToExtent(rowsExtent(p.extents, img.height, v), img.width, u, du, n);
+    if (p.skipsMargins && dv == 0 && du > 0 && int64_t{u} + int64_t{du} * n < INT32_MAX) {
+        Trim t = trimToExtent(rowsExtent(p.shape->rows.data(), img.height, v), img.width, u, du, n);
         if (t.lo >= t.hi) return;
         dst += 4 * static_cast<size_t>(t.lo);
         u = static_cast<int32_t>(static_cast<uint32_t>(u) + static_cast<uint32_t>(du) * static_cast<uint32_t>(t.lo));
@@ -198,7 +224,7 @@ void texturedSpan(uint8_t* dst, int x0, int n, int y, const Paint& p, const Fixe
     p.rows.filtered(dst, n, img, u, v, du, dv, p.mod);
 }
 
-using SpanFn = void (*)(uint8_t*, int, int, int, const Paint&, const FixedMap&);
+using SpanFn = void (*)(uint8_t*, int, int, int, int, const Paint&, const FixedMap&);
 
 // One convex piece of a quad, clipped to the target: its edges, the rows it touches and
 // its texture mapping. Worked out once per frame and shared by every band.
@@ -212,6 +238,7 @@ struct Piece {
     // Only upright edges (an upright rectangle): every row spans the same columns.
     bool upright = false;
     double xl = 0, xr = 0;
+    int colMin = 0, colMax = 0;  // no row of it has pixels outside [colMin, colMax)
     FixedMap map;
 };
 
@@ -225,14 +252,26 @@ struct PreparedQuad {
     double work = 0;     // pixels touched, weighted by what each costs
 };
 
+// The frame's quads, worked out once and drawn band by band.
+struct PreparedList {
+    std::vector<PreparedQuad> quads;
+    double work = 0;
+};
+
 // Builds a piece from a polygon in target pixels (already clipped); false when it covers no row.
 bool makePiece(const Pt* poly, int n, Piece& piece) {
     if (n < 3) return false;
-    double ymin = poly[0].y, ymax = poly[0].y;
+    double ymin = poly[0].y, ymax = poly[0].y, xmin = poly[0].x, xmax = poly[0].x;
     for (int i = 1; i < n; ++i) {
         ymin = std::min(ymin, poly[i].y);
         ymax = std::max(ymax, poly[i].y);
+        xmin = std::min(xmin, poly[i].x);
+        xmax = std::max(xmax, poly[i].x);
     }
+    // A pixel wider each side: a row's edge crossings are worked out apart from the corners
+    // and may round past them.
+    piece.colMin = std::max(firstCentre(xmin) - 1, 0);
+    piece.colMax = firstCentre(xmax) + 1;
     piece.r0 = firstCentre(ymin);
     piece.r1 = firstCentre(ymax);
     if (piece.r0 >= piece.r1) return false;
@@ -255,30 +294,21 @@ bool makePiece(const Pt* poly, int n, Piece& piece) {
     return true;
 }
 
-// One row of a piece: the pixels [x0, x1) of row r.
-void drawRow(Image& target, int r, int x0, int x1, const Piece& piece, const PreparedQuad& q) {
-    uint8_t* dst = target.pixel(x0, r);
+// The pixels [from, to) of the span of row r that starts at pixel x0.
+void drawRowPart(Image& target, int r, int x0, int from, int to, const Piece& piece, const PreparedQuad& q) {
+    uint8_t* dst = target.pixel(x0 + from, r);
     if (q.span)
-        q.span(dst, x0, x1 - x0, r, q.paint, piece.map);
+        q.span(dst, x0, from, to - from, r, q.paint, piece.map);
     else
-        spanSolid(dst, x1 - x0, q.paint);
+        spanSolid(dst, to - from, q.paint);
 }
 
-// Walks a piece row by row over the rows [rowBegin, rowEnd).
-void fillPiece(Image& target, const Piece& piece, int rowBegin, int rowEnd, const PreparedQuad& q) {
-    int r0 = std::max(piece.r0, rowBegin);
-    int r1 = std::min(piece.r1, rowEnd);
-    const int w = target.width;
-    if (piece.upright) {
-        int x0 = std::max(firstCentre(piece.xl), 0);
-        int x1 = std::min(firstCentre(piece.xr), w);
-        if (x0 < x1)
-            for (int r = r0; r < r1; ++r) drawRow(target, r, x0, x1, piece, q);
-        return;
-    }
-    for (int r = r0; r < r1; ++r) {
+// The columns [x0, x1) of a piece's row r (of a target w pixels wide); false when none.
+bool rowSpan(const Piece& piece, int r, int w, int& x0, int& x1) {
+    double xl = piece.xl, xr = piece.xr;
+    if (!piece.upright) {
         double yc = r + 0.5;
-        double xl = 1e300, xr = -1e300;
+        xl = 1e300, xr = -1e300;
         for (int e = 0; e < piece.ne; ++e) {
             const Edge& edge = piece.edges[e];
             if (yc < edge.ya || yc > edge.yb) continue;
@@ -286,11 +316,19 @@ void fillPiece(Image& target, const Piece& piece, int rowBegin, int rowEnd, cons
             xl = std::min(xl, x);
             xr = std::max(xr, x);
         }
-        if (xl > xr) continue;
-        int x0 = std::max(firstCentre(xl), 0);
-        int x1 = std::min(firstCentre(xr), w);
-        if (x0 < x1) drawRow(target, r, x0, x1, piece, q);
+        if (xl > xr) return false;
     }
+    x0 = std::max(firstCentre(xl), 0);
+    x1 = std::min(firstCentre(xr), w);
+    return x0 < x1;
+}
+
+// Walks a piece row by row over the rows [rowBegin, rowEnd).
+void fillPiece(Image& target, const Piece& piece, int rowBegin, int rowEnd, const PreparedQuad& q) {
+    int r0 = std::max(piece.r0, rowBegin);
+    int r1 = std::min(piece.r1, rowEnd);
+    for (int r = r0, x0, x1; r < r1; ++r)
+        if (rowSpan(piece, r, target.width, x0, x1)) drawRowPart(target, r, x0, 0, x1 - x0, piece, q);
 }
 
 Paint makePaint(const DrawQuad& q) {
@@ -299,12 +337,15 @@ Paint makePaint(const DrawQuad& q) {
     uint32_t a = q.color.a;
     if (q.texture) {
         p.image = &q.texture->pixels();
-        if (skipEmptyMargins().load(std::memory_order_relaxed)) p.extents = q.texture->rowExtents().data();
+        p.shape = &q.texture->shape();
+        p.skipsMargins = skipEmptyMargins().load(std::memory_order_relaxed);
         p.mod = Modulate::of(q.color);
         p.replaces = q.texture->opaque && p.mod.kind == ModKind::None && q.blend == BlendMode::Alpha;
     } else {
         p.solid = pack(div255(q.color.r * a), div255(q.color.g * a), div255(q.color.b * a), a);
     }
+    // Alpha 255 over anything is itself; a tint leaves alpha as it is unless it fades.
+    p.hides = q.blend == BlendMode::Alpha && a == 255;
     return p;
 }
 
@@ -378,9 +419,11 @@ bool prepareQuad(const DrawQuad& q, int targetW, int targetH, SpanPath path, Pre
         out.r1 = std::max(out.r1, out.pieces[i].r1);
     }
     // A scaled or turned picture costs about ten times one at its own size or a solid fill
-    // (measured with the AVX2 rows).
+    // (measured with the AVX2 rows). Its own size is as the rows see it: one texel a pixel
+    // along the row to 16 bits of fraction.
     double cols = std::min(xmax, w) - std::max(xmin, 0.0);
-    bool filtered = img && !(out.pieces[0].map.vx == 0 && out.pieces[0].map.ux == (int64_t(1) << 32));
+    const FixedMap& f = out.pieces[0].map;
+    bool filtered = img && !((f.vx >> 16) == 0 && (f.ux >> 16) == 0x10000);
     out.work = cols * (out.r1 - out.r0) * (filtered ? 10.0 : 1.0);
     return true;
 }
@@ -388,6 +431,130 @@ bool prepareQuad(const DrawQuad& q, int targetW, int targetH, SpanPath path, Pre
 void drawPrepared(Image& target, const PreparedQuad& q, int rowBegin, int rowEnd) {
     if (q.r1 <= rowBegin || q.r0 >= rowEnd) return;
     for (int i = 0; i < q.count; ++i) fillPiece(target, q.pieces[i], rowBegin, rowEnd, q);
+}
+
+// ---- Leaving out what opaque pixels drawn later hide
+
+// Narrows the steps [lo, hi] to those k where p + k·dp lies in [a, b]. Estimated in floating
+// point: the caller checks the ends it gets exactly.
+void keepSamplesIn(int64_t p, int64_t dp, int64_t a, int64_t b, int64_t& lo, int64_t& hi) {
+    if (dp == 0) {
+        if (p < a || p > b) hi = lo - 1;
+        return;
+    }
+    double ka = static_cast<double>(a - p) / static_cast<double>(dp);
+    double kb = static_cast<double>(b - p) / static_cast<double>(dp);
+    if (dp < 0) std::swap(ka, kb);
+    // Held to the steps first, so that converting them cannot overflow; truncating then
+    // rounds towards the steps' inside, as ceil and floor would (without their calls).
+    ka = std::clamp(ka, static_cast<double>(lo - 1), static_cast<double>(hi + 1));
+    kb = std::clamp(kb, static_cast<double>(lo - 1), static_cast<double>(hi + 1));
+    int64_t a0 = static_cast<int64_t>(ka), b0 = static_cast<int64_t>(kb);
+    lo = std::max(lo, a0 + (static_cast<double>(a0) < ka));
+    hi = std::min(hi, b0 - (static_cast<double>(b0) > kb));
+}
+
+// The pixels [lo, hi) of a span of n pixels whose four texels all lie in `box`: each sample
+// blends texels x and x + 1 with x = (u - ½) >> 16 (and so down), so they do when that x is
+// in [box.x0, box.x1 - 2]. Exact: the ends found are checked, and the pixels between two
+// pixels that pass pass too.
+struct Columns {
+    int lo = 0, hi = 0;
+};
+Columns samplesInside(const SpanSamples& s, int n, const TexelBox& box) {
+    if (box.x1 - box.x0 < 2 || box.y1 - box.y0 < 2 || n <= 0) return {};
+    const int64_t ua = int64_t{box.x0} * 65536 + 0x8000, ub = int64_t{box.x1 - 1} * 65536 + 0x7FFF;
+    const int64_t va = int64_t{box.y0} * 65536 + 0x8000, vb = int64_t{box.y1 - 1} * 65536 + 0x7FFF;
+    // The rows step their samples in 32 bits: past its range they would wrap.
+    const int64_t uLast = s.u + int64_t{s.du} * (n - 1), vLast = s.v + int64_t{s.dv} * (n - 1);
+    if (uLast < INT32_MIN || uLast > INT32_MAX || vLast < INT32_MIN || vLast > INT32_MAX) return {};
+    auto inside = [&](int64_t k) {
+        int64_t u = s.u + s.du * k, v = s.v + s.dv * k;
+        return u >= ua && u <= ub && v >= va && v <= vb;
+    };
+    int64_t lo = 0, hi = n - 1;
+    keepSamplesIn(s.u, s.du, ua, ub, lo, hi);
+    keepSamplesIn(s.v, s.dv, va, vb, lo, hi);
+    // Rounding may have let in a pixel at either end, never more.
+    for (int i = 0; i < 2 && lo <= hi && !inside(lo); ++i) ++lo;
+    for (int i = 0; i < 2 && lo <= hi && !inside(hi); ++i) --hi;
+    if (lo > hi || !inside(lo) || !inside(hi)) return {};
+    return {static_cast<int>(lo), static_cast<int>(hi + 1)};
+}
+
+// The pixels [lo, hi) of a piece's row span x0 .. x0 + n (as offsets from x0) that come out
+// opaque whatever is under them.
+Columns opaquePart(const PreparedQuad& q, const Piece& piece, int r, int x0, int n) {
+    const Paint& p = q.paint;
+    if (!p.hides) return {};
+    if (!p.image) return {0, n};
+    const SpanSamples s = samplesOf(piece.map, x0, r);
+    const PictureShape& shape = *p.shape;
+    if (s.dv != 0) return samplesInside(s, n, shape.opaqueBox);
+    // Along one pair of texel rows: their opaque runs.
+    const int y = static_cast<int>((int64_t{s.v} - 0x8000) >> 16);
+    if (y < 0 || y + 1 >= p.image->height) return {};
+    const RowExtent& a = shape.rows[static_cast<size_t>(y)];
+    const RowExtent& b = shape.rows[static_cast<size_t>(y) + 1];
+    return samplesInside(s, n, {std::max(a.opaqueFirst, b.opaqueFirst), y, std::min(a.opaqueEnd, b.opaqueEnd), y + 2});
+}
+
+// What a band's rows need while they are drawn; one set a thread, kept between frames.
+struct BandScratch {
+    // The pieces over the band in drawing order, with what each row asks first at hand.
+    struct BandPiece {
+        int r0, r1, colMin, colMax;
+        const PreparedQuad* quad;
+        const Piece* piece;
+    };
+    std::vector<BandPiece> pieces;
+    // What is left to draw of a row: the pixels [from, to) of a span starting at x0.
+    struct Part {
+        const BandPiece* piece;
+        int x0, from, to;
+    };
+    std::vector<Part> parts;  // last first
+    CoveredColumns covered;
+};
+
+BandScratch& bandScratch() {
+    thread_local BandScratch s;
+    return s;
+}
+
+// Draws rows [rowBegin, rowEnd) one at a time: a row's spans are looked at from the last
+// back, each keeping only the columns that no opaque pixel drawn after it covers, and what is
+// kept is drawn in order. The bytes are those of drawing every quad whole.
+void drawBandLeavingOutHidden(Image& target, const PreparedList& prepared, int rowBegin, int rowEnd) {
+    BandScratch& s = bandScratch();
+    s.pieces.clear();
+    for (const PreparedQuad& q : prepared.quads) {
+        if (q.r1 <= rowBegin || q.r0 >= rowEnd) continue;
+        for (int i = 0; i < q.count; ++i) {
+            const Piece& p = q.pieces[i];
+            if (p.r1 > rowBegin && p.r0 < rowEnd)
+                s.pieces.push_back({p.r0, p.r1, p.colMin, std::min(p.colMax, target.width), &q, &p});
+        }
+    }
+    for (int r = rowBegin; r < rowEnd; ++r) {
+        s.covered.clear();
+        s.parts.clear();
+        for (size_t k = s.pieces.size(); k-- > 0;) {
+            const BandScratch::BandPiece& bp = s.pieces[k];
+            int x0, x1;
+            if (r < bp.r0 || r >= bp.r1 || s.covered.covers(bp.colMin, bp.colMax) ||
+                !rowSpan(*bp.piece, r, target.width, x0, x1))
+                continue;
+            size_t before = s.parts.size();
+            s.covered.forEachUncovered(x0, x1, [&](int a, int b) { s.parts.push_back({&bp, x0, a - x0, b - x0}); });
+            // Nothing is under the first span; one wholly covered adds no cover.
+            if (s.parts.size() == before || k == 0) continue;
+            Columns o = opaquePart(*bp.quad, *bp.piece, r, x0, x1 - x0);
+            s.covered.add(x0 + o.lo, x0 + o.hi);
+        }
+        for (auto it = s.parts.rbegin(); it != s.parts.rend(); ++it)
+            drawRowPart(target, r, it->x0, it->from, it->to, *it->piece->piece, *it->piece->quad);
+    }
 }
 
 // Weighted pixels worth a thread: about 20 us of drawing, well above what handing a helper
@@ -398,12 +565,6 @@ constexpr double kWorkPerThread = 60000;
 constexpr int kRowsPerBand = 32;
 // Frames with more quads than this work out their quads on several threads too.
 constexpr int kQuadsPerSetupTask = 128;
-
-// The frame's quads, worked out once and drawn band by band.
-struct PreparedList {
-    std::vector<PreparedQuad> quads;
-    double work = 0;
-};
 
 void prepareList(const DrawList& list, size_t first, int w, int h, int threads, PreparedList& out) {
     const auto& quads = list.quads();
@@ -427,14 +588,45 @@ void prepareList(const DrawList& list, size_t first, int w, int h, int threads, 
         }
 }
 
+// Looking for what is hidden costs some time each row and span; it pays where scaled and
+// turned pictures pile up many deep (a crowded tree), not where a background and a few
+// sprites are drawn (filtered pixels weigh 10 in the work).
+constexpr double kHiddenWorkPerPixel = 20;
+
+// The pixel work of the quads over rows [rowBegin, rowEnd), each share by its rows.
+double bandWork(const PreparedList& prepared, int rowBegin, int rowEnd) {
+    double work = 0;
+    for (const PreparedQuad& q : prepared.quads) {
+        int rows = std::min(q.r1, rowEnd) - std::max(q.r0, rowBegin);
+        if (rows > 0) work += q.work * rows / (q.r1 - q.r0);
+    }
+    return work;
+}
+
+bool skipsHidden(const PreparedList& prepared, int width, int rowBegin, int rowEnd) {
+    switch (hiddenPixels().load(std::memory_order_relaxed)) {
+        case HiddenPixels::Drawn: return false;
+        case HiddenPixels::Skipped: return true;
+        case HiddenPixels::SkippedWhereDeep: break;
+    }
+    return bandWork(prepared, rowBegin, rowEnd) > kHiddenWorkPerPixel * width * (rowEnd - rowBegin);
+}
+
+void drawBand(Image& target, const PreparedList& prepared, int rowBegin, int rowEnd) {
+    if (skipsHidden(prepared, target.width, rowBegin, rowEnd)) {
+        drawBandLeavingOutHidden(target, prepared, rowBegin, rowEnd);
+        return;
+    }
+    for (const PreparedQuad& q : prepared.quads) drawPrepared(target, q, rowBegin, rowEnd);
+}
+
 void drawBandsOf(Image& target, const PreparedList& prepared, int threads) {
     threads = std::clamp(threads, 1, std::max(1, target.height / 16));
     if (threads == 1) {
         // Band by band on one thread too: a band's rows stay in the cache while every quad
         // over them is drawn, instead of the whole frame passing through it once a quad.
         for (int r0 = 0; r0 < target.height; r0 += kRowsPerBand)
-            for (const PreparedQuad& q : prepared.quads)
-                drawPrepared(target, q, r0, std::min(target.height, r0 + kRowsPerBand));
+            drawBand(target, prepared, r0, std::min(target.height, r0 + kRowsPerBand));
         return;
     }
     // Thin bands handed out one at a time keep every thread busy even when the picture is
@@ -444,7 +636,7 @@ void drawBandsOf(Image& target, const PreparedList& prepared, int threads) {
     const int bands = std::max(threads, std::min(target.height / 16, std::max(threads * 4, target.height / kRowsPerBand)));
     WorkerPool::shared().parallelFor(bands, threads, [&](int b) {
         int r0 = target.height * b / bands, r1 = target.height * (b + 1) / bands;
-        for (const PreparedQuad& q : prepared.quads) drawPrepared(target, q, r0, r1);
+        drawBand(target, prepared, r0, r1);
     });
 }
 
@@ -468,6 +660,7 @@ bool coversTarget(const DrawQuad& q, int w, int h) {
 
 
 void setSkipEmptyMargins(bool on) { skipEmptyMargins().store(on, std::memory_order_relaxed); }
+void setHiddenPixels(HiddenPixels mode) { hiddenPixels().store(mode, std::memory_order_relaxed); }
 
 void Rasterizer::clear(Color4B c) {
     uint32_t v = pack(c.r, c.g, c.b, c.a);

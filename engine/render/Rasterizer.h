@@ -54,6 +54,12 @@ void drawFrame(Image& target, const DrawList& list, Color4B background, int thre
 // bytes are the same either way, which tests check by turning it off). Main thread,
 // between frames.
 void setSkipEmptyMargins(bool on);
+// Where drawing leaves out what opaque pixels drawn later cover: never, in bands where
+// scaled and turned pictures lie many deep (unless set; elsewhere looking costs more than it
+// saves), or everywhere. The same bytes in every case, as with the margins. Main thread,
+// between frames.
+enum class HiddenPixels { Drawn, SkippedWhereDeep, Skipped };
+void setHiddenPixels(HiddenPixels mode);
 
 // The last quad that paints every pixel of a w × h target opaque (what is under it never
 // shows), or -1. Its picture must have been decoded.

@@ -584,5 +584,82 @@ TEST(Rasterizer, SkippingEmptyMarginsChangesNoByte) {
     setSpanPath(best);
 }
 
+// Pictures with opaque insides, as decorations have (a disc with a soft rim, a box in a soft
+// margin), piled many deep in every kind of quad: turned, scaled, mirrored, at their own size
+// on whole pixels and between them, tinted, faded, additive, solid opaque and see-through.
+struct DeepPile {
+    std::vector<std::unique_ptr<Texture>> textures;
+    DrawList list;
+    explicit DeepPile(uint32_t seed) {
+        std::mt19937 rng(seed);
+        std::uniform_int_distribution<int> byte(1, 255);
+        auto disc = texture(31, 27, {0, 0, 0, 0}), boxed = texture(24, 40, {0, 0, 0, 0});
+        auto paint = [&](Texture& t, auto alphaAt) {
+            auto img = std::const_pointer_cast<Image>(t.image);
+            for (int y = 0; y < t.height; ++y)
+                for (int x = 0; x < t.width; ++x) {
+                    int a = alphaAt(x, y);
+                    uint8_t* p = img->pixel(x, y);
+                    for (int c = 0; c < 3; ++c) p[c] = uint8_t(byte(rng) * a / 255);
+                    p[3] = uint8_t(a);
+                }
+        };
+        paint(*disc, [&](int x, int y) {
+            double d = std::hypot(x - 15.0, y - 13.0);
+            return d < 10 ? 255 : d < 13 ? byte(rng) : 0;
+        });
+        paint(*boxed, [&](int x, int y) { return x > 3 && x < 19 && y > 5 && y < 33 ? 255 : x % 3 ? 120 : 0; });
+        textures.push_back(std::move(disc));
+        textures.push_back(std::move(boxed));
+        std::uniform_real_distribution<float> pos(-20, 180), scale(0.4f, 3.f), angle(-180, 180);
+        const Color4B colours[] = {{255, 255, 255, 255}, {200, 90, 255, 255}, {255, 255, 255, 180}, {60, 255, 90, 255}};
+        for (int i = 0; i < 600; ++i) {
+            const Texture* t = i % 13 == 0 ? nullptr : textures[i % 2].get();
+            Color4B c = colours[i % 4];
+            float w = t ? float(t->width) : 25.f, h = t ? float(t->height) : 18.f;
+            float x = std::round(pos(rng)), y = std::round(pos(rng));
+            DrawQuad q;
+            switch (i % 5) {
+                case 0: q = rect(x, y, w, h, t, c); break;
+                case 1: q = rect(x + 0.37f, y + 0.61f, w, h, t, c); break;
+                case 2: q = rect(x + 0.2f, y, w * scale(rng), h * scale(rng), t, c); break;
+                default: q = rotated(x, y, w * scale(rng), h * scale(rng), angle(rng), t, c);
+            }
+            if (i % 6 == 0) std::swap(q.uv[0], q.uv[1]), std::swap(q.uv[2], q.uv[3]);  // mirrored
+            if (i % 17 == 0) q.blend = BlendMode::Additive;
+            list.add(q);
+        }
+    }
+};
+
+// Leaving out what later opaque pixels cover gives the bytes of drawing every quad whole, on
+// every sampling path and thread count, for a deep pile and for the busy list.
+TEST(Rasterizer, LeavingOutHiddenPixelsChangesNoByte) {
+    DeepPile pile(29);
+    for (const auto& t : pile.textures) ASSERT_FALSE(t->shape().opaqueBox.empty());
+    BusyList busy(31);
+    const SpanPath best = spanPath();
+    for (const DrawList* list : {&pile.list, &busy.list}) {
+        for (SpanPath path : {SpanPath::Plain, SpanPath::Sse2, SpanPath::Avx2}) {
+            if (!spanPathAvailable(path)) continue;
+            setSpanPath(path);
+            Image whole(220, 190);
+            fill(whole, {20, 40, 60, 255});
+            Rasterizer(whole).draw(*list);  // quad after quad
+            for (HiddenPixels mode : {HiddenPixels::Skipped, HiddenPixels::SkippedWhereDeep})
+                for (int threads : {1, 3}) {
+                    setHiddenPixels(mode);
+                    Image frame(220, 190);
+                    fill(frame, {20, 40, 60, 255});
+                    drawInBands(frame, *list, threads);
+                    EXPECT_EQ(frame.rgba, whole.rgba) << spanPathName(path) << " mode " << int(mode) << ", "
+                                                      << threads << " threads";
+                }
+            setHiddenPixels(HiddenPixels::SkippedWhereDeep);
+        }
+    }
+    setSpanPath(best);
+}
+
 }  // namespace
 }  // namespace fwtest
