@@ -324,9 +324,46 @@ bool rowSpan(const Piece& piece, int r, int w, int& x0, int& x1) {
 }
 
 // Walks a piece row by row over the rows [rowBegin, rowEnd).
+// Where row r's pixels [x0, x1) of an opaque picture at its own size on whole pixels come
+// from, or null when the row is not a plain copy of texels inside the picture.
+const uint8_t* copiedTexels(const Piece& piece, const Image& img, int r, int x0, int x1) {
+    int32_t uu = piece.map.u16(x0, r) - 0x8000, vv = piece.map.v16(x0, r) - 0x8000;
+    int tx = uu >> 16, ty = vv >> 16;
+    if ((uu & 0xFF00) != 0 || (vv & 0xFF00) != 0 || ty < 0 || ty >= img.height || tx < 0 || tx + (x1 - x0) > img.width)
+        return nullptr;
+    return img.pixel(tx, ty);
+}
+
+// An upright opaque picture at its own size (a background, mostly): its rows are copied
+// without the row routines, and rows that follow on in both the picture and the target
+// (a picture as wide as the target) in one go. False when the piece is not such a copy.
+bool copyPiece(Image& target, const Piece& piece, int r0, int r1, const PreparedQuad& q) {
+    const FixedMap& f = piece.map;
+    if (!q.paint.replaces || !piece.upright || f.ux != (int64_t(1) << 32) || f.vx != 0 || f.uy != 0) return false;
+    int x0, x1;
+    if (!rowSpan(piece, r0, target.width, x0, x1)) return true;
+    const Image& img = *q.paint.image;
+    const size_t rowBytes = 4 * static_cast<size_t>(x1 - x0), stride = 4 * static_cast<size_t>(target.width);
+    const bool wholeRows = rowBytes == stride && rowBytes == 4 * static_cast<size_t>(img.width);
+    for (int r = r0; r < r1;) {
+        const uint8_t* src = copiedTexels(piece, img, r, x0, x1);
+        if (!src) {
+            drawRowPart(target, r, x0, 0, x1 - x0, piece, q);
+            ++r;
+            continue;
+        }
+        int end = r + 1;
+        while (wholeRows && end < r1 && copiedTexels(piece, img, end, x0, x1) == src + (end - r) * stride) ++end;
+        std::memcpy(target.pixel(x0, r), src, rowBytes * static_cast<size_t>(end - r));
+        r = end;
+    }
+    return true;
+}
+
 void fillPiece(Image& target, const Piece& piece, int rowBegin, int rowEnd, const PreparedQuad& q) {
     int r0 = std::max(piece.r0, rowBegin);
     int r1 = std::min(piece.r1, rowEnd);
+    if (r0 >= r1 || copyPiece(target, piece, r0, r1, q)) return;
     for (int r = r0, x0, x1; r < r1; ++r)
         if (rowSpan(piece, r, target.width, x0, x1)) drawRowPart(target, r, x0, 0, x1 - x0, piece, q);
 }

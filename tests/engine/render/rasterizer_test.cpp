@@ -145,6 +145,65 @@ TEST(Rasterizer, WorldBottomLeftIsTheLastRowAndPicturesKeepTheirRows) {
     EXPECT_EQ(at(flipped, 0, 3), (Px{255, 0, 0, 255}));
 }
 
+// An opaque picture at its own size on whole pixels is copied: every pixel shows the texel
+// that falls on it, whether whole rows follow on in picture and target (a background), the
+// picture is cut by the target's edges, or shown upside down; half a texel off, rows blend.
+TEST(Rasterizer, AnOpaquePictureAtItsOwnSizeShowsTheTexelUnderEachPixel) {
+    const int W = 40, H = 30;
+    std::mt19937 rng(5);
+    auto makeOpaque = [&](int w, int h) {
+        auto t = texture(w, h, {0, 0, 0, 255});
+        auto img = std::const_pointer_cast<Image>(t->image);
+        for (size_t k = 0; k < img->rgba.size(); k += 4)
+            for (int c = 0; c < 3; ++c) img->rgba[k + c] = uint8_t(rng());
+        t->opaque = true;
+        return t;
+    };
+    auto wide = makeOpaque(W, H), big = makeOpaque(70, 50), small = makeOpaque(13, 9);
+    struct Case {
+        const char* name;
+        const Texture* t;
+        float x, y;  // bottom left, world
+        bool upsideDown;
+        bool halfTexelDown;
+    };
+    const Case cases[] = {
+        {"wholeTarget", wide.get(), 0, 0, false, false},
+        {"cutByEveryEdge", big.get(), -17, -11, false, false},
+        {"inside", small.get(), 6, 4, false, false},
+        {"upsideDown", wide.get(), 0, 0, true, false},
+        {"cutAndUpsideDown", big.get(), -5, -9, true, false},
+        {"halfATexelDown", wide.get(), 0, -0.5f, false, true},
+    };
+    for (const Case& c : cases) {
+        const Image& tex = *c.t->image;
+        DrawQuad q = rect(c.x, c.y, float(tex.width), float(tex.height), c.t);
+        if (c.upsideDown) std::swap(q.uv[0], q.uv[2]), std::swap(q.uv[1], q.uv[3]);
+        Image frame(W, H);
+        fill(frame, {1, 2, 3, 4});
+        drawFrame(frame, [&] { DrawList l; l.add(q); return l; }(), {9, 9, 9, 255}, 1);
+        const int top = H - int(std::ceil(c.y + float(tex.height)));  // target row of the picture's top row
+        for (int py = 0; py < H; ++py)
+            for (int px = 0; px < W; ++px) {
+                int tx = px - int(c.x), ty = py - top;
+                if (c.upsideDown) ty = tex.height - 1 - ty;
+                Px expected{9, 9, 9, 255};
+                if (tx >= 0 && tx < tex.width && ty >= 0 && ty < tex.height) {
+                    const uint8_t* a = tex.pixel(tx, ty);
+                    if (c.halfTexelDown) {
+                        // Half of this row and half of the one above (the first row's edge is held).
+                        const uint8_t* b = tex.pixel(tx, std::max(ty - 1, 0));
+                        expected = {(a[0] * 128 + b[0] * 128) >> 8, (a[1] * 128 + b[1] * 128) >> 8,
+                                    (a[2] * 128 + b[2] * 128) >> 8, 255};
+                    } else {
+                        expected = {a[0], a[1], a[2], a[3]};
+                    }
+                }
+                ASSERT_EQ(at(frame, px, py), expected) << c.name << " at " << px << ", " << py;
+            }
+    }
+}
+
 TEST(Rasterizer, CoversPixelsWhoseCentresAreInside) {
     auto tex = texture(4, 4, {255, 255, 255, 255});
     struct Case {
