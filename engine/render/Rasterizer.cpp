@@ -533,7 +533,14 @@ Columns opaquePart(const PreparedQuad& q, const Piece& piece, int r, int x0, int
     if (y < 0 || y + 1 >= p.image->height) return {};
     const RowExtent& a = shape.rows[static_cast<size_t>(y)];
     const RowExtent& b = shape.rows[static_cast<size_t>(y) + 1];
-    return samplesInside(s, n, {std::max(a.opaqueFirst, b.opaqueFirst), y, std::min(a.opaqueEnd, b.opaqueEnd), y + 2});
+    const int first = std::max(a.opaqueFirst, b.opaqueFirst), end = std::min(a.opaqueEnd, b.opaqueEnd);
+    if (s.du == 0x10000 && int64_t{s.u} + int64_t{0x10000} * n < INT32_MAX) {
+        // At its own size pixel k blends texels x + k and x + k + 1: no division needed.
+        const int x = static_cast<int>((int64_t{s.u} - 0x8000) >> 16);
+        Columns c{std::max(0, first - x), std::min(n, end - 1 - x)};
+        return c.lo < c.hi ? c : Columns{};
+    }
+    return samplesInside(s, n, {first, y, end, y + 2});
 }
 
 // What a band's rows need while they are drawn; one set a thread, kept between frames.
