@@ -1,0 +1,142 @@
+#include "engine/render/HiddenSpans.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/CoveredColumns.h"
+
+namespace fw::raster {
+
+namespace {
+
+// Narrows the steps [lo, hi] to those k where p + k·dp lies in [a, b]. Estimated in floating
+// point: the caller checks the ends it gets exactly.
+void keepSamplesIn(int64_t p, int64_t dp, int64_t a, int64_t b, int64_t& lo, int64_t& hi) {
+    if (dp == 0) {
+        if (p < a || p > b) hi = lo - 1;
+        return;
+    }
+    double ka = static_cast<double>(a - p) / static_cast<double>(dp);
+    double kb = static_cast<double>(b - p) / static_cast<double>(dp);
+    if (dp < 0) std::swap(ka, kb);
+    // Held to the steps first, so that converting them cannot overflow; truncating then
+    // rounds towards the steps' inside, as ceil and floor would (without their calls).
+    ka = std::clamp(ka, static_cast<double>(lo - 1), static_cast<double>(hi + 1));
+    kb = std::clamp(kb, static_cast<double>(lo - 1), static_cast<double>(hi + 1));
+    int64_t a0 = static_cast<int64_t>(ka), b0 = static_cast<int64_t>(kb);
+    lo = std::max(lo, a0 + (static_cast<double>(a0) < ka));
+    hi = std::min(hi, b0 - (static_cast<double>(b0) > kb));
+}
+
+// The pixels [lo, hi) of a span of n pixels whose four texels all lie in `box`: each sample
+// blends texels x and x + 1 with x = (u - ½) >> 16 (and so down), so they do when that x is
+// in [box.x0, box.x1 - 2]. Exact: the ends found are checked, and the pixels between two
+// pixels that pass pass too.
+struct Columns {
+    int lo = 0, hi = 0;
+};
+Columns samplesInside(const SpanSamples& s, int n, const TexelBox& box) {
+    if (box.x1 - box.x0 < 2 || box.y1 - box.y0 < 2 || n <= 0) return {};
+    const int64_t ua = int64_t{box.x0} * 65536 + 0x8000, ub = int64_t{box.x1 - 1} * 65536 + 0x7FFF;
+    const int64_t va = int64_t{box.y0} * 65536 + 0x8000, vb = int64_t{box.y1 - 1} * 65536 + 0x7FFF;
+    // The rows step their samples in 32 bits: past its range they would wrap.
+    const int64_t uLast = s.u + int64_t{s.du} * (n - 1), vLast = s.v + int64_t{s.dv} * (n - 1);
+    if (uLast < INT32_MIN || uLast > INT32_MAX || vLast < INT32_MIN || vLast > INT32_MAX) return {};
+    auto inside = [&](int64_t k) {
+        int64_t u = s.u + s.du * k, v = s.v + s.dv * k;
+        return u >= ua && u <= ub && v >= va && v <= vb;
+    };
+    int64_t lo = 0, hi = n - 1;
+    keepSamplesIn(s.u, s.du, ua, ub, lo, hi);
+    keepSamplesIn(s.v, s.dv, va, vb, lo, hi);
+    // Rounding may have let in a pixel at either end, never more.
+    for (int i = 0; i < 2 && lo <= hi && !inside(lo); ++i) ++lo;
+    for (int i = 0; i < 2 && lo <= hi && !inside(hi); ++i) --hi;
+    if (lo > hi || !inside(lo) || !inside(hi)) return {};
+    return {static_cast<int>(lo), static_cast<int>(hi + 1)};
+}
+
+// The pixels [lo, hi) of a piece's row span x0 .. x0 + n (as offsets from x0) that come out
+// opaque whatever is under them.
+Columns opaquePart(const PreparedQuad& q, const Piece& piece, int r, int x0, int n) {
+    const Paint& p = q.paint;
+    if (!p.hides) return {};
+    if (!p.image) return {0, n};
+    const SpanSamples s = samplesOf(piece.map, x0, r);
+    const PictureShape& shape = *p.shape;
+    if (s.dv != 0) return samplesInside(s, n, shape.opaqueBox);
+    // Along one pair of texel rows: their opaque runs.
+    const int y = static_cast<int>((int64_t{s.v} - 0x8000) >> 16);
+    if (y < 0 || y + 1 >= p.image->height) return {};
+    const RowExtent& a = shape.rows[static_cast<size_t>(y)];
+    const RowExtent& b = shape.rows[static_cast<size_t>(y) + 1];
+    const int first = std::max(a.opaqueFirst, b.opaqueFirst), end = std::min(a.opaqueEnd, b.opaqueEnd);
+    if (s.du == 0x10000 && int64_t{s.u} + int64_t{0x10000} * n < INT32_MAX) {
+        // At its own size pixel k blends texels x + k and x + k + 1: no division needed.
+        const int x = static_cast<int>((int64_t{s.u} - 0x8000) >> 16);
+        Columns c{std::max(0, first - x), std::min(n, end - 1 - x)};
+        return c.lo < c.hi ? c : Columns{};
+    }
+    return samplesInside(s, n, {first, y, end, y + 2});
+}
+
+// What a band's rows need while they are drawn; one set a thread, kept between frames.
+struct BandScratch {
+    // The pieces over the band in drawing order, with what each row asks first at hand.
+    struct BandPiece {
+        int r0, r1, colMin, colMax;
+        const PreparedQuad* quad;
+        const Piece* piece;
+    };
+    std::vector<BandPiece> pieces;
+    // What is left to draw of a row: the pixels [from, to) of a span starting at x0.
+    struct Part {
+        const BandPiece* piece;
+        int x0, from, to;
+    };
+    std::vector<Part> parts;  // last first
+    CoveredColumns covered;
+};
+
+BandScratch& bandScratch() {
+    thread_local BandScratch s;
+    return s;
+}
+
+}  // namespace
+
+void drawBandLeavingOutHidden(Image& target, const PreparedList& prepared, int rowBegin, int rowEnd) {
+    BandScratch& s = bandScratch();
+    s.pieces.clear();
+    for (const PreparedQuad& q : prepared.quads) {
+        if (q.r1 <= rowBegin || q.r0 >= rowEnd) continue;
+        for (int i = 0; i < q.count; ++i) {
+            const Piece& p = q.pieces[i];
+            if (p.r1 > rowBegin && p.r0 < rowEnd)
+                s.pieces.push_back({p.r0, p.r1, p.colMin, std::min(p.colMax, target.width), &q, &p});
+        }
+    }
+    for (int r = rowBegin; r < rowEnd; ++r) {
+        s.covered.clear();
+        s.parts.clear();
+        for (size_t k = s.pieces.size(); k-- > 0;) {
+            const BandScratch::BandPiece& bp = s.pieces[k];
+            int x0, x1;
+            if (r < bp.r0 || r >= bp.r1 || s.covered.covers(bp.colMin, bp.colMax) ||
+                !rowSpan(*bp.piece, r, target.width, x0, x1))
+                continue;
+            size_t before = s.parts.size();
+            s.covered.forEachUncovered(x0, x1, [&](int a, int b) { s.parts.push_back({&bp, x0, a - x0, b - x0}); });
+            // Nothing is under the first span; one wholly covered adds no cover.
+            if (s.parts.size() == before || k == 0) continue;
+            Columns o = opaquePart(*bp.quad, *bp.piece, r, x0, x1 - x0);
+            s.covered.add(x0 + o.lo, x0 + o.hi);
+        }
+        for (auto it = s.parts.rbegin(); it != s.parts.rend(); ++it)
+            drawRowPart(target, r, it->x0, it->from, it->to, *it->piece->piece, *it->piece->quad);
+    }
+}
+
+
+}  // namespace fw::raster

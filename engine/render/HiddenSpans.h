@@ -1,0 +1,13 @@
+#pragma once
+// Drawing a band while leaving out what opaque pixels drawn later cover. The rasterizer's
+// own part.
+#include "engine/render/PreparedQuad.h"
+
+namespace fw::raster {
+
+// Draws rows [rowBegin, rowEnd) one at a time: a row's spans are looked at from the last
+// back, each keeping only the columns that no opaque pixel drawn after it covers, and what is
+// kept is drawn in order. The bytes are those of drawing every quad whole.
+void drawBandLeavingOutHidden(Image& target, const PreparedList& prepared, int rowBegin, int rowEnd);
+
+}  // namespace fw::raster
