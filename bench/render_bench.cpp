@@ -425,7 +425,14 @@ double psnrAgainstOurs(BenchScene& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // The runs of every frame benchmark are spread through the whole run in random order, so
+    // a few seconds of a busy machine (this VM has them) spoil one run of many benchmarks
+    // rather than all runs of one.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     Director::getInstance()->textureCache().setCodec(&codec());
     const std::vector<int> counts = {1, 2, allThreads()};
     auto reg = [](const std::string& name, auto fn) {
@@ -434,8 +441,8 @@ int main(int argc, char** argv) {
     for (BenchScene& s : scenes()) {
         for (int t : counts) {
             std::string l = threadLabel(t);
-            // Five short runs each, counted by their median.
-            auto repeated = [](benchmark::internal::Benchmark* b) { b->MinTime(0.06)->Repetitions(5)->ReportAggregatesOnly(true); };
+            // Seven short runs each, counted by their median.
+            auto repeated = [](benchmark::internal::Benchmark* b) { b->MinTime(0.06)->Repetitions(7)->ReportAggregatesOnly(true); };
             repeated(reg("frame/" + s.name + "/ours/" + l, [&s, t](benchmark::State& st) { oursFrame(st, &s, t); }));
             repeated(reg("frame/" + s.name + "/pixman/" + l,
                          [&s, t](benchmark::State& st) { peerFrame<PixmanBand>(st, &s, t); }));
