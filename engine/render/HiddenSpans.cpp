@@ -29,13 +29,15 @@ void keepSamplesIn(int64_t p, int64_t dp, int64_t a, int64_t b, int64_t& lo, int
     hi = std::min(hi, b0 - (static_cast<double>(b0) > kb));
 }
 
-// The pixels [lo, hi) of a span of n pixels whose four texels all lie in `box`: each sample
-// blends texels x and x + 1 with x = (u - ½) >> 16 (and so down), so they do when that x is
-// in [box.x0, box.x1 - 2]. Exact: the ends found are checked, and the pixels between two
-// pixels that pass pass too.
+// Pixels [lo, hi) of a row span, as offsets from its start.
 struct Columns {
     int lo = 0, hi = 0;
 };
+
+// The pixels of a span of n pixels whose four texels all lie in `box`: each sample blends
+// texels x and x + 1 with x = (u - ½) >> 16 (and so down), so they do when that x is in
+// [box.x0, box.x1 - 2]. Exact: the ends found are checked, and the pixels between two pixels
+// that pass pass too.
 Columns samplesInside(const SpanSamples& s, int n, const TexelBox& box) {
     if (box.x1 - box.x0 < 2 || box.y1 - box.y0 < 2 || n <= 0) return {};
     const int64_t ua = int64_t{box.x0} * 65536 + 0x8000, ub = int64_t{box.x1 - 1} * 65536 + 0x7FFF;
@@ -57,8 +59,7 @@ Columns samplesInside(const SpanSamples& s, int n, const TexelBox& box) {
     return {static_cast<int>(lo), static_cast<int>(hi + 1)};
 }
 
-// The pixels [lo, hi) of a piece's row span x0 .. x0 + n (as offsets from x0) that come out
-// opaque whatever is under them.
+// The pixels of a piece's row span x0 .. x0 + n that come out opaque whatever is under them.
 Columns opaquePart(const PreparedQuad& q, const Piece& piece, int r, int x0, int n) {
     const Paint& p = q.paint;
     if (!p.hides) return {};
@@ -137,6 +138,5 @@ void drawBandLeavingOutHidden(Image& target, const PreparedList& prepared, int r
             drawRowPart(target, r, it->x0, it->from, it->to, *it->piece->piece, *it->piece->quad);
     }
 }
-
 
 }  // namespace fw::raster

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/TextureCache.h"
+
 namespace fw::raster {
 
 namespace {
