@@ -56,14 +56,20 @@ RowExtent rowsExtent(const RowExtent* extents, int height, int32_t v) {
     return {std::min(a.first, b.first), std::max(a.end, b.end)};
 }
 
+// The texels of n pixels from sample (u, v) at the picture's own size when they fall on whole
+// texels inside the picture (a plain copy), or null.
+const uint8_t* wholeTexels(const Image& img, int32_t u, int32_t v, int n) {
+    int32_t uu = u - 0x8000, vv = v - 0x8000;
+    int tx = uu >> 16, ty = vv >> 16;
+    if ((uu & 0xFF00) != 0 || (vv & 0xFF00) != 0 || ty < 0 || ty >= img.height || tx < 0 || tx + n > img.width)
+        return nullptr;
+    return img.pixel(tx, ty);
+}
+
 // Where row r's pixels [x0, x1) of an opaque picture at its own size on whole pixels come
 // from, or null when the row is not a plain copy of texels inside the picture.
 const uint8_t* copiedTexels(const Piece& piece, const Image& img, int r, int x0, int x1) {
-    int32_t uu = piece.map.u16(x0, r) - 0x8000, vv = piece.map.v16(x0, r) - 0x8000;
-    int tx = uu >> 16, ty = vv >> 16;
-    if ((uu & 0xFF00) != 0 || (vv & 0xFF00) != 0 || ty < 0 || ty >= img.height || tx < 0 || tx + (x1 - x0) > img.width)
-        return nullptr;
-    return img.pixel(tx, ty);
+    return wholeTexels(img, piece.map.u16(x0, r), piece.map.v16(x0, r), x1 - x0);
 }
 
 // An upright opaque picture at its own size (a background, mostly): its rows are copied
@@ -123,12 +129,7 @@ void texturedSpan(uint8_t* dst, int x0, int from, int n, int y, const Paint& p, 
     }
     if (f.vx == 0 && f.ux == (int64_t(1) << 32)) {
         // Whole texels along the row at the picture's own size: no filtering needed.
-        int32_t uu = u - 0x8000, vv = v - 0x8000;
-        int tx = uu >> 16, ty = vv >> 16;
-        if ((uu & 0xFF00) == 0 && (vv & 0xFF00) == 0 && ty >= 0 && ty < img.height && tx >= 0 &&
-            tx + n <= img.width) {
-            const size_t stride = static_cast<size_t>(img.width) * 4;
-            const uint8_t* src = img.rgba.data() + stride * ty + 4 * static_cast<size_t>(tx);
+        if (const uint8_t* src = wholeTexels(img, u, v, n)) {
             if (p.replaces)
                 std::memcpy(dst, src, 4 * static_cast<size_t>(n));
             else
