@@ -56,42 +56,65 @@ RowExtent rowsExtent(const RowExtent* extents, int height, int32_t v) {
     return {std::min(a.first, b.first), std::max(a.end, b.end)};
 }
 
-// The texels of n pixels from sample (u, v) at the picture's own size when they fall on whole
-// texels inside the picture (a plain copy), or null.
-const uint8_t* wholeTexels(const Image& img, int32_t u, int32_t v, int n) {
+// The texel under the first of n pixels from sample (u, v) at the picture's own size, when
+// they fall on whole texels inside the picture (a plain copy); false otherwise.
+bool wholeTexelsAt(const Image& img, int32_t u, int32_t v, int n, int& tx, int& ty) {
     int32_t uu = u - 0x8000, vv = v - 0x8000;
-    int tx = uu >> 16, ty = vv >> 16;
-    if ((uu & 0xFF00) != 0 || (vv & 0xFF00) != 0 || ty < 0 || ty >= img.height || tx < 0 || tx + n > img.width)
-        return nullptr;
-    return img.pixel(tx, ty);
+    tx = uu >> 16, ty = vv >> 16;
+    return (uu & 0xFF00) == 0 && (vv & 0xFF00) == 0 && ty >= 0 && ty < img.height && tx >= 0 && tx + n <= img.width;
 }
 
-// Where row r's pixels [x0, x1) of an opaque picture at its own size on whole pixels come
-// from, or null when the row is not a plain copy of texels inside the picture.
-const uint8_t* copiedTexels(const Piece& piece, const Image& img, int r, int x0, int x1) {
-    return wholeTexels(img, piece.map.u16(x0, r), piece.map.v16(x0, r), x1 - x0);
+// The texels of n pixels from sample (u, v) at the picture's own size when they fall on whole
+// texels inside the picture, or null.
+const uint8_t* wholeTexels(const Image& img, int32_t u, int32_t v, int n) {
+    int tx, ty;
+    return wholeTexelsAt(img, u, v, n, tx, ty) ? img.pixel(tx, ty) : nullptr;
 }
 
-// An upright opaque picture at its own size (a background, mostly): its rows are copied
-// without the row routines, and rows that follow on in both the picture and the target
-// (a picture as wide as the target) in one go. False when the piece is not such a copy.
+// Row r's pixels [x0, x1) of a picture at its own size, texel for texel: false when the row
+// is not a plain copy of texels inside the picture. The row's empty margins are left out:
+// each pixel shows one texel, and a zero texel changes nothing under it.
+bool copyRow(Image& target, const Piece& piece, int r, int x0, int x1, const Paint& p) {
+    const Image& img = *p.image;
+    int tx, ty, n = x1 - x0;
+    if (!wholeTexelsAt(img, piece.map.u16(x0, r), piece.map.v16(x0, r), n, tx, ty)) return false;
+    int lo = 0, hi = n;
+    if (p.skipsMargins) {
+        const RowExtent& e = p.shape->rows[static_cast<size_t>(ty)];
+        lo = std::clamp(e.first - tx, 0, n);
+        hi = std::clamp(e.end - tx, lo, n);
+    }
+    if (lo < hi) p.rows.copied(target.pixel(x0 + lo, r), img.pixel(tx + lo, ty), hi - lo, p.mod);
+    return true;
+}
+
+// An upright picture at its own size (a background, a sprite on whole pixels): its rows are
+// copied texel for texel without working out each row's samples again. An opaque one drawn
+// as it is becomes a plain copy, and its rows that follow on in both the picture and the
+// target (a picture as wide as the target) one copy. False when the piece is not such a copy.
 bool copyPiece(Image& target, const Piece& piece, int r0, int r1, const PreparedQuad& q) {
     const FixedMap& f = piece.map;
-    if (!q.paint.replaces || !piece.upright || f.ux != (int64_t(1) << 32) || f.vx != 0 || f.uy != 0) return false;
+    if (!q.paint.image || !piece.upright || f.ux != (int64_t(1) << 32) || f.vx != 0 || f.uy != 0) return false;
     int x0, x1;
     if (!rowSpan(piece, r0, target.width, x0, x1)) return true;
+    if (!q.paint.replaces) {
+        for (int r = r0; r < r1; ++r)
+            if (!copyRow(target, piece, r, x0, x1, q.paint)) drawRowPart(target, r, x0, 0, x1 - x0, piece, q);
+        return true;
+    }
     const Image& img = *q.paint.image;
     const size_t rowBytes = 4 * static_cast<size_t>(x1 - x0), stride = 4 * static_cast<size_t>(target.width);
     const bool wholeRows = rowBytes == stride && rowBytes == 4 * static_cast<size_t>(img.width);
+    auto texelsOf = [&](int r) { return wholeTexels(img, f.u16(x0, r), f.v16(x0, r), x1 - x0); };
     for (int r = r0; r < r1;) {
-        const uint8_t* src = copiedTexels(piece, img, r, x0, x1);
+        const uint8_t* src = texelsOf(r);
         if (!src) {
             drawRowPart(target, r, x0, 0, x1 - x0, piece, q);
             ++r;
             continue;
         }
         int end = r + 1;
-        while (wholeRows && end < r1 && copiedTexels(piece, img, end, x0, x1) == src + (end - r) * stride) ++end;
+        while (wholeRows && end < r1 && texelsOf(end) == src + (end - r) * stride) ++end;
         std::memcpy(target.pixel(x0, r), src, rowBytes * static_cast<size_t>(end - r));
         r = end;
     }
