@@ -312,8 +312,6 @@ FW_AVX2 void filteredAnyAvx2(uint8_t* dst, int n, const Image& img, int32_t u, i
     else filteredGroups<B, K>(dst, n, uu, vv, opaqueStays, k, ClampedTapsAt{reinterpret_cast<const int*>(upper)});
 }
 
-FW_AVX2 inline __m256i loadEight(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
-
 // (a × wa + b × wb) / 256 in every lane, wa + wb = 256.
 FW_AVX2 inline __m256i verticalBlend(__m256i a, __m256i b, __m256i wa, __m256i wb) {
     return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, wa), _mm256_mullo_epi16(b, wb)), 8);
@@ -323,14 +321,15 @@ FW_AVX2 inline __m256i verticalBlend(__m256i a, __m256i b, __m256i wa, __m256i w
 // the same weights, and each column's blend serves two neighbouring pixels. The same
 // arithmetic as the bilinear sample, so the same bytes. A zero weight leaves a blend's first
 // term as it is ((a × 256 + b × 0) / 256 = a), so a row on whole pixels down (or across)
-// skips that blend and the texels it would read (Down, Across: the blends needed).
-template <BlendMode B, ModKind K, bool Down, bool Across>
+// skips that blend and the texels it would read (Down, Across: the blends needed). Not
+// Whole: only the pixels the mask picks, at the end of a row, and only their texels are read.
+template <BlendMode B, ModKind K, bool Down, bool Across, bool Whole = true>
 FW_AVX2 inline void shiftedEight(uint8_t* d, const uint8_t* upper, const uint8_t* lower, __m256i wx, __m256i wy,
-                                 __m256i mod16) {
+                                 __m256i mod16, __m256i mask = __m256i{}) {
     const __m256i zero = _mm256_setzero_si256(), c256 = _mm256_set1_epi16(256);
     const __m256i wy0 = _mm256_sub_epi16(c256, wy), wx0 = _mm256_sub_epi16(c256, wx);
-    __m256i a = loadEight(upper), a1 = Across ? loadEight(upper + 4) : zero;
-    __m256i b = Down ? loadEight(lower) : zero, b1 = Down && Across ? loadEight(lower + 4) : zero;
+    __m256i a = loadPixels<Whole>(upper, mask), a1 = Across ? loadPixels<Whole>(upper + 4, mask) : zero;
+    __m256i b = Down ? loadPixels<Whole>(lower, mask) : zero, b1 = Down && Across ? loadPixels<Whole>(lower + 4, mask) : zero;
     __m256i half[2];
     for (int h = 0; h < 2; ++h) {
         __m256i left = Down ? verticalBlend(widenHalf(a, h), widenHalf(b, h), wy0, wy) : widenHalf(a, h);
@@ -344,28 +343,34 @@ FW_AVX2 inline void shiftedEight(uint8_t* d, const uint8_t* upper, const uint8_t
     }
     __m256i src = _mm256_packus_epi16(half[0], half[1]), r;
     if constexpr (B == BlendMode::Additive) {
-        r = _mm256_adds_epu8(src, loadEight(d));
+        r = _mm256_adds_epu8(src, loadPixels<Whole>(d, mask));
     } else {
         // Eight opaque samples replace what is under them; eight clear ones leave it.
         const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
         __m256i sa = _mm256_and_si256(src, alphaMask);
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, alphaMask)) == -1) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), src);
+            storePixels<Whole>(d, src, mask);
             return;
         }
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(src, zero)) == -1) return;
-        __m256i dst = loadEight(d);
+        __m256i dst = loadPixels<Whole>(d, mask);
         __m256i lo = _mm256_add_epi16(half[0], keptUnder(_mm256_unpacklo_epi8(dst, zero), half[0]));
         __m256i hi = _mm256_add_epi16(half[1], keptUnder(_mm256_unpackhi_epi8(dst, zero), half[1]));
         r = _mm256_packus_epi16(lo, hi);
     }
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), r);
+    storePixels<Whole>(d, r, mask);
 }
 
+// n pixels, all with their texels inside the picture: eight at a time, then the last few.
 template <BlendMode B, ModKind K, bool Down, bool Across>
 FW_AVX2 void shiftedRow(uint8_t* dst, int n, const uint8_t* upper, size_t stride, __m256i wx, __m256i wy,
                         __m256i mod16) {
-    for (int i = 0; i + 8 <= n; i += 8) shiftedEight<B, K, Down, Across>(dst + 4 * i, upper + 4 * i, upper + 4 * i + stride, wx, wy, mod16);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) shiftedEight<B, K, Down, Across>(dst + 4 * i, upper + 4 * i, upper + 4 * i + stride, wx, wy, mod16);
+    if (i < n) {
+        const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        shiftedEight<B, K, Down, Across, false>(dst + 4 * i, upper + 4 * i, upper + 4 * i + stride, wx, wy, mod16, lanes);
+    }
 }
 
 template <BlendMode B, ModKind K>
@@ -382,27 +387,26 @@ FW_AVX2 void filteredAvx2(uint8_t* dst, int n, const Image& img, int32_t u, int3
         filteredAnyAvx2<B, K>(dst, n, img, u, v, du, dv, m);
         return;
     }
-    // Pixels [begin, end) have both their columns inside the picture.
-    int begin = std::clamp(-x0, 0, n), end = std::clamp(img.width - 1 - x0, begin, n);
-    filteredAnyAvx2<B, K>(dst, begin, img, u, v, du, dv, m);
     const int fx = static_cast<int>((uu >> 8) & 0xFF), fy = static_cast<int>((vv >> 8) & 0xFF);
+    // Pixels [begin, end) have their columns inside the picture: x0 + i, and x0 + i + 1 when
+    // blended across.
+    int begin = std::clamp(-x0, 0, n), end = std::clamp(img.width - (fx ? 1 : 0) - x0, begin, n);
+    filteredAnyAvx2<B, K>(dst, begin, img, u, v, du, dv, m);
     const __m256i wx = _mm256_set1_epi16(static_cast<short>(fx)), wy = _mm256_set1_epi16(static_cast<short>(fy));
     const __m256i mod16 = modulate4(m);
     const size_t stride = static_cast<size_t>(img.width) * 4;
     const uint8_t* at = img.rgba.data() + stride * static_cast<size_t>(y0) + 4 * static_cast<ptrdiff_t>(x0 + begin);
-    const int eights = (end - begin) & ~7;
     uint8_t* d = dst + 4 * begin;
     if (fy && fx)
-        shiftedRow<B, K, true, true>(d, eights, at, stride, wx, wy, mod16);
+        shiftedRow<B, K, true, true>(d, end - begin, at, stride, wx, wy, mod16);
     else if (fy)
-        shiftedRow<B, K, true, false>(d, eights, at, stride, wx, wy, mod16);
+        shiftedRow<B, K, true, false>(d, end - begin, at, stride, wx, wy, mod16);
     else if (fx)
-        shiftedRow<B, K, false, true>(d, eights, at, stride, wx, wy, mod16);
+        shiftedRow<B, K, false, true>(d, end - begin, at, stride, wx, wy, mod16);
     else
-        shiftedRow<B, K, false, false>(d, eights, at, stride, wx, wy, mod16);
-    int i = begin + eights;
-    int32_t ui = static_cast<int32_t>(static_cast<uint32_t>(u) + 0x10000u * static_cast<uint32_t>(i));
-    filteredAnyAvx2<B, K>(dst + 4 * i, n - i, img, ui, v, du, dv, m);
+        shiftedRow<B, K, false, false>(d, end - begin, at, stride, wx, wy, mod16);
+    int32_t ui = static_cast<int32_t>(static_cast<uint32_t>(u) + 0x10000u * static_cast<uint32_t>(end));
+    filteredAnyAvx2<B, K>(dst + 4 * end, n - end, img, ui, v, du, dv, m);
 }
 
 template <BlendMode B, ModKind K>
