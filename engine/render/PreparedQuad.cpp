@@ -21,7 +21,7 @@ int clipAgainst(const Pt* in, int n, Pt* out, Side side) {
     int m = 0;
     for (int i = 0; i < n; ++i) {
         const Pt& a = in[i];
-        const Pt& b = in[(i + 1) % n];
+        const Pt& b = in[i + 1 == n ? 0 : i + 1];
         double sa = side(a), sb = side(b);
         if (sa >= 0) out[m++] = a;
         if ((sa >= 0) != (sb >= 0)) {
@@ -34,6 +34,11 @@ int clipAgainst(const Pt* in, int n, Pt* out, Side side) {
 
 // Clips a convex polygon to the rectangle [0, w] × [y0, y1]; returns the vertex count.
 int clipToTarget(Pt* poly, int n, double w, double y0, double y1) {
+    // Inside already (most sprites): clipping would keep every corner as it is.
+    bool inside = true;
+    for (int i = 0; i < n; ++i)
+        inside = inside && poly[i].x >= 0 && w - poly[i].x >= 0 && poly[i].y - y0 >= 0 && y1 - poly[i].y >= 0;
+    if (inside) return n;
     Pt tmp[16];
     n = clipAgainst(poly, n, tmp, [](const Pt& p) { return p.x; });
     n = clipAgainst(tmp, n, poly, [w](const Pt& p) { return w - p.x; });
@@ -77,7 +82,7 @@ bool makePiece(const Pt* poly, int n, Piece& piece) {
     if (piece.r0 >= piece.r1) return false;
     piece.ne = 0;
     for (int i = 0; i < n && piece.ne < 8; ++i) {
-        Pt a = poly[i], b = poly[(i + 1) % n];
+        Pt a = poly[i], b = poly[i + 1 == n ? 0 : i + 1];
         if (a.y == b.y) continue;
         if (a.y > b.y) std::swap(a, b);
         double dxdy = (b.x - a.x) / (b.y - a.y);

@@ -31,6 +31,14 @@ inline int firstCentre(double x) {
     return i + (static_cast<double>(i) < t);
 }
 
+// std::llround for |s| < 2^62, without a call into the maths library: below 2^52 the
+// fraction s − trunc(s) is exact, above it every double is whole.
+inline int64_t roundHalfAway(double s) {
+    int64_t whole = static_cast<int64_t>(s);
+    double fraction = s - static_cast<double>(whole);
+    return whole + (fraction >= 0.5) - (fraction <= -0.5);
+}
+
 // The texture mapping rounded to fixed point, evaluated at pixel centres.
 struct FixedMap {
     int64_t ux, uy, u0, vx, vy, v0;  // 32.32
@@ -43,7 +51,7 @@ struct FixedMap {
                 ok = false;
                 return 0;
             }
-            return std::llround(s);
+            return roundHalfAway(s);
         };
         ux = fix(m.ux);
         uy = fix(m.uy);

@@ -15,6 +15,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/PreparedQuad.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Spans.h"
 
@@ -201,6 +202,22 @@ TEST(Rasterizer, AnOpaquePictureAtItsOwnSizeShowsTheTexelUnderEachPixel) {
                 }
                 ASSERT_EQ(at(frame, px, py), expected) << c.name << " at " << px << ", " << py;
             }
+    }
+}
+
+// Texture positions are rounded to fixed point as the maths library rounds: halves away
+// from zero, on both sides of zero, near the precision's limits and far beyond a picture.
+TEST(Rasterizer, TexturePositionsRoundAsTheMathsLibraryDoes) {
+    const double twoTo52 = 4503599627370496.0;
+    const double values[] = {0.0, -0.0, 0.49999999999999994, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 1e-300,
+                             123456.5, -123456.5, 4294967295.4999, twoTo52 - 0.5, twoTo52 - 1.5,
+                             -(twoTo52 - 0.5), twoTo52 + 1, 3.9e18, -3.9e18, 7.0000000000000009};
+    for (double v : values) EXPECT_EQ(raster::roundHalfAway(v), std::llround(v)) << v;
+    std::mt19937_64 rng(3);
+    std::uniform_real_distribution<double> spread(-1e12, 1e12);
+    for (int i = 0; i < 100000; ++i) {
+        double v = spread(rng) / double(1 << (i % 40));
+        ASSERT_EQ(raster::roundHalfAway(v), std::llround(v)) << v;
     }
 }
 
