@@ -158,6 +158,7 @@ bool prepareQuad(const DrawQuad& q, int targetW, int targetH, SpanPath path, boo
 
     auto addPiece = [&](const Pt* corners, int n, const Pt tri[3], const Pt tex[3]) {
         Piece& piece = out.pieces[out.count];
+        piece.map = FixedMap();  // what a solid piece has, whatever the piece held before
         if (img) {
             TexMap m;
             if (!solveTexMap(tri, tex, m)) return;

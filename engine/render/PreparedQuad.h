@@ -122,6 +122,7 @@ struct PreparedList {
 };
 
 // Works out a quad's pieces for a targetW × targetH target; false when it draws nothing.
+// Everything drawing reads of `out` is set anew, so `out` may hold an earlier quad.
 // `skipsMargins`: its rows leave out the picture's empty margins.
 bool prepareQuad(const DrawQuad& q, int targetW, int targetH, SpanPath path, bool skipsMargins, PreparedQuad& out);
 

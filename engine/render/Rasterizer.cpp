@@ -36,11 +36,27 @@ constexpr int kRowsPerBand = 32;
 // Frames with more quads than this work out their quads on several threads too.
 constexpr int kQuadsPerSetupTask = 128;
 
+// Every quad worked out, before those that draw nothing are left out. Kept from frame to
+// frame on each drawing thread: a fresh one each frame cost more than working out the quads
+// in it (6 to 10% of the shop and kitchen frames on 15 threads).
+struct SetupScratch {
+    std::vector<PreparedQuad> all;
+    std::vector<char> kept;
+};
+
+SetupScratch& setupScratch() {
+    thread_local SetupScratch s;
+    return s;
+}
+
 void prepareList(const DrawList& list, size_t first, int w, int h, int threads, PreparedList& out) {
     const auto& quads = list.quads();
     size_t n = quads.size() > first ? quads.size() - first : 0;
-    std::vector<PreparedQuad> all(n);
-    std::vector<char> kept(n, 0);
+    SetupScratch& scratch = setupScratch();
+    if (scratch.all.size() < n) scratch.all.resize(n);
+    scratch.kept.assign(n, 0);
+    std::vector<PreparedQuad>& all = scratch.all;
+    std::vector<char>& kept = scratch.kept;
     const SpanPath path = spanPath();
     const bool margins = skipEmptyMargins().load(std::memory_order_relaxed);
     int tasks = static_cast<int>((n + kQuadsPerSetupTask - 1) / kQuadsPerSetupTask);

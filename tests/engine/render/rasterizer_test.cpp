@@ -660,6 +660,30 @@ TEST(Rasterizer, SkippingEmptyMarginsChangesNoByte) {
     setSpanPath(best);
 }
 
+// Quads are worked out in places that the frame before used: a frame comes out the same
+// whatever was drawn before it, here after a busy frame whose quads were pictures where
+// this frame's are solid, turned where this frame's are upright, and more of them.
+TEST(Rasterizer, AFrameIsTheSameWhateverWasDrawnBeforeIt) {
+    BusyList busy(41);
+    DrawList next;
+    const auto& quads = busy.list.quads();
+    for (size_t i = quads.size() / 2; i-- > 0;) {
+        DrawQuad q = quads[i];
+        if (i % 3 == 0) q.texture = nullptr;
+        next.add(q);
+    }
+    Image expected(320, 240);
+    fill(expected, {10, 20, 30, 255});
+    Rasterizer(expected).draw(next);
+    for (int threads : {1, 3}) {
+        Image before(320, 240), after(320, 240);
+        drawInBands(before, busy.list, threads);
+        fill(after, {10, 20, 30, 255});
+        drawInBands(after, next, threads);
+        EXPECT_EQ(after.rgba, expected.rgba) << threads << " threads";
+    }
+}
+
 // Pictures with opaque insides, as decorations have (a disc with a soft rim, a box in a soft
 // margin), piled many deep in every kind of quad: turned, scaled, mirrored, at their own size
 // on whole pixels and between them, tinted, faded, additive, solid opaque and see-through.
