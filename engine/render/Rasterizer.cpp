@@ -38,7 +38,7 @@ constexpr int kQuadsPerSetupTask = 128;
 
 // Every quad worked out, before those that draw nothing are left out. Kept from frame to
 // frame on each drawing thread: a fresh one each frame cost more than working out the quads
-// in it (6 to 10% of the shop and kitchen frames on 15 threads).
+// in it (5 to 10% of the shop and kitchen frames on 15 threads).
 struct SetupScratch {
     std::vector<PreparedQuad> all;
     std::vector<char> kept;
