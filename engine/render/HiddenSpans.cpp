@@ -10,15 +10,26 @@ namespace fw::raster {
 
 namespace {
 
-// Narrows the steps [lo, hi] to those k where p + k·dp lies in [a, b]. Estimated in floating
-// point: the caller checks the ends it gets exactly.
-void keepSamplesIn(int64_t p, int64_t dp, int64_t a, int64_t b, int64_t& lo, int64_t& hi) {
+// 1 / a row's 16.16 step (0 for none), worked out once a piece: the ends of a span's opaque
+// part are estimated with it, and then checked exactly.
+struct StepInverses {
+    double u = 0, v = 0;
+};
+
+StepInverses inversesOf(const Piece& piece) {
+    const SpanSamples s = samplesOf(piece.map, 0, 0);
+    return {s.du ? 1.0 / s.du : 0.0, s.dv ? 1.0 / s.dv : 0.0};
+}
+
+// Narrows the steps [lo, hi] to those k where p + k·dp lies in [a, b] (`inverse`: 1 / dp).
+// Estimated in floating point: the caller checks the ends it gets exactly.
+void keepSamplesIn(int64_t p, int64_t dp, double inverse, int64_t a, int64_t b, int64_t& lo, int64_t& hi) {
     if (dp == 0) {
         if (p < a || p > b) hi = lo - 1;
         return;
     }
-    double ka = static_cast<double>(a - p) / static_cast<double>(dp);
-    double kb = static_cast<double>(b - p) / static_cast<double>(dp);
+    double ka = static_cast<double>(a - p) * inverse;
+    double kb = static_cast<double>(b - p) * inverse;
     if (dp < 0) std::swap(ka, kb);
     // Held to the steps first, so that converting them cannot overflow; truncating then
     // rounds towards the steps' inside, as ceil and floor would (without their calls).
@@ -38,7 +49,7 @@ struct Columns {
 // texels x and x + 1 with x = (u - ½) >> 16 (and so down), so they do when that x is in
 // [box.x0, box.x1 - 2]. Exact: the ends found are checked, and the pixels between two pixels
 // that pass pass too.
-Columns samplesInside(const SpanSamples& s, int n, const TexelBox& box) {
+Columns samplesInside(const SpanSamples& s, const StepInverses& inverse, int n, const TexelBox& box) {
     if (box.x1 - box.x0 < 2 || box.y1 - box.y0 < 2 || n <= 0) return {};
     const int64_t ua = int64_t{box.x0} * 65536 + 0x8000, ub = int64_t{box.x1 - 1} * 65536 + 0x7FFF;
     const int64_t va = int64_t{box.y0} * 65536 + 0x8000, vb = int64_t{box.y1 - 1} * 65536 + 0x7FFF;
@@ -50,8 +61,8 @@ Columns samplesInside(const SpanSamples& s, int n, const TexelBox& box) {
         return u >= ua && u <= ub && v >= va && v <= vb;
     };
     int64_t lo = 0, hi = n - 1;
-    keepSamplesIn(s.u, s.du, ua, ub, lo, hi);
-    keepSamplesIn(s.v, s.dv, va, vb, lo, hi);
+    keepSamplesIn(s.u, s.du, inverse.u, ua, ub, lo, hi);
+    keepSamplesIn(s.v, s.dv, inverse.v, va, vb, lo, hi);
     // Rounding may have let in a pixel at either end, never more.
     for (int i = 0; i < 2 && lo <= hi && !inside(lo); ++i) ++lo;
     for (int i = 0; i < 2 && lo <= hi && !inside(hi); ++i) --hi;
@@ -60,13 +71,13 @@ Columns samplesInside(const SpanSamples& s, int n, const TexelBox& box) {
 }
 
 // The pixels of a piece's row span x0 .. x0 + n that come out opaque whatever is under them.
-Columns opaquePart(const PreparedQuad& q, const Piece& piece, int r, int x0, int n) {
+Columns opaquePart(const PreparedQuad& q, const Piece& piece, const StepInverses& inverse, int r, int x0, int n) {
     const Paint& p = q.paint;
     if (!p.hides) return {};
     if (!p.image) return {0, n};
     const SpanSamples s = samplesOf(piece.map, x0, r);
     const PictureShape& shape = *p.shape;
-    if (s.dv != 0) return samplesInside(s, n, shape.opaqueBox);
+    if (s.dv != 0) return samplesInside(s, inverse, n, shape.opaqueBox);
     // Along one pair of texel rows: their opaque runs.
     const int y = static_cast<int>((int64_t{s.v} - 0x8000) >> 16);
     if (y < 0 || y + 1 >= p.image->height) return {};
@@ -79,7 +90,7 @@ Columns opaquePart(const PreparedQuad& q, const Piece& piece, int r, int x0, int
         Columns c{std::max(0, first - x), std::min(n, end - 1 - x)};
         return c.lo < c.hi ? c : Columns{};
     }
-    return samplesInside(s, n, {first, y, end, y + 2});
+    return samplesInside(s, inverse, n, {first, y, end, y + 2});
 }
 
 // What a band's rows need while they are drawn; one set a thread, kept between frames.
@@ -89,6 +100,7 @@ struct BandScratch {
         int r0, r1, colMin, colMax;
         const PreparedQuad* quad;
         const Piece* piece;
+        StepInverses inverse;
     };
     std::vector<BandPiece> pieces;
     // What is left to draw of a row: the pixels [from, to) of a span starting at x0.
@@ -115,7 +127,7 @@ void drawBandLeavingOutHidden(Image& target, const PreparedList& prepared, int r
         for (int i = 0; i < q.count; ++i) {
             const Piece& p = q.pieces[i];
             if (p.r1 > rowBegin && p.r0 < rowEnd)
-                s.pieces.push_back({p.r0, p.r1, p.colMin, std::min(p.colMax, target.width), &q, &p});
+                s.pieces.push_back({p.r0, p.r1, p.colMin, std::min(p.colMax, target.width), &q, &p, inversesOf(p)});
         }
     }
     for (int r = rowBegin; r < rowEnd; ++r) {
@@ -131,7 +143,7 @@ void drawBandLeavingOutHidden(Image& target, const PreparedList& prepared, int r
             s.covered.forEachUncovered(x0, x1, [&](int a, int b) { s.parts.push_back({&bp, x0, a - x0, b - x0}); });
             // Nothing is under the first span; one wholly covered adds no cover.
             if (s.parts.size() == before || k == 0) continue;
-            Columns o = opaquePart(*bp.quad, *bp.piece, r, x0, x1 - x0);
+            Columns o = opaquePart(*bp.quad, *bp.piece, bp.inverse, r, x0, x1 - x0);
             s.covered.add(x0 + o.lo, x0 + o.hi);
         }
         for (auto it = s.parts.rbegin(); it != s.parts.rend(); ++it)
