@@ -329,7 +329,8 @@ FW_AVX2 inline void shiftedEight(uint8_t* d, const uint8_t* upper, const uint8_t
     const __m256i zero = _mm256_setzero_si256(), c256 = _mm256_set1_epi16(256);
     const __m256i wy0 = _mm256_sub_epi16(c256, wy), wx0 = _mm256_sub_epi16(c256, wx);
     __m256i a = loadPixels<Whole>(upper, mask), a1 = Across ? loadPixels<Whole>(upper + 4, mask) : zero;
-    __m256i b = Down ? loadPixels<Whole>(lower, mask) : zero, b1 = Down && Across ? loadPixels<Whole>(lower + 4, mask) : zero;
+    __m256i b = Down ? loadPixels<Whole>(lower, mask) : zero,
+            b1 = Down && Across ? loadPixels<Whole>(lower + 4, mask) : zero;
     __m256i half[2];
     for (int h = 0; h < 2; ++h) {
         __m256i left = Down ? verticalBlend(widenHalf(a, h), widenHalf(b, h), wy0, wy) : widenHalf(a, h);
@@ -366,10 +367,12 @@ template <BlendMode B, ModKind K, bool Down, bool Across>
 FW_AVX2 void shiftedRow(uint8_t* dst, int n, const uint8_t* upper, size_t stride, __m256i wx, __m256i wy,
                         __m256i mod16) {
     int i = 0;
-    for (; i + 8 <= n; i += 8) shiftedEight<B, K, Down, Across>(dst + 4 * i, upper + 4 * i, upper + 4 * i + stride, wx, wy, mod16);
+    for (; i + 8 <= n; i += 8)
+        shiftedEight<B, K, Down, Across>(dst + 4 * i, upper + 4 * i, upper + 4 * i + stride, wx, wy, mod16);
     if (i < n) {
         const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        shiftedEight<B, K, Down, Across, false>(dst + 4 * i, upper + 4 * i, upper + 4 * i + stride, wx, wy, mod16, lanes);
+        shiftedEight<B, K, Down, Across, false>(dst + 4 * i, upper + 4 * i, upper + 4 * i + stride, wx, wy, mod16,
+                                                lanes);
     }
 }
 
@@ -397,14 +400,10 @@ FW_AVX2 void filteredAvx2(uint8_t* dst, int n, const Image& img, int32_t u, int3
     const size_t stride = static_cast<size_t>(img.width) * 4;
     const uint8_t* at = img.rgba.data() + stride * static_cast<size_t>(y0) + 4 * static_cast<ptrdiff_t>(x0 + begin);
     uint8_t* d = dst + 4 * begin;
-    if (fy && fx)
-        shiftedRow<B, K, true, true>(d, end - begin, at, stride, wx, wy, mod16);
-    else if (fy)
-        shiftedRow<B, K, true, false>(d, end - begin, at, stride, wx, wy, mod16);
-    else if (fx)
-        shiftedRow<B, K, false, true>(d, end - begin, at, stride, wx, wy, mod16);
-    else
-        shiftedRow<B, K, false, false>(d, end - begin, at, stride, wx, wy, mod16);
+    if (fy && fx) shiftedRow<B, K, true, true>(d, end - begin, at, stride, wx, wy, mod16);
+    else if (fy) shiftedRow<B, K, true, false>(d, end - begin, at, stride, wx, wy, mod16);
+    else if (fx) shiftedRow<B, K, false, true>(d, end - begin, at, stride, wx, wy, mod16);
+    else shiftedRow<B, K, false, false>(d, end - begin, at, stride, wx, wy, mod16);
     int32_t ui = static_cast<int32_t>(static_cast<uint32_t>(u) + 0x10000u * static_cast<uint32_t>(end));
     filteredAnyAvx2<B, K>(dst + 4 * end, n - end, img, ui, v, du, dv, m);
 }
