@@ -216,7 +216,7 @@ TEST(Rasterizer, TexturePositionsRoundAsTheMathsLibraryDoes) {
     std::mt19937_64 rng(3);
     std::uniform_real_distribution<double> spread(-1e12, 1e12);
     for (int i = 0; i < 100000; ++i) {
-        double v = spread(rng) / double(1 << (i % 40));
+        double v = std::ldexp(spread(rng), -(i % 40));
         ASSERT_EQ(raster::roundHalfAway(v), std::llround(v)) << v;
     }
 }
