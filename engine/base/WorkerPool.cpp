@@ -158,6 +158,12 @@ std::function<void()> WorkerPool::take() {
     return job;
 }
 
+bool WorkerPool::needsWaking(int seats) const {
+    // Helpers looking for work take the seats first; waking another for them would only cost
+    // the caller a system call and the woken helper a core.
+    return seats > 0 && parked_.load() > 0 && looking_.load(std::memory_order_relaxed) < seats;
+}
+
 void WorkerPool::wakeOneParked() {
     // Taking the lock orders the wake after a parking helper's last look at the work.
     { std::lock_guard<std::mutex> lock(mutex_); }
@@ -168,8 +174,7 @@ bool WorkerPool::workWaiting(uint32_t seenEpoch) const {
     return queued_.load(std::memory_order_relaxed) > 0 || shared_->epoch.load(std::memory_order_acquire) != seenEpoch;
 }
 
-bool WorkerPool::spinForWork(uint32_t seenEpoch) const {
-    const auto until = std::chrono::steady_clock::now() + kSpin;
+bool WorkerPool::spinForWork(uint32_t seenEpoch, std::chrono::steady_clock::time_point until) const {
     for (;;) {
         for (int i = 0; i < 64; ++i) {
             if (workWaiting(seenEpoch)) return true;
@@ -181,41 +186,52 @@ bool WorkerPool::spinForWork(uint32_t seenEpoch) const {
     }
 }
 
-void WorkerPool::joinShared(uint32_t epoch) {
+bool WorkerPool::joinShared(uint32_t epoch) {
     SharedBatch& s = *shared_;
     s.inside.fetch_add(1);
     // The seat is checked after entering, so a caller that saw nobody inside has either
     // reopened the seats for its own batch (and this helper works on that) or closed them.
-    if (s.seats.fetch_sub(1, std::memory_order_acq_rel) > 0) {
-        if (s.seats.load(std::memory_order_relaxed) > 0 && parked_.load() > 0) wakeOneParked();
+    const bool seated = s.seats.fetch_sub(1, std::memory_order_acq_rel) > 0;
+    if (seated) {
+        if (needsWaking(s.seats.load(std::memory_order_relaxed))) wakeOneParked();
         s.work();
     } else {
         s.seats.fetch_add(1, std::memory_order_relaxed);
     }
     (void)epoch;
     s.inside.fetch_sub(1, std::memory_order_release);
+    return seated;
 }
 
 void WorkerPool::helperLoop() {
     // From the epoch the pool started with: a batch published before this thread ran is
     // still one it may join.
     uint32_t seen = 0;
+    // A helper looks for work for kSpin after it last had some, not after it last saw a
+    // batch: one that keeps finding every seat taken (a batch for fewer threads than the
+    // pool has) parks instead of spinning beside those working, on a core they could use.
+    auto lookUntil = std::chrono::steady_clock::now() + kSpin;
     for (;;) {
         if (std::function<void()> job = take()) {
             job();
+            lookUntil = std::chrono::steady_clock::now() + kSpin;
             continue;
         }
         uint32_t now = shared_->epoch.load(std::memory_order_acquire);
         if (now != seen) {
             seen = now;
-            joinShared(now);
+            if (joinShared(now)) lookUntil = std::chrono::steady_clock::now() + kSpin;
             continue;
         }
-        if (spinForWork(seen)) continue;
+        looking_.fetch_add(1);
+        bool found = spinForWork(seen, lookUntil);
+        looking_.fetch_sub(1);
+        if (found) continue;
         std::unique_lock<std::mutex> lock(mutex_);
         parked_.fetch_add(1);
         wake_.wait(lock, [&] { return stopping_ || !jobs_.empty() || shared_->epoch.load() != seen; });
         parked_.fetch_sub(1);
+        lookUntil = std::chrono::steady_clock::now() + kSpin;
         // Queued work is finished before the pool goes, so nobody waits on it forever.
         if (stopping_ && jobs_.empty()) return;
     }
@@ -244,7 +260,7 @@ bool WorkerPool::runShared(int count, int helpersWanted, const std::function<voi
     s.done.store(0, std::memory_order_relaxed);
     s.seats.store(helpersWanted, std::memory_order_release);
     s.epoch.fetch_add(1);
-    if (parked_.load() > 0) wakeOneParked();
+    if (needsWaking(helpersWanted)) wakeOneParked();
     s.work();
     // What is left are tasks already started on helpers: they end within a band's time.
     for (int spin = 0; s.done.load(std::memory_order_acquire) != count; ++spin) {

@@ -41,6 +41,8 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     int helpers() const { return static_cast<int>(threads_.size()); }
+    // Helpers parked at this moment, waiting to be woken.
+    int parkedHelpers() const { return parked_.load(); }
 
     // Runs task(i) for every i in [0, count) on the calling thread and on up to `threads - 1`
     // helpers, each taking the next index when it is free; returns when every task is done.
@@ -61,22 +63,25 @@ private:
     // The lock-free hand-over: false when another batch holds it.
     bool runShared(int count, int threads, const std::function<void(int)>& task);
     void runQueued(int count, int helpersWanted, const std::function<void(int)>& task);
-    // Joins the shared batch published as `epoch` if it still has a seat.
-    void joinShared(uint32_t epoch);
+    // Joins the shared batch published as `epoch` if it still has a seat; false when none.
+    bool joinShared(uint32_t epoch);
     void wakeOneParked();
+    // Whether a batch with `seats` free seats should wake a parked helper.
+    bool needsWaking(int seats) const;
     // Queues jobs and wakes a parked helper for them if none is looking for work.
     void enqueue(std::vector<std::function<void()>> jobs);
     // A queued job, or an empty one when there is none.
     std::function<void()> take();
-    // Looks for work for up to kSpin; true when some came.
-    bool spinForWork(uint32_t seenEpoch) const;
+    // Looks for work until `until`; true when some came.
+    bool spinForWork(uint32_t seenEpoch, std::chrono::steady_clock::time_point until) const;
     bool workWaiting(uint32_t seenEpoch) const;
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     std::atomic<int> queued_{0};  // jobs_.size(), readable without the lock
-    std::atomic<int> parked_{0};  // helpers waiting on wake_ (changed under mutex_)
+    std::atomic<int> parked_{0};   // helpers waiting on wake_ (changed under mutex_)
+    std::atomic<int> looking_{0};  // helpers spinning for work
     bool stopping_ = false;
     std::unique_ptr<SharedBatch> shared_;
     std::vector<std::thread> threads_;

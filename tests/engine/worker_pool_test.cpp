@@ -80,6 +80,18 @@ TEST(WorkerPool, BatchesAtOnceAndBatchesInsideTasksRunEveryTaskOnce) {
     for (size_t i = 0; i < inner.size(); ++i) EXPECT_EQ(inner[i].load(), 1) << "task " << i;
 }
 
+// Batches for fewer threads than the pool has, back to back (a benchmark at two threads on a
+// large machine): the helpers that find every seat taken park, instead of spinning beside the
+// one that works, on cores it could use, for as long as batches keep coming.
+TEST(WorkerPool, HelpersLeftWithoutASeatPark) {
+    WorkerPool pool(6);
+    auto slow = [](int) { std::this_thread::sleep_for(std::chrono::microseconds(200)); };
+    pool.parallelFor(7, 7, slow);  // every helper awake and looking for work
+    // Each batch comes sooner than a helper stops looking after its last look.
+    for (int round = 0; round < 80; ++round) pool.parallelFor(2, 2, slow);
+    EXPECT_GE(pool.parkedHelpers(), 3);
+}
+
 #if defined(__linux__)
 // A process pinned to some of the machine's cores (a CI runner, `taskset`) draws on as many
 // threads as it has cores, not as many as the machine has.
