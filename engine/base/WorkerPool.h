@@ -3,9 +3,9 @@
 // decoding a scene's pictures hand their work to them instead of starting threads each time.
 //
 // Waking a parked thread costs tens of microseconds on a virtual machine, more than a
-// frame's band takes to draw; so a helper that has just finished keeps looking for work for
-// a short while (kSpin) before it parks, and a caller wakes one parked helper only, which
-// wakes the next when there is work left for it. A frame's batch is handed over without a
+// frame's band takes to draw; so a helper that has just worked keeps looking for work for a
+// short while (kSpin) before it parks, and a caller wakes one parked helper only when too few
+// are looking, which wakes the next when there is work left for it. A frame's batch is handed over without a
 // lock (one batch at a time, by whoever gets there first); batches asked for at the same
 // time, or from inside a batch, go through the job queue.
 #include <atomic>
@@ -23,9 +23,9 @@ namespace fw {
 
 class WorkerPool {
 public:
-    // How long a helper looks for more work before it parks: longer than the gap between
-    // the bands of one frame and the next frame's in a benchmark, far shorter than a frame
-    // of the game at 60 frames a second, so an idle game keeps no core busy.
+    // How long a helper looks for more work after its last before it parks: longer than the
+    // gap between the bands of one frame and the next frame's in a benchmark, far shorter
+    // than a frame of the game at 60 frames a second, so an idle game keeps no core busy.
     static constexpr std::chrono::microseconds kSpin{300};
 
     // The process's pool: one helper fewer than the machine's cores (at most 15), as the
