@@ -294,6 +294,34 @@ void WorkerPool::parallelFor(int count, int threads, const std::function<void(in
     if (!runShared(count, helpersWanted, task)) runQueued(count, helpersWanted, task);
 }
 
+void WorkerPool::parallelForInShares(int count, int threads, const std::function<void(int)>& task) {
+    // The pool's threads at most: its helpers and the caller.
+    constexpr int kMostShares = 16;
+    const int shares = std::min({threads, helpers() + 1, count, kMostShares});
+    if (shares <= 1) {
+        for (int i = 0; i < count; ++i) task(i);
+        return;
+    }
+    // A cache line each, so that threads taking from their own shares do not contend.
+    struct alignas(64) Share {
+        std::atomic<int> next;
+        int end;
+    };
+    Share share[kMostShares];
+    for (int s = 0; s < shares; ++s) {
+        share[s].next.store(count * s / shares, std::memory_order_relaxed);
+        share[s].end = count * (s + 1) / shares;
+    }
+    parallelFor(shares, shares, [&](int own) {
+        for (int k = 0; k < shares; ++k) {
+            Share& s = share[(own + k) % shares];
+            for (int i = s.next.fetch_add(1, std::memory_order_relaxed); i < s.end;
+                 i = s.next.fetch_add(1, std::memory_order_relaxed))
+                task(i);
+        }
+    });
+}
+
 void WorkerPool::post(std::function<void()> job) {
     if (threads_.empty()) {
         job();

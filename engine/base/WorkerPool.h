@@ -49,6 +49,12 @@ public:
     // The calling thread alone runs them when `threads` is 1 or the pool has no helpers.
     // Any thread may call it, a helper too (the caller works, so nobody waits on itself).
     void parallelFor(int count, int threads, const std::function<void(int)>& task);
+    // As parallelFor, with the indices cut into one share a thread, in order: each thread
+    // works through a share of its own first, then helps with what is left of the others'.
+    // Asked the same again, the same threads mostly take the same shares, so what a share's
+    // tasks write stays in its thread's cache (a frame's bands, frame after frame) instead of
+    // moving from core to core.
+    void parallelForInShares(int count, int threads, const std::function<void(int)>& task);
     // Runs `job` on a helper later (on the calling thread now when the pool has no helpers).
     // Background jobs run at a lower scheduling priority, so that work started ahead of need
     // (pictures for a coming scene) never takes a core from the frame being made.

@@ -121,7 +121,10 @@ void drawBandsOf(Image& target, const PreparedList& prepared, int threads) {
     // same whichever thread draws which band.
     // Never taller than a one-thread band, so every band stays in its core's cache.
     const int bands = std::max(threads, std::min(target.height / 16, std::max(threads * 4, target.height / kRowsPerBand)));
-    WorkerPool::shared().parallelFor(bands, threads, [&](int b) {
+    // Each thread starts on rows of its own, the same frame after frame: handed out at
+    // random, a band's rows moved between cores each frame, which cost two threads a fifth
+    // of a light frame where the cores share no cache.
+    WorkerPool::shared().parallelForInShares(bands, threads, [&](int b) {
         int r0 = target.height * b / bands, r1 = target.height * (b + 1) / bands;
         drawBand(target, prepared, r0, r1);
     });

@@ -18,20 +18,28 @@ namespace {
 
 using fw::WorkerPool;
 
+// Both ways of handing out a batch: any free thread takes the next index, or each thread
+// starts on a share of its own and then helps with the others'.
 TEST(WorkerPool, EveryTaskRunsOnceWhateverTheThreadCount) {
     WorkerPool pool(5);
     struct Case {
         int count, threads;
     };
-    const Case cases[] = {{0, 6}, {1, 6}, {7, 1}, {7, 3}, {100, 6}, {100, 40}, {3, 6}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.count << " tasks on " << c.threads << " threads");
-        for (int round = 0; round < 20; ++round) {
-            std::vector<std::atomic<int>> runs(c.count);
-            pool.parallelFor(c.count, c.threads, [&](int i) { runs[i].fetch_add(1); });
-            for (int i = 0; i < c.count; ++i) ASSERT_EQ(runs[i].load(), 1) << "task " << i;
+    const Case cases[] = {{0, 6}, {1, 6}, {7, 1}, {7, 3}, {100, 6}, {100, 40}, {3, 6}, {2, 2}, {23, 4}};
+    for (bool inShares : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.count << " tasks on " << c.threads << " threads"
+                                              << (inShares ? " in shares" : ""));
+            for (int round = 0; round < 20; ++round) {
+                std::vector<std::atomic<int>> runs(c.count);
+                auto task = [&](int i) { runs[i].fetch_add(1); };
+                if (inShares)
+                    pool.parallelForInShares(c.count, c.threads, task);
+                else
+                    pool.parallelFor(c.count, c.threads, task);
+                for (int i = 0; i < c.count; ++i) ASSERT_EQ(runs[i].load(), 1) << "task " << i;
+            }
         }
-    }
 }
 
 TEST(WorkerPool, HelpersShareTheWorkAndOneThreadMeansTheCallerAlone) {
