@@ -16,6 +16,9 @@ namespace fw {
 
 namespace {
 
+// Which of its pool's helpers the calling thread is; -1 for a thread of no pool.
+thread_local int helperIndex = -1;
+
 // A breath between two looks at shared state: lets the other hyperthread run and keeps the
 // cache line from bouncing.
 inline void pauseBriefly() {
@@ -129,7 +132,10 @@ WorkerPool& WorkerPool::shared() {
 }
 
 WorkerPool::WorkerPool(int helpers) : shared_(std::make_unique<SharedBatch>()) {
-    for (int i = 0; i < helpers; ++i) threads_.emplace_back([this] { helperLoop(); });
+    for (int i = 0; i < helpers; ++i) threads_.emplace_back([this, i] {
+        helperIndex = i;
+        helperLoop();
+    });
 }
 
 WorkerPool::~WorkerPool() {
@@ -302,7 +308,9 @@ void WorkerPool::parallelForInShares(int count, int threads, const std::function
         for (int i = 0; i < count; ++i) task(i);
         return;
     }
-    // A cache line each, so that threads taking from their own shares do not contend.
+    // The caller starts on the first share, helper i on share 1 + i (wrapped to the shares
+    // there are): the same thread, call after call, whichever thread comes first. A cache
+    // line each, so that threads taking from their own shares do not contend.
     struct alignas(64) Share {
         std::atomic<int> next;
         int end;
@@ -313,8 +321,10 @@ void WorkerPool::parallelForInShares(int count, int threads, const std::function
         share[s].end = count * (s + 1) / shares;
     }
     parallelFor(shares, shares, [&](int own) {
+        (void)own;  // which thread runs which call varies; where a thread starts must not
+        const int first = helperIndex < 0 ? 0 : 1 + helperIndex % (shares - 1);
         for (int k = 0; k < shares; ++k) {
-            Share& s = share[(own + k) % shares];
+            Share& s = share[(first + k) % shares];
             for (int i = s.next.fetch_add(1, std::memory_order_relaxed); i < s.end;
                  i = s.next.fetch_add(1, std::memory_order_relaxed))
                 task(i);

@@ -51,9 +51,9 @@ public:
     void parallelFor(int count, int threads, const std::function<void(int)>& task);
     // As parallelFor, with the indices cut into one share a thread, in order: each thread
     // works through a share of its own first, then helps with what is left of the others'.
-    // Asked the same again, the same threads mostly take the same shares, so what a share's
-    // tasks write stays in its thread's cache (a frame's bands, frame after frame) instead of
-    // moving from core to core.
+    // A thread's share depends on its place in the pool alone, so asked the same again, each
+    // thread starts on the same share, and what a share's tasks write stays in its core's
+    // cache (a frame's bands, frame after frame) instead of moving from core to core.
     void parallelForInShares(int count, int threads, const std::function<void(int)>& task);
     // Runs `job` on a helper later (on the calling thread now when the pool has no helpers).
     // Background jobs run at a lower scheduling priority, so that work started ahead of need

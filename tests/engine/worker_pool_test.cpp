@@ -63,6 +63,27 @@ TEST(WorkerPool, HelpersShareTheWorkAndOneThreadMeansTheCallerAlone) {
     EXPECT_EQ(seen, std::set<std::thread::id>{std::this_thread::get_id()});
 }
 
+// A frame's bands drawn in shares: call after call, each share's first band is drawn by the
+// same thread (the caller's share by the caller), so the rows a thread draws stay in its cache.
+TEST(WorkerPool, EachShareStartsOnTheSameThreadCallAfterCall) {
+    WorkerPool pool(3);
+    constexpr int kShares = 4, kPerShare = 3;
+    std::vector<std::thread::id> first[2];
+    for (auto& ran : first) {
+        std::vector<std::thread::id> by(kShares * kPerShare);
+        // Tasks long enough that no thread is done with its own share before the others
+        // have started theirs.
+        pool.parallelForInShares(kShares * kPerShare, kShares, [&](int i) {
+            by[i] = std::this_thread::get_id();
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        });
+        for (int s = 0; s < kShares; ++s) ran.push_back(by[s * kPerShare]);
+    }
+    EXPECT_EQ(first[0][0], std::this_thread::get_id());
+    EXPECT_EQ(first[0], first[1]);
+    EXPECT_EQ(std::set<std::thread::id>(first[0].begin(), first[0].end()).size(), size_t{kShares});
+}
+
 // Batches asked for at once from several threads, and from inside a task, all finish with
 // every task run once: only one of them can have the lock-free hand-over.
 TEST(WorkerPool, BatchesAtOnceAndBatchesInsideTasksRunEveryTaskOnce) {
