@@ -132,10 +132,11 @@ WorkerPool& WorkerPool::shared() {
 }
 
 WorkerPool::WorkerPool(int helpers) : shared_(std::make_unique<SharedBatch>()) {
-    for (int i = 0; i < helpers; ++i) threads_.emplace_back([this, i] {
-        helperIndex = i;
-        helperLoop();
-    });
+    for (int i = 0; i < helpers; ++i)
+        threads_.emplace_back([this, i] {
+            helperIndex = i;
+            helperLoop();
+        });
 }
 
 WorkerPool::~WorkerPool() {

@@ -86,7 +86,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     std::atomic<int> queued_{0};  // jobs_.size(), readable without the lock
-    std::atomic<int> parked_{0};   // helpers waiting on wake_ (changed under mutex_)
+    std::atomic<int> parked_{0};  // helpers waiting on wake_ (changed under mutex_)
     std::atomic<int> looking_{0};  // helpers spinning for work
     bool stopping_ = false;
     std::unique_ptr<SharedBatch> shared_;

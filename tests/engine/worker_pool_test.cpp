@@ -28,15 +28,13 @@ TEST(WorkerPool, EveryTaskRunsOnceWhateverTheThreadCount) {
     const Case cases[] = {{0, 6}, {1, 6}, {7, 1}, {7, 3}, {100, 6}, {100, 40}, {3, 6}, {2, 2}, {23, 4}};
     for (bool inShares : {false, true})
         for (const Case& c : cases) {
-            SCOPED_TRACE(::testing::Message() << c.count << " tasks on " << c.threads << " threads"
-                                              << (inShares ? " in shares" : ""));
+            SCOPED_TRACE(::testing::Message()
+                         << c.count << " tasks on " << c.threads << " threads" << (inShares ? " in shares" : ""));
             for (int round = 0; round < 20; ++round) {
                 std::vector<std::atomic<int>> runs(c.count);
                 auto task = [&](int i) { runs[i].fetch_add(1); };
-                if (inShares)
-                    pool.parallelForInShares(c.count, c.threads, task);
-                else
-                    pool.parallelFor(c.count, c.threads, task);
+                if (inShares) pool.parallelForInShares(c.count, c.threads, task);
+                else pool.parallelFor(c.count, c.threads, task);
                 for (int i = 0; i < c.count; ++i) ASSERT_EQ(runs[i].load(), 1) << "task " << i;
             }
         }
