@@ -449,9 +449,14 @@ int main(int argc, char** argv) {
             repeated(reg("frame/" + s.name + "/sdl/" + l, [&s, t](benchmark::State& st) { peerFrame<SdlBand>(st, &s, t); }));
         }
     }
+    // Decoding too: five runs spread through the whole run, counted by their median, rather
+    // than one run that a busy second of the machine can make.
     for (BenchScene& s : scenes())
         if (s.name.rfind("tree", 0) != 0)
-            reg("decode/" + s.name, [&s](benchmark::State& st) { sceneDecode(st, &s); })->MinTime(0.3);
+            reg("decode/" + s.name, [&s](benchmark::State& st) { sceneDecode(st, &s); })
+                ->MinTime(0.06)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
     reg("memcpy", frameMemcpy);
     BenchScene* photoScene = &scenes()[4];
     reg("photo", [photoScene](benchmark::State& st) { photoCapture(st, photoScene); })->MinTime(1.0);
