@@ -321,8 +321,9 @@ void WorkerPool::parallelForInShares(int count, int threads, const std::function
         share[s].next.store(count * s / shares, std::memory_order_relaxed);
         share[s].end = count * (s + 1) / shares;
     }
-    parallelFor(shares, shares, [&](int own) {
-        (void)own;  // which thread runs which call varies; where a thread starts must not
+    // Which of the batch's calls a thread runs depends on who comes first; where it starts
+    // must not.
+    parallelFor(shares, shares, [&](int) {
         const int first = helperIndex < 0 ? 0 : 1 + helperIndex % (shares - 1);
         for (int k = 0; k < shares; ++k) {
             Share& s = share[(first + k) % shares];

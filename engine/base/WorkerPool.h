@@ -4,10 +4,10 @@
 //
 // Waking a parked thread costs tens of microseconds on a virtual machine, more than a
 // frame's band takes to draw; so a helper that has just worked keeps looking for work for a
-// short while (kSpin) before it parks, and a caller wakes one parked helper only when too few
-// are looking, which wakes the next when there is work left for it. A frame's batch is handed over without a
-// lock (one batch at a time, by whoever gets there first); batches asked for at the same
-// time, or from inside a batch, go through the job queue.
+// short while (kSpin) before it parks, and a caller wakes one parked helper only when too
+// few are looking, which wakes the next when there is work left for it. A frame's batch is
+// handed over without a lock (one batch at a time, by whoever gets there first); batches
+// asked for at the same time, or from inside a batch, go through the job queue.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
