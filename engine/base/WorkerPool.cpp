@@ -217,17 +217,19 @@ void WorkerPool::helperLoop() {
     // A helper looks for work for kSpin after it last had some, not after it last saw a
     // batch: one that keeps finding every seat taken (a batch for fewer threads than the
     // pool has) parks instead of spinning beside those working, on a core they could use.
-    auto lookUntil = std::chrono::steady_clock::now() + kSpin;
+    std::chrono::steady_clock::time_point lookUntil;
+    auto lookAfresh = [&] { lookUntil = std::chrono::steady_clock::now() + kSpin; };
+    lookAfresh();
     for (;;) {
         if (std::function<void()> job = take()) {
             job();
-            lookUntil = std::chrono::steady_clock::now() + kSpin;
+            lookAfresh();
             continue;
         }
         uint32_t now = shared_->epoch.load(std::memory_order_acquire);
         if (now != seen) {
             seen = now;
-            if (joinShared(now)) lookUntil = std::chrono::steady_clock::now() + kSpin;
+            if (joinShared(now)) lookAfresh();
             continue;
         }
         looking_.fetch_add(1);
@@ -238,7 +240,7 @@ void WorkerPool::helperLoop() {
         parked_.fetch_add(1);
         wake_.wait(lock, [&] { return stopping_ || !jobs_.empty() || shared_->epoch.load() != seen; });
         parked_.fetch_sub(1);
-        lookUntil = std::chrono::steady_clock::now() + kSpin;
+        lookAfresh();
         // Queued work is finished before the pool goes, so nobody waits on it forever.
         if (stopping_ && jobs_.empty()) return;
     }
