@@ -20,25 +20,9 @@
 // must.
 #include <functional>
 
+#include "engine/core/FramePacer.h"
+
 namespace fw {
-
-// Real time in, whole game frames out; times are real seconds from any origin.
-class FramePacer {
-public:
-    static constexpr double kStep = 1.0 / 60.0;
-    // Frames stepped in one turn at most, however long the stall before it.
-    static constexpr int kMaxCatchUp = 5;
-
-    // The first frame is due at `start`.
-    explicit FramePacer(double start) : nextDue_(start) {}
-    // Takes the frames due by `now` (at most kMaxCatchUp; a longer backlog is dropped and the
-    // next frame is due a full step after `now`).
-    int takeDue(double now);
-    double nextDue() const { return nextDue_; }
-
-private:
-    double nextDue_;
-};
 
 // The work behind one shown frame, in real seconds.
 struct FrameWork {
