@@ -1,17 +1,65 @@
 #pragma once
-// Chaining a level's stages through action sequences, so each step starts when the one
-// before has ended instead of at delays that must add up.
+// A level told as a table of stages played one after the other, and the chaining of a
+// stage's moves through action sequences, so each starts when the one before has ended
+// instead of at delays that must add up.
 //
+//   kit::StageRunner<Stage> stages{kStages, [this](const Stage& s) { begin(s); }, [this] { finale(); }};
+//   stages.begin(1);  // in buildContent
+//   stages.next();    // the stage on is over: the next one begins, or the finale after the last
 //   kit::then(basket, kit::slideIn(kit::toLayer({667, 153})), [this] { pointAtLaundry(); });
 //   kit::after(this, 1.3f, [this] { voice.say("Put the trash into the trash can.mp3"); });
+//   spoon->runAction(kit::path(fw::act::list(fw::act::delay(0.5)), kStrokes, 0.5,
+//   fw::act::list(fw::act::fadeOut(0.2))));
+#include <cstddef>
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Node.h"
+#include "game/kit/Place.h"
 
 namespace kit {
 
 inline constexpr float kSlideSeconds = 0.8f;
+
+// Which stage of a level is on. A stage begins through the level's `begin`, which sets up
+// what the stage needs (what comes in, where the arrows point, which line is said); after
+// the last stage the level's `finish` runs. Stages count from 1, as the levels number them.
+template <typename Stage>
+class StageRunner {
+public:
+    StageRunner(std::span<const Stage> stages, std::function<void(const Stage&)> begin,
+                std::function<void()> finish = {})
+        : stages_(stages), begin_(std::move(begin)), finish_(std::move(finish)) {}
+
+    // The stage on (1 to count()); 0 before the first has begun, count() + 1 once finished.
+    int number() const { return number_; }
+    int count() const { return static_cast<int>(stages_.size()); }
+    bool isOn(int number) const { return number_ == number; }
+    bool isFinished() const { return number_ > count(); }
+    const Stage& current() const { return stages_[static_cast<size_t>(number_ - 1)]; }
+    const Stage& at(int number) const { return stages_[static_cast<size_t>(number - 1)]; }
+
+    // Stage `number` begins, whichever was on (a step played again out of turn begins the
+    // one after it again); past the last one the level finishes.
+    void begin(int number) {
+        number_ = number;
+        if (isFinished()) {
+            if (finish_) finish_();
+        } else {
+            begin_(current());
+        }
+    }
+    // The stage on is over: the next one begins.
+    void next() { begin(number_ + 1); }
+
+private:
+    std::span<const Stage> stages_;
+    std::function<void(const Stage&)> begin_;
+    std::function<void()> finish_;
+    int number_ = 0;
+};
 
 // Runs `action` on `node`, then `next` in the frame where the action ends.
 inline void then(fw::Node* node, fw::ActionPtr action, std::function<void()> next) {
@@ -31,6 +79,16 @@ inline fw::IntervalPtr slideIn(fw::Vec2 to, float seconds = kSlideSeconds) {
 // A slide that waits `delay` first.
 inline fw::ActionPtr slideInAfter(float delay, fw::Vec2 to, float seconds = kSlideSeconds) {
     return fw::act::sequence(fw::act::delay(delay), slideIn(to, seconds));
+}
+
+// One sequence: `before`, then a move through each design point of `points` in `seconds`
+// each, then `after`.
+inline fw::ActionPtr path(std::vector<fw::ActionPtr> before, std::span<const fw::Vec2> points, double seconds,
+                          std::vector<fw::ActionPtr> after = {}) {
+    std::vector<fw::ActionPtr> all = std::move(before);
+    for (fw::Vec2 p : points) all.push_back(fw::act::moveTo(seconds, toLayer(p)));
+    for (fw::ActionPtr& a : after) all.push_back(std::move(a));
+    return std::make_unique<fw::Sequence>(std::move(all));
 }
 
 }  // namespace kit

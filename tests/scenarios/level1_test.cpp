@@ -187,8 +187,8 @@ TEST_F(LevelOneTest, TheTraceKeepsTheShopAndKitchenTimesToTheFrame) {
     h.up(kBake[0].to);
     h.wait(5);
     EXPECT_EQ(framesOf("add_butter.mp3"), std::vector<uint64_t>{dropped + 30});
-    EXPECT_EQ(view->toolSprites[2]->getPosition(), view->toolPositions[2]);
-    EXPECT_TRUE(view->hintArrow->isVisible());
+    EXPECT_EQ(h.findByTexture("KitchenTool2.png")->getPosition(), (fw::Vec2{544, 231})) << "tool 2 is at its place";
+    EXPECT_TRUE(h.findByTexture("commonHint_arrow.png")->isVisible());
 }
 
 }  // namespace

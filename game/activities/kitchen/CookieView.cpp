@@ -1,73 +1,27 @@
-// The kitchen itself: building the scene, the hint arrow, the sound players and the drag
-// handling that every step of the bake goes through.
+// The kitchen itself: building the scene, how each step begins, the hint arrow, the sound
+// players and the drag handling that every step of the bake goes through.
 #include "game/activities/kitchen/CookieView.h"
 
-#include "engine/core/Director.h"
-#include "game/activities/kitchen/CookieViewSupport.h"
-#include "game/kit/Drag.h"
 #include "game/kit/HintArrow.h"
 #include "game/kit/Place.h"
 #include "game/shell/GameState.h"
 
-using cookie::kOffRight;
+using namespace cookie;
 using kit::numbered;
 
 namespace {
 
-constexpr float kCookieViewCode = 1.2f;
-constexpr int kBowlFrontZ = 5;
-constexpr int kTopToolZ = 15;
-constexpr int kArrowZ = 30;
-constexpr int kCarriedZ = 6;  // the plate and tray pass over the oven while carried
-constexpr float kBowlShift = 352;  // the bowl stands left of its design place
-constexpr float kDropSide = 100;   // window pixels, not scaled
-
-constexpr int kHintCount = 11;
-constexpr fw::Vec2 kHintPositions[kHintCount + 1] = {
-    {},
-    {595, 326},  // 1 a new tool is waiting
-    {243, 368},  // 2 over the bowl: a tool, the blender or the spoon is carried
-    {663, 348},  // 3 the blender is waiting
-    {861, 313},  // 4 the eggs are waiting
-    {625, 318},  // 5 over the small bowl: an egg is carried
-    {969, 224},  // 6 the spoon is waiting
-    {750, 382},  // 7 to the right: the hot tray is carried
-    {769, 489},  // 8 the baking plate is waiting
-    {251, 352},  // 9 into the oven: the plate is carried
-    {952, 185},  // 10 the plucker is waiting
-    {743, 375},  // 11 to the cookies: the plucker is carried
-};
-
-const kit::SoundList kVoiceOvers = {
-    "1 Drop butter into the bowl.mp3",
-    "2 Add some flour.mp3",
-    "3 Now, mix the batter.mp3",
-    "4 Put some eggs into the bowl.mp3",
-    "5 Put the plate into the oven.mp3",
-};
-
-// 1–8 are the tools' own sounds; the rest are the eggs, spoon and oven.
-const kit::SoundList kEffects = {
-    "add_butter.mp3",  "add_flour.mp3",    "add_flour.mp3",  "add_flour.mp3",
-    "add_flour.mp3",   "drop_sound.mp3",  "add_flour.mp3",    "add_flour.mp3",  "crack_egg.mp3",
-    "spoon_pickup.mp3", "oven_open.mp3",  "oven_close.mp3",   "oven_done.mp3",
-};
-
-constexpr fw::Vec2 kYolkPositions[] = {{}, {524, 208}, {549, 223}, {462, 231}};
-
+fw::ActionPtr slideInAfter(double delay, fw::Vec2 to) {
+    return fw::act::sequence(fw::act::delay(delay), kit::slideIn(kit::toLayer(to)));
+}
 
 }  // namespace
-
 
 // ---- building ---------------------------------------------------------------------
 
 bool CookieView::buildContent() {
-    whichLevel = kCookieViewCode;
-    loadToolData();
-    loadDoughAndServingData();
-    for (int i = 1; i <= kHintCount; ++i) hintPositions[i] = kit::toLayer(kHintPositions[i]);
-
-    kitchenBackground = kit::addPicture(this, "CookieView_Bg.png", {512, 384});
+    whichLevel = kScreenCode;
+    kit::addPicture(this, "CookieView_Bg.png", kBackground);
     addBowl();
     addToolsAndBlender();
     addEggThings();
@@ -75,86 +29,83 @@ bool CookieView::buildContent() {
     addOvenAndServing();
     addFinaleTools();
     addDraggables();
-
-    hintStep = 1;
-    scheduleOnce([this] { showToolHint(); }, 1.3f, "showToolHint");
-    scheduleOnce([this] { entryTool(); }, 0.5f, "entryTool");
-    voiceStep = 1;
-    scheduleOnce([this] { AudioSound(); }, 0.5f, "AudioSound");
+    steps.begin(1);
     return true;
 }
 
 void CookieView::addBowl() {
-    bowlBack = kit::addPicture(this, "MainBowlBack.png", {525 - kBowlShift, 234});
-    bowlFront = kit::addPicture(this, "MainBowlFront.png", {527 - kBowlShift, 216}, kBowlFrontZ);
-    for (int k = 1; k <= cookie::kToolCount; ++k) {
-        // The last ingredient lies over the others.
+    bowlBack = kit::addPicture(this, "MainBowlBack.png", kBowlBack);
+    bowlFront = kit::addPicture(this, "MainBowlFront.png", kBowlFront, kBowlFrontZ);
+    for (int k = 1; k <= kToolCount; ++k) {
+        const Tool& tool = kTools[k];
+        fw::Vec2 inBowl = kit::toLayer(tool.inBowl) + fw::Vec2{tool.inBowlShift, 0};
         bowlIngredients[k] =
-            kit::addPicture(this, numbered("KitchenTool_BowlIndgre%d.png", k), bowlIngredientPositions[k], k == 8 ? 1 : 0);
+            kit::addPicture(this, numbered("KitchenTool_BowlIndgre%d.png", k), inBowl, k == kLastToolInFront ? 1 : 0);
         bowlIngredients[k]->setOpacity(0);
     }
-    bowlMixer = kit::addPicture(this, "BowlMixer1.png", {176, 248});
+    bowlMixer = kit::addPicture(this, "BowlMixer1.png", kBatter);
     bowlMixer->setOpacity(0);
 }
 
 void CookieView::addToolsAndBlender() {
-    for (int k = 1; k <= cookie::kToolCount; ++k)
-        toolSprites[k] = kit::addPicture(this, toolImageNames[k], toolPositions[k] + kOffRight);
+    for (int k = 1; k <= kToolCount; ++k)
+        toolSprites[k] =
+            kit::addPicture(this, numbered("KitchenTool%d.png", k), kit::toLayer(kTools[k].rest) + kOffRight);
     throwSprite = kit::addPicture(this, "KitchenTool_Throw1.png", fw::kParkingPoint);
-    blenderSprite = kit::addPicture(this, "Blender1.png", fw::Vec2{561, 241} + kOffRight);
+    blenderSprite = kit::addPicture(this, "Blender1.png", kBlenderRest + kOffRight);
 }
 
 void CookieView::addEggThings() {
-    eggCarton = kit::addPicture(this, "KitchenTool_Egg.png", fw::Vec2{835, 204} + kOffRight);
-    for (int i = 1; i <= 2; ++i)
-        emptyBowls[i] = kit::addPicture(this, numbered("KitchenTool_EmptyBowl%d.png", i), fw::Vec2{520, 230} + kOffRight, i == 2 ? 2 : 0);
-    for (int i = 1; i <= 3; ++i) {
-        yolkSprites[i] = kit::addPicture(this, numbered("KitchenEggYellow%d.png", i), kYolkPositions[i]);
+    eggCarton = kit::addPicture(this, "KitchenTool_Egg.png", kCarton + kOffRight);
+    for (int i = 0; i < 2; ++i)
+        emptyBowls[i] = kit::addPicture(this, numbered("KitchenTool_EmptyBowl%d.png", i + 1), kSmallBowl + kOffRight,
+                                        i == 1 ? 2 : 0);
+    for (int i = 1; i <= kEggCount; ++i) {
+        yolkSprites[i] = kit::addPicture(this, numbered("KitchenEggYellow%d.png", i), kYolks[i]);
         yolkSprites[i]->setOpacity(0);
     }
-    eggWhisk = kit::addPicture(this, "KitchenEggStir.png", fw::Vec2{510, 424} + kOffRight);
-    beatenEggBowl = kit::addPicture(this, "KitchenTool_BowlYellow.png", {523, 227});
+    eggWhisk = kit::addPicture(this, "KitchenEggStir.png", kWhiskAbove + kOffRight);
+    beatenEggBowl = kit::addPicture(this, "KitchenTool_BowlYellow.png", kBeatenEggs);
     beatenEggBowl->setOpacity(0);
     eggShell = kit::addPicture(this, "KitchenEggBreak1.png", fw::kParkingPoint);
 }
 
 void CookieView::addPlateAndSpoon() {
-    cookiePlate = kit::addPicture(this, "Kitchen_cookiePlate.png", fw::Vec2{742, 297} + kOffRight);
+    cookiePlate = kit::addPicture(this, "Kitchen_cookiePlate.png", kPlate + kOffRight);
     cookiePlate->setOpacity(250);
-    cookieSpoon = kit::addPicture(this, "Kitchen_CookieSpoon.png", fw::Vec2{898, 151} + kOffRight, kTopToolZ);
-    for (int n = 1; n <= cookie::kCookieCount; ++n) {
+    cookieSpoon = kit::addPicture(this, "Kitchen_CookieSpoon.png", kSpoon + kOffRight, kTopToolZ);
+    for (int n = 1; n <= kCookieCount; ++n) {
         plateCookies[n] = fw::Sprite::create(numbered("Kitchen_SingleCookie%d.png", n));
         plateCookies[n]->setScale(0);
-        plateCookies[n]->setPosition(kit::toLayer(cookie::plateCookiePosition(n)));
-        addChild(plateCookies[n], 10);
+        plateCookies[n]->setPosition(kit::toLayer(kCookies[n].onBakingPlate));
+        addChild(plateCookies[n], kPlateCookieZ);
     }
-    // In the plate's own, unscaled coordinates.
     rawCookies = fw::Sprite::create("CookieRaw.png");
-    rawCookies->setPosition(260, 155);
+    rawCookies->setPosition(kDoughOnPlate);
     rawCookies->setVisible(false);
     cookiePlate->addChild(rawCookies);
 }
 
 void CookieView::addOvenAndServing() {
-    ovenSprite = kit::addPicture(this, "Oven.png", fw::Vec2{246, 292} - kOffRight, kBowlFrontZ);
+    ovenSprite = kit::addPicture(this, "Oven.png", kOven - kOffRight, kBowlFrontZ);
     ovenTray = fw::Sprite::create("OvenPlate.png");
     ovenTray->setScale(0);
     ovenTray->setOpacity(250);
-    ovenTray->setPosition(kit::toLayer({227, 269}));
+    ovenTray->setPosition(kit::toLayer(kTray));
     addChild(ovenTray, kBowlFrontZ);
-    ovenDoor = kit::addPicture(this, "OvenDoor.png", {229, 286}, kBowlFrontZ);
+    ovenDoor = kit::addPicture(this, "OvenDoor.png", kOvenDoor, kBowlFrontZ);
     ovenDoor->setVisible(false);
 
-    servingPlate = kit::addPicture(this, "Kitchen_ServePlate.png", fw::Vec2{258, 250} - kOffRight, kBowlFrontZ);
-    for (int n = 1; n <= cookie::kCookieCount; ++n) {
+    servingPlate = kit::addPicture(this, "Kitchen_ServePlate.png", kServingPlate - kOffRight, kBowlFrontZ);
+    for (int n = 1; n <= kCookieCount; ++n) {
         servedCookies[n] = fw::Sprite::create(numbered("Kitchen_SingleCookie%d.png", n));
         servedCookies[n]->setScale(0);
-        servedCookies[n]->setPosition(servedCookiePositions[n]);
+        servedCookies[n]->setPosition(kit::toLayer(kCookies[n].served));
         addChild(servedCookies[n], kBowlFrontZ);
     }
     auto onServingPlate = [this](const char* file) {
         fw::Sprite* sprite = fw::Sprite::create(file);
-        sprite->setPosition(246, 149);
+        sprite->setPosition(kOnServingPlate);
         servingPlate->addChild(sprite);
         return sprite;
     };
@@ -167,143 +118,206 @@ void CookieView::addOvenAndServing() {
 }
 
 void CookieView::addFinaleTools() {
-    pluckerSprite = kit::addPicture(this, "PluckerChamcho1.png", fw::Vec2{910, 149} + kOffRight, kTopToolZ);
-    colourSpoon = kit::addPicture(this, "spoon_Color.png", fw::Vec2{502, 329} + kOffRight, kTopToolZ);
-    creamCone = kit::addPicture(this, "CreamCorn.png", fw::Vec2{428, 240} + kOffRight, kTopToolZ);
-    hintArrow = kit::addHintArrow(this, kArrowZ, 0.6f, 30);
-    hintArrow->setPosition(kit::toLayer({305, 546}));
+    pluckerSprite = kit::addPicture(this, "PluckerChamcho1.png", kPlucker + kOffRight, kTopToolZ);
+    colourSpoon = kit::addPicture(this, "spoon_Color.png", kColourSpoon + kOffRight, kTopToolZ);
+    creamCone = kit::addPicture(this, "CreamCorn.png", kCreamCone + kOffRight, kTopToolZ);
+    hintArrow = kit::addHintArrow(this, kArrowZ, kArrowScale, kArrowRotation);
+    hintArrow->setPosition(kit::toLayer(kArrowStart));
 }
 
-fw::Vec2 CookieView::offRight(fw::Vec2 p) { return kit::toLayer(p + kOffRight); }
+// ---- how a step begins --------------------------------------------------------------
 
-// ---- hint arrow -------------------------------------------------------------------
-
-void CookieView::showToolHint() {
-    fw::Vec2 at = hintPositions[static_cast<size_t>(hintStep) % hintPositions.size()];
-    kit::pointArrow(hintArrow, at, at + kit::toLayer({10, 20}));
+void CookieView::beginStep(const Step& step) {
+    if (step.tool != 0) {
+        currentTool = step.tool;
+        scheduleOnce([this] { bringInTool(); }, static_cast<float>(step.timing.comesIn), "bringInTool");
+    }
+    pointAfter(step.hint, step.timing.hint);
+    if (step.stopsMixer) scheduleOnce([this] { stopEffect(); }, step.timing.hint, "stopEffect");
+    bringIn(step);
+    sayAfter(step.line, step.timing.line);
 }
 
-void CookieView::hideToolHint() { kit::hideArrow(hintArrow); }
+// Everything but a tool slides in for its step.
+void CookieView::bringIn(const Step& step) {
+    const double after = step.timing.comesIn;
+    switch (step.drags) {
+        case Carried::Tool:
+        case Carried::Tray:  // it is in the oven already
+            break;
+        case Carried::Blender:
+            blenderSprite->setTexture("Blender1.png");
+            blenderSprite->stopAllActions();
+            blenderSprite->runAction(slideInAfter(after, kBlenderRest));
+            break;
+        case Carried::Egg:
+            eggCarton->runAction(slideInAfter(after, kCarton));
+            for (fw::Sprite* bowl : emptyBowls) bowl->runAction(slideInAfter(after, kSmallBowl));
+            break;
+        case Carried::Spoon:
+            cookiePlate->runAction(slideInAfter(after, kPlate));
+            cookieSpoon->runAction(slideInAfter(after, kSpoon));
+            break;
+        case Carried::Plate:
+            ovenSprite->runAction(slideInAfter(after, kOven));
+            cookiePlate->setOpacity(255);
+            break;
+        case Carried::Plucker:
+            servingPlate->runAction(slideInAfter(after, kServingPlate));
+            pluckerSprite->runAction(slideInAfter(after, kPlucker));
+            break;
+    }
+}
 
-// ---- sound ------------------------------------------------------------------------
+void CookieView::bringInTool() {
+    if (currentTool < 1 || currentTool > kToolCount) return;
+    const Step& step = steps.at(stepOfTool(currentTool));
+    fw::Sprite* tool = toolSprites[currentTool];
+    if (step.replacesEggBowls) {
+        beatenEggBowl->setPosition(fw::kParkingPoint);
+        for (fw::Sprite* bowl : emptyBowls) bowl->setPosition(fw::kParkingPoint);
+        tool->setPosition(kit::toLayer(kTools[currentTool].rest));
+    } else {
+        tool->runAction(kit::slideIn(kit::toLayer(kTools[currentTool].rest)));
+    }
+    sayAfter(step.lineOnArrival, kLineAfterArrival);
+}
 
-void CookieView::AudioSound() { voice.say(kVoiceOvers.at(voiceStep)); }
+void CookieView::pointAfter(Hint next, float delay) {
+    if (next == Hint::None) return;
+    hint = next;
+    scheduleOnce([this] { showHint(); }, delay, "showHint");
+}
 
-void CookieView::sfxSound() { effect.say(kEffects.at(effectStep)); }
+void CookieView::sayAfter(Line next, float delay) {
+    if (next == Line::None) return;
+    line = next;
+    scheduleOnce([this] { sayLine(); }, delay, "sayLine");
+}
 
-void CookieView::resetSFX() { effect.stop(); }
+void CookieView::playEffectAfter(const char* file, float delay) {
+    nextEffect = file;
+    scheduleOnce([this] { playEffect(); }, delay, "playEffect");
+}
 
-void CookieView::sndOvenDone() { kit::playSound("oven_done.mp3"); }
+// ---- the hint arrow and the sound players ---------------------------------------------
+
+void CookieView::showHint() {
+    fw::Vec2 at = kit::toLayer(hintPosition(hint));
+    kit::pointArrow(hintArrow, at, at + kit::toLayer(kArrowBob));
+}
+
+void CookieView::hideHint() { kit::hideArrow(hintArrow); }
+
+void CookieView::sayLine() { voice.say(lineFile(line)); }
+
+void CookieView::playEffect() { effect.say(nextEffect); }
+
+void CookieView::stopEffect() { effect.stop(); }
 
 // ---- grab, carry, release ---------------------------------------------------------
 
-// One row per thing the player can drag, in the order a touch tests them: where it is
-// grabbed, when it may be, where it must go and how it goes back when let go too early.
-struct CookieView::Draggable {
-    fw::Sprite* (*grabbedAt)(const CookieView&);
-    bool (*canGrab)(const CookieView&);
-    int grabHint;
-    void (*onGrab)(CookieView&, fw::Vec2 touch);
-    fw::Vec2 dropOrigin;  // design point; the rectangle is kDropSide window pixels square
-    void (CookieView::*onDrop)();
-    int releaseHint;
-    bool hintAtOnce;
-    void (*goBack)(CookieView&);
-};
+// What a touch must hit to take up `what`.
+fw::Sprite* CookieView::grabbed(Carried what) const {
+    switch (what) {
+        case Carried::Tool: return currentTool >= 1 && currentTool <= kToolCount ? toolSprites[currentTool] : nullptr;
+        case Carried::Blender: return blenderSprite;
+        case Carried::Egg: return eggCarton;
+        case Carried::Spoon: return cookieSpoon;
+        case Carried::Plate: return cookiePlate;
+        case Carried::Tray: return ovenTray;
+        case Carried::Plucker: return pluckerSprite;
+    }
+    return nullptr;
+}
 
-namespace {
-fw::ActionPtr returnTo(fw::Vec2 to) { return fw::act::easeBackIn(fw::act::moveTo(0.5, to)); }
-bool hasCurrentTool(const CookieView& v) { return v.currentTool >= 1 && v.currentTool <= cookie::kToolCount; }
-}  // namespace
-
-const CookieView::Draggable CookieView::kDraggables[] = {
-    // the tool numbered currentTool; it may be caught while it slides in
-    {[](const CookieView& v) { return hasCurrentTool(v) ? v.toolSprites[v.currentTool] : nullptr; },
-     [](const CookieView& v) { return hasCurrentTool(v); }, 2,
-     [](CookieView& v, fw::Vec2) { v.isDraggingTool = true; }, {185, 344}, &CookieView::dropTool, 1, false,
-     [](CookieView& v) { v.toolSprites[v.currentTool]->runAction(returnTo(v.toolPositions[v.currentTool])); }},
-    // the blender, only once it stands still
-    {[](const CookieView& v) { return v.blenderSprite; },
-     [](const CookieView& v) { return v.blenderSprite->getNumberOfRunningActions() == 0; }, 2,
-     [](CookieView& v, fw::Vec2) { v.blenderSprite->setTexture("Blender2.png"); }, {185, 344},
-     &CookieView::dropBlender, 3, false,
-     [](CookieView& v) {
-         v.blenderSprite->runAction(returnTo(kit::toLayer({561, 241})));
-         v.blenderSprite->setTexture("Blender1.png");
-     }},
-    // an egg out of the carton: the shell is what moves
-    {[](const CookieView& v) { return v.eggCarton; }, [](const CookieView& v) { return v.eggsCracked <= 2; }, 5,
-     [](CookieView& v, fw::Vec2 touch) {
-         v.eggShell->setPosition(touch);
-         v.eggShell->setTexture("KitchenEggBreak1.png");
-     },
-     {516, 312}, &CookieView::dropEgg, 4, true, [](CookieView& v) { v.eggShell->setPosition(fw::kParkingPoint); }},
-    // the spoon
-    {[](const CookieView& v) { return v.cookieSpoon; },
-     [](const CookieView& v) {
-         return v.cookieSpoon->getNumberOfRunningActions() == 0 && v.cookieSpoon->getOpacity() == 255;
-     },
-     2, [](CookieView& v, fw::Vec2) { v.cookieSpoon->setTexture("Kitchen_CookieSpoonEmpty.png"); }, {185, 344},
-     &CookieView::dropSpoon, 6, false, [](CookieView& v) { v.cookieSpoon->runAction(returnTo(kit::toLayer({898, 151}))); }},
-    // the baking plate with the dough
-    {[](const CookieView& v) { return v.cookiePlate; },
-     [](const CookieView& v) {
-         return v.cookiePlate->getOpacity() == 255 && v.cookiePlate->getNumberOfRunningActions() == 0 &&
-                v.cookiePlate->isVisible();
-     },
-     9, [](CookieView&, fw::Vec2) {}, {230, 279}, &CookieView::dropPlate, 8, false,
-     [](CookieView& v) { v.cookiePlate->runAction(returnTo(kit::toLayer({742, 297}))); }},
-    // the hot tray, once baked; grabbing it ends its pulse
-    {[](const CookieView& v) { return v.ovenTray; }, [](const CookieView& v) { return v.ovenTray->getOpacity() == 255; },
-     7, [](CookieView& v, fw::Vec2) { v.ovenTray->stopAllActions(); }, {878, 267}, &CookieView::dropTray, 9, false,
-     [](CookieView& v) { v.ovenTray->runAction(returnTo(kit::toLayer({227, 269}))); }},
-    // the plucker
-    {[](const CookieView& v) { return v.pluckerSprite; },
-     [](const CookieView& v) { return v.pluckerSprite->getOpacity() == 255; }, 11,
-     [](CookieView& v, fw::Vec2) { v.pluckerSprite->stopAllActions(); }, {736, 307}, &CookieView::dropPlucker, 10,
-     false, [](CookieView& v) { v.pluckerSprite->runAction(returnTo(kit::toLayer({910, 149}))); }},
-};
+// A tool may be caught while it slides in; the blender and the spoon only once they stand
+// still; the carton gives three eggs; the rest only while unlocked (opacity 255).
+bool CookieView::canGrab(Carried what) const {
+    switch (what) {
+        case Carried::Tool: return grabbed(what) != nullptr;
+        case Carried::Blender: return blenderSprite->getNumberOfRunningActions() == 0;
+        case Carried::Egg: return eggsCracked < kEggCount;
+        case Carried::Spoon: return cookieSpoon->getNumberOfRunningActions() == 0 && cookieSpoon->getOpacity() == 255;
+        case Carried::Plate:
+            return cookiePlate->getOpacity() == 255 && cookiePlate->getNumberOfRunningActions() == 0 &&
+                   cookiePlate->isVisible();
+        case Carried::Tray: return ovenTray->getOpacity() == 255;
+        case Carried::Plucker: return pluckerSprite->getOpacity() == 255;
+    }
+    return false;
+}
 
 void CookieView::addDraggables() {
-    for (int kind = kTool; kind <= kPlucker; ++kind) {
-        const Draggable& row = kDraggables[kind];
+    for (const Drag& row : kDrags) {
         kit::Draggable d;
-        d.nodeNow = [this, &row]() -> fw::Node* { return row.grabbedAt(*this); };
-        d.canTake = [this, &row] { return row.canGrab(*this); };
-        if (kind == kEgg) d.moves = [this] { return eggShell; };
+        d.nodeNow = [this, &row]() -> fw::Node* { return grabbed(row.what); };
+        d.canTake = [this, &row] { return canGrab(row.what); };
+        // An egg out of the carton: the shell is what moves.
+        if (row.what == Carried::Egg) d.moves = [this] { return eggShell; };
         d.stayUntilMoved = true;
-        d.onTake = [this, &row, kind] { take(row, kind); };
-        // The plate and the tray pass over the oven while they are carried.
-        if (kind == kPlate || kind == kTray)
+        d.onTake = [this, &row] { take(row); };
+        if (row.what == Carried::Plate || row.what == Carried::Tray)
             d.onCarry = [this] { drag.carriedNode()->setLocalZOrder(kCarriedZ); };
-        d.target = kit::dropRect(row.dropOrigin, kDropSide);
+        d.target = kit::dropRect(row.drop, kDropSide);
         d.dropOnContact = true;
-        d.onDrop = [this, &row] {
-            endDrag();
-            (this->*(row.onDrop))();
-        };
+        d.onDrop = [this, &row] { dropped(row.what); };
         d.onMiss = [this, &row] { letGoEarly(row); };
         drag.add(d);
     }
 }
 
-void CookieView::take(const Draggable& row, int kind) {
-    kit::playSound("tool_select.mp3");
-    hintStep = row.grabHint;
-    showToolHint();
-    if (kind != kTool) dragKind = kind;
-    row.onGrab(*this, lastTouchBegan);
+void CookieView::take(const Drag& row) {
+    kit::playSound(kGrabSound);
+    hint = row.hint;
+    showHint();
+    switch (row.what) {
+        case Carried::Blender: blenderSprite->setTexture("Blender2.png"); break;
+        case Carried::Egg:
+            eggShell->setPosition(lastTouchBegan);
+            eggShell->setTexture("KitchenEggBreak1.png");
+            break;
+        case Carried::Spoon: cookieSpoon->setTexture("Kitchen_CookieSpoonEmpty.png"); break;
+        // Grabbing the tray ends its pulse.
+        case Carried::Tray: ovenTray->stopAllActions(); break;
+        case Carried::Plucker: pluckerSprite->stopAllActions(); break;
+        case Carried::Tool:
+        case Carried::Plate: break;
+    }
 }
 
-void CookieView::letGoEarly(const Draggable& row) {
-    hideToolHint();
-    hintStep = row.releaseHint;
-    if (row.hintAtOnce)
-        showToolHint();
-    else
-        scheduleOnce([this] { showToolHint(); }, 0.5f, "showToolHint");
-    row.goBack(*this);
-    endDrag();
+void CookieView::letGoEarly(const Drag& row) {
+    hideHint();
+    hint = row.letGo;
+    if (row.hintAtOnce) showHint();
+    else scheduleOnce([this] { showHint(); }, kHintAfterRelease, "showHint");
+    goHome(row);
+}
+
+void CookieView::goHome(const Drag& row) {
+    auto returnTo = [](fw::Vec2 design) {
+        return fw::act::easeBackIn(fw::act::moveTo(kGoHomeSeconds, kit::toLayer(design)));
+    };
+    switch (row.what) {
+        case Carried::Tool: toolSprites[currentTool]->runAction(returnTo(kTools[currentTool].rest)); break;
+        case Carried::Egg: eggShell->setPosition(fw::kParkingPoint); break;
+        default: grabbed(row.what)->runAction(returnTo(row.home)); break;
+    }
+    if (row.what == Carried::Blender) blenderSprite->setTexture("Blender1.png");
+}
+
+// A drop plays the step of what was dropped: in turn that is the step on; a tool caught
+// again while it pours replays its own.
+void CookieView::dropped(Carried what) {
+    switch (what) {
+        case Carried::Tool: pourTool(); break;
+        case Carried::Blender: mixBatter(); break;
+        case Carried::Egg: crackEgg(); break;
+        case Carried::Spoon: startSpoon(); break;
+        case Carried::Plate: bake(); break;
+        case Carried::Tray: takeOutTray(); break;
+        case Carried::Plucker: startPlucker(); break;
+    }
 }
 
 void CookieView::onTouchBegan(fw::Vec2 p) {
@@ -314,8 +328,3 @@ void CookieView::onTouchBegan(fw::Vec2 p) {
 void CookieView::onTouchMoved(fw::Vec2 p) { drag.carry(p); }
 
 void CookieView::onTouchEnded(fw::Vec2 p) { drag.release(p); }
-
-void CookieView::endDrag() {
-    isDraggingTool = false;
-    dragKind = kNone;
-}

@@ -1,22 +1,28 @@
 #pragma once
 // Level 1, second half: baking cookies in the kitchen, one guided drag-and-drop after the
-// other. A bobbing arrow points at the next thing to grab and then at where it goes.
+// other. A bobbing arrow points at the next thing to grab and then at where it goes; the
+// steps, in the order of play, are the rows of cookie::kSteps (CookieLayout.h).
 //
 // The class is told in three files:
-//   CookieView.cpp        building the kitchen, the hint arrow, the sound players and the
-//                         grab / carry / release handling shared by every step;
+//   CookieView.cpp        building the kitchen, how a step begins, the hint arrow, the sound
+//                         players and the grab / carry / release of everything dragged;
 //   CookieIngredients.cpp the eight tools emptied into the bowl, the three mixes and the eggs;
 //   CookieOven.cpp        the spoon, the oven, the tray, the plucker and the finale.
 //
 // Opacity doubles as a flag: the spoon, the baking plate, the oven tray and the plucker can
 // be grabbed only while their opacity is exactly 255; 250 looks the same and locks them.
 // Objects not in play wait off screen or at fw::kParkingPoint, where no touch reaches them.
+//
+// The delayed calls are keyed: a call scheduled while one of its key still waits is
+// dropped, and the one that waits reads the arrow's place, the line or the effect when it
+// runs. So the state they read (hint, line, nextEffect) is set when they are scheduled.
 #include <array>
 #include <string>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "game/activities/kitchen/CookieLayout.h"
 #include "game/kit/Drag.h"
 #include "game/kit/Sound.h"
 #include "game/kit/Stages.h"
@@ -28,91 +34,10 @@ public:
     static CookieView* create() { return fw::createNode<CookieView>(); }
     std::string className() const override { return "CookieView"; }
 
-    // What is being dragged besides the current tool (`dragKind`).
-    enum DragKind { kNone = 0, kTool = 0, kBlender = 1, kEgg = 2, kSpoon = 3, kPlate = 4, kTray = 5, kPlucker = 6 };
-
-    // Hint arrow.
-    void showToolHint();
-    void hideToolHint();
-    // Sound players: each new voice-over cuts off the one before, each effect the effect before.
-    void AudioSound();
-    void sfxSound();
-    void resetSFX();
-    void sndOvenDone();
-    // The voice-overs come from AudioSound; the frame's opening line is unused here.
-    void EntrySound() override {}
-
-    // Ingredients, mixing and eggs.
-    void entryTool();
-    void blenderEffect();
-    void eggBreakEffect();
-    void eggStirEffect();
-
-    // Dough, oven and serving.
-    void pourFromBowl();
-    void pourCookies();
-    void showFillSpoon();
-    void showEmptySpoon();
-    void pickCookie();
-    void putCookie();
-    void showFillPlucker();
-    void showEmptyPlucker();
-
-    int currentTool = 1;
-    int hintStep = 1;
     // Something is under the finger.
     bool isDragging() const { return drag.isCarrying(); }
-    bool isDraggingTool = false;
-    int dragKind = kNone;
-    int eggsCracked = 0;
-    int scoopCount = 0;
-    int pickCount = 0;
-    int voiceStep = 1;
-    int effectStep = 0;
-    // Each new voice-over cuts off the one before, each effect the effect before.
-    kit::VoiceOver voice;
-    kit::VoiceOver effect;
-
-    fw::Sprite* kitchenBackground = nullptr;
-    fw::Sprite* bowlBack = nullptr;
-    fw::Sprite* bowlFront = nullptr;
-    std::array<fw::Sprite*, 30> bowlIngredients{};
-    std::array<fw::Vec2, 30> bowlIngredientPositions{};
-    fw::Sprite* bowlMixer = nullptr;
-    fw::Sprite* blenderSprite = nullptr;
-    std::array<fw::Sprite*, 20> toolSprites{};
-    std::array<std::string, 20> toolImageNames{};
-    std::array<fw::Vec2, 20> toolPositions{};
-    fw::Sprite* throwSprite = nullptr;
-    std::array<fw::Vec2, 30> throwFromPositions{};
-    std::array<fw::Vec2, 30> throwToPositions{};
-    fw::Sprite* eggCarton = nullptr;
-    std::array<fw::Sprite*, 3> emptyBowls{};  // 1–2 used
-    std::array<fw::Sprite*, 4> yolkSprites{};  // 1–3 used
-    fw::Sprite* eggShell = nullptr;
-    fw::Sprite* eggWhisk = nullptr;
-    fw::Sprite* beatenEggBowl = nullptr;
-    fw::Sprite* cookiePlate = nullptr;
-    fw::Sprite* cookieSpoon = nullptr;
-    std::array<fw::Sprite*, 20> plateCookies{};
-    std::array<fw::Vec2, 20> scoopPositions{};  // 0 = scoop point in the bowl, 1–8 drop places
-    fw::Sprite* rawCookies = nullptr;
-    fw::Sprite* ovenSprite = nullptr;
-    fw::Sprite* ovenDoor = nullptr;
-    fw::Sprite* ovenTray = nullptr;
-    fw::Sprite* servingPlate = nullptr;
-    fw::Sprite* servedCookiesImage = nullptr;
-    fw::Sprite* cookieColour = nullptr;
-    fw::Sprite* colourPaste = nullptr;
-    std::array<fw::Sprite*, 20> servedCookies{};
-    std::array<fw::Vec2, 20> servedCookiePositions{};
-    std::array<fw::Vec2, 20> pickPositions{};
-    std::array<fw::Vec2, 20> placePositions{};
-    fw::Sprite* pluckerSprite = nullptr;
-    fw::Sprite* colourSpoon = nullptr;
-    fw::Sprite* creamCone = nullptr;
-    std::array<fw::Vec2, 50> hintPositions{};
-    fw::Sprite* hintArrow = nullptr;
+    // The voice-overs come from sayLine; the frame's opening line is unused here.
+    void EntrySound() override {}
 
 protected:
     bool buildContent() override;
@@ -121,42 +46,107 @@ protected:
     void onTouchEnded(fw::Vec2 p) override;
 
 private:
-    struct Draggable;
-    static const Draggable kDraggables[];
+    using Step = cookie::Step;
+    template <typename T, int N>
+    using FromOne = std::array<T, N + 1>;  // index 0 unused
 
-    // Building (CookieView.cpp); the step data is loaded by the file of its stage.
-    void loadToolData();
-    void loadDoughAndServingData();
+    // Building (CookieView.cpp).
     void addBowl();
     void addToolsAndBlender();
     void addEggThings();
     void addPlateAndSpoon();
     void addOvenAndServing();
     void addFinaleTools();
-
-    // Dragging (CookieView.cpp).
     void addDraggables();
-    void take(const Draggable& row, int kind);
-    void letGoEarly(const Draggable& row);
-    void endDrag();
 
+    // How a step begins (CookieView.cpp): what it needs comes in, the arrow points at it
+    // and a line may announce it.
+    void beginStep(const Step& step);
+    void bringIn(const Step& step);
+    void pointAfter(cookie::Hint hint, float delay);
+    void sayAfter(cookie::Line line, float delay);
+    void playEffectAfter(const char* file, float delay);
+
+    // The hint arrow and the sound players (CookieView.cpp): each new line cuts off the one
+    // before, each effect the effect before (the looping mixer too).
+    void showHint();
+    void hideHint();
+    void sayLine();
+    void playEffect();
+    void stopEffect();
+
+    // Grab, carry, release (CookieView.cpp).
+    fw::Sprite* grabbed(cookie::Carried what) const;
+    bool canGrab(cookie::Carried what) const;
+    void take(const cookie::Drag& row);
+    void letGoEarly(const cookie::Drag& row);
+    void goHome(const cookie::Drag& row);
+    void dropped(cookie::Carried what);
+
+    // Steps 1–12 (CookieIngredients.cpp).
+    void bringInTool();
+    void pourTool();
+    void mixBatter();
+    void stirAndPutAwayBlender();
+    void crackEgg();
+    void breakEgg();
+    void whiskEggs();
+
+    // Steps 13–16 (CookieOven.cpp). The spoon and the plucker each run as a pair of methods
+    // calling each other at the end of their moves, one trip a call.
+    void startSpoon();
+    void fillSpoon();
+    void spoonOutDough();
+    void bake();
+    void takeOutTray();
+    void startPlucker();
+    void pickUpCookie();
+    void putDownCookie();
+    void finale();
+
+    kit::StageRunner<Step> steps{cookie::kSteps, [this](const Step& step) { beginStep(step); }, [this] { finale(); }};
     kit::DragController drag;
     fw::Vec2 lastTouchBegan;
 
-    // The drops, one per step (CookieIngredients.cpp, CookieOven.cpp).
-    void dropTool();
-    void dropBlender();
-    void dropEgg();
-    void dropSpoon();
-    void dropPlate();
-    void dropTray();
-    void dropPlucker();
-    void bringBlender();
-    void bringNextTool();
-    void finale();
+    int currentTool = 1;  // the tool in play; it can be grabbed while it is 1–8
+    int eggsCracked = 0;
+    int scoopCount = 0;  // the spoon's trips from the bowl
+    int pickCount = 0;   // the plucker's trips
+    cookie::Hint hint = cookie::Hint::NewTool;
+    cookie::Line line = cookie::Line::Butter;
+    const char* nextEffect = "";
+    kit::VoiceOver voice;
+    kit::VoiceOver effect;
 
-    // A design point shifted off screen to the right, as a layer point.
-    static fw::Vec2 offRight(fw::Vec2 p);
-    // A 0.8 s move-to with ease-back-out, so the object overshoots a little as it arrives.
-    static fw::IntervalPtr slideIn(fw::Vec2 to) { return kit::slideIn(to); }
+    fw::Sprite* bowlBack = nullptr;
+    fw::Sprite* bowlFront = nullptr;
+    FromOne<fw::Sprite*, cookie::kToolCount> bowlIngredients{};
+    fw::Sprite* bowlMixer = nullptr;
+    FromOne<fw::Sprite*, cookie::kToolCount> toolSprites{};
+    fw::Sprite* throwSprite = nullptr;
+    fw::Sprite* blenderSprite = nullptr;
+    fw::Sprite* eggCarton = nullptr;
+    std::array<fw::Sprite*, 2> emptyBowls{};  // the small bowl for the eggs, in two layers
+    FromOne<fw::Sprite*, cookie::kEggCount> yolkSprites{};
+    fw::Sprite* eggWhisk = nullptr;
+    fw::Sprite* beatenEggBowl = nullptr;
+    fw::Sprite* eggShell = nullptr;
+    fw::Sprite* cookiePlate = nullptr;
+    fw::Sprite* cookieSpoon = nullptr;
+    FromOne<fw::Sprite*, cookie::kCookieCount> plateCookies{};
+    fw::Sprite* rawCookies = nullptr;  // a child of the plate: all the dough in one picture
+    fw::Sprite* ovenSprite = nullptr;
+    fw::Sprite* ovenTray = nullptr;
+    fw::Sprite* ovenDoor = nullptr;
+    fw::Sprite* servingPlate = nullptr;
+    FromOne<fw::Sprite*, cookie::kCookieCount> servedCookies{};
+    // Children of the serving plate: all the baked cookies in one picture, their colour and
+    // their cream.
+    fw::Sprite* servedCookiesImage = nullptr;
+    fw::Sprite* cookieColour = nullptr;
+    fw::Sprite* colourPaste = nullptr;
+    fw::Sprite* pluckerSprite = nullptr;
+    fw::Sprite* colourSpoon = nullptr;
+    fw::Sprite* creamCone = nullptr;
+    fw::Sprite* hintArrow = nullptr;
 };

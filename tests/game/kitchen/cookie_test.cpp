@@ -1,10 +1,12 @@
 // The kitchen, played by drags: the grab order and guards, early releases, the sound
 // cut-offs, the mixes, the spoon and plucker that finish by themselves, the bake and the
 // finale. Pictures are missing on purpose, so every object is a 64 × 64 placeholder and the
-// hit tests do not depend on the art.
+// hit tests do not depend on the art. The kitchen is seen as the player sees it: its
+// pictures, found by the names they have when it is built, and what is heard.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,6 +39,62 @@ const fw::Vec2 kSpoon{898, 151};
 const fw::Vec2 kPlate{742, 297};
 const fw::Vec2 kTray{227, 269};
 const fw::Vec2 kPlucker{910, 149};
+const fw::Vec2 kScoopPoint{231, 318};       // in the bowl
+const fw::Vec2 kLastServedPlace{457, 176};  // where the plucker puts down cookie 8
+
+// Where the hint arrow rests, by the number the bake gives it: 1 a new tool, 2 over the
+// bowl, 3 the blender, 4 the eggs, 5 the small bowl, 6 the spoon, 7 right of the oven,
+// 8 the baking plate, 9 into the oven, 10 the plucker, 11 the cookies.
+const fw::Vec2 kHints[] = {{},         {595, 326}, {243, 368}, {663, 348}, {861, 313}, {625, 318},
+                           {969, 224}, {750, 382}, {769, 489}, {251, 352}, {952, 185}, {743, 375}};
+
+fw::Sprite* sprite(const fw::Harness& h, const std::string& texture) {
+    auto* s = dynamic_cast<fw::Sprite*>(h.findByTexture(texture));
+    EXPECT_NE(s, nullptr) << texture;
+    return s;
+}
+fw::Sprite* spriteAtZ(const fw::Harness& h, const std::string& texture, int z) {
+    for (fw::Node* n : h.findAllByTexture(texture))
+        if (n->getLocalZOrder() == z) return dynamic_cast<fw::Sprite*>(n);
+    ADD_FAILURE() << texture << " at z " << z;
+    return nullptr;
+}
+
+// The kitchen's pictures, by the names they have when it is built; arrays count from 1.
+struct Kitchen {
+    explicit Kitchen(const fw::Harness& h)
+        : blender(sprite(h, "Blender1.png")),
+          carton(sprite(h, "KitchenTool_Egg.png")),
+          shell(sprite(h, "KitchenEggBreak1.png")),
+          smallBowl(sprite(h, "KitchenTool_EmptyBowl1.png")),
+          whisk(sprite(h, "KitchenEggStir.png")),
+          beatenEggs(sprite(h, "KitchenTool_BowlYellow.png")),
+          batter(sprite(h, "BowlMixer1.png")),
+          spoon(sprite(h, "Kitchen_CookieSpoon.png")),
+          plate(sprite(h, "Kitchen_cookiePlate.png")),
+          rawCookies(sprite(h, "CookieRaw.png")),
+          tray(sprite(h, "OvenPlate.png")),
+          servingPlate(sprite(h, "Kitchen_ServePlate.png")),
+          servedImage(sprite(h, "CookieBaked.png")),
+          colour(sprite(h, "CookieColor.png")),
+          cream(sprite(h, "PlateCookieColorPaste.png")),
+          plucker(sprite(h, "PluckerChamcho1.png")),
+          arrow(sprite(h, "commonHint_arrow.png")) {
+        for (int k = 1; k <= 8; ++k) {
+            tools[k] = sprite(h, "KitchenTool" + std::to_string(k) + ".png");
+            ingredients[k] = sprite(h, "KitchenTool_BowlIndgre" + std::to_string(k) + ".png");
+            const std::string cookie = "Kitchen_SingleCookie" + std::to_string(k) + ".png";
+            plateCookies[k] = spriteAtZ(h, cookie, 10);
+            servedCookies[k] = spriteAtZ(h, cookie, 5);
+        }
+    }
+    fw::Sprite *blender, *carton, *shell, *smallBowl, *whisk, *beatenEggs, *batter, *spoon, *plate, *rawCookies, *tray,
+        *servingPlate, *servedImage, *colour, *cream, *plucker, *arrow;
+    fw::Sprite* tools[9]{};
+    fw::Sprite* ingredients[9]{};
+    fw::Sprite* plateCookies[9]{};
+    fw::Sprite* servedCookies[9]{};
+};
 
 // The whole bake as the player does it: grab here, drop there, then wait for what comes next.
 struct Step {
@@ -64,6 +122,7 @@ protected:
         fw::Director::getInstance()->runWithScene(CookieView::createScene());
         h.step();
         view = dynamic_cast<CookieView*>(h.findByClass("CookieView"));
+        kitchen = std::make_unique<Kitchen>(h);
         h.wait(1.5);  // tool 1 has slid in
     }
 
@@ -107,36 +166,48 @@ protected:
     }
     // Visible and bobbing between its place and 10 right, 20 up.
     bool arrowAt(int hint) const {
-        fw::Vec2 at = view->hintArrow->getPosition(), p = view->hintPositions[hint];
-        return view->hintArrow->isVisible() && view->hintArrow->getNumberOfRunningActions() == 1 && at.x >= p.x &&
-               at.x <= p.x + 10 && at.y >= p.y && at.y <= p.y + 20;
+        const fw::Sprite* arrow = kitchen->arrow;
+        fw::Vec2 at = arrow->getPosition(), p = kHints[hint];
+        return arrow->isVisible() && arrow->getNumberOfRunningActions() == 1 && at.x >= p.x && at.x <= p.x + 10 &&
+               at.y >= p.y && at.y <= p.y + 20;
+    }
+    // A touch at `p` takes up `node`: it follows the finger's first move.
+    bool takesUp(fw::Vec2 p, const fw::Node* node) {
+        h.down(p);
+        if (!view->isDragging()) return false;
+        const fw::Vec2 moved = p + fw::Vec2{3, 3};
+        h.move(moved);
+        return node->getPosition() == moved;
     }
 
     fwtest::TempDir assets;
     fw::Harness h;
     CookieView* view = nullptr;
+    std::unique_ptr<Kitchen> kitchen;
 };
 
 TEST_F(CookieTest, BuildingSetsTheScreenCodeAndStartsWithTheButterVoice) {
     ASSERT_NE(view, nullptr);
     EXPECT_FLOAT_EQ(whichLevel, 1.2f);
-    EXPECT_EQ(view->currentTool, 1);
-    EXPECT_EQ(view->toolSprites[1]->getPosition(), kTool1);
+    EXPECT_EQ(kitchen->tools[1]->getPosition(), kTool1);
     EXPECT_TRUE(arrowAt(1));
     ASSERT_EQ(h.eventsOf("effect").size(), 1u);
     EXPECT_EQ(h.eventsOf("effect")[0].get("file"), "1 Drop butter into the bowl.mp3");
     EXPECT_EQ(h.eventsOf("effect")[0].f, 30u);
+    EXPECT_TRUE(takesUp(kTool1, kitchen->tools[1])) << "tool 1 is in play";
 }
 
 TEST_F(CookieTest, TheWholeBakeByDragsEndsInTheFinale) {
     playUntil(kStepCount);
-    EXPECT_EQ(view->currentTool, 8);
-    EXPECT_EQ(view->eggsCracked, 3);
-    EXPECT_EQ(view->scoopCount, 9);
-    EXPECT_EQ(view->pickCount, 9);
-    EXPECT_TRUE(view->servedCookiesImage->isVisible());
-    EXPECT_EQ(view->cookieColour->getOpacity(), 255);
-    EXPECT_EQ(view->colourPaste->getOpacity(), 255);
+    // Eight tools poured, three eggs cracked, nine trips of the spoon and eight cookies picked.
+    EXPECT_EQ(effects("add_butter.mp3").size(), 1u);
+    EXPECT_EQ(effects("add_flour.mp3").size(), 6u);
+    EXPECT_EQ(effects("drop_sound.mp3").size(), 1u);
+    EXPECT_EQ(effects("crack_egg.mp3").size(), 3u);
+    EXPECT_EQ(effects("spoon_pickup.mp3").size(), 9u + 8u);
+    EXPECT_TRUE(kitchen->servedImage->isVisible());
+    EXPECT_EQ(kitchen->colour->getOpacity(), 255);
+    EXPECT_EQ(kitchen->cream->getOpacity(), 255);
     EXPECT_EQ(effects("success_particle_1.mp3").size(), 1u);
     std::vector<std::string> voices;
     for (const auto& e : h.eventsOf("effect"))
@@ -150,21 +221,18 @@ TEST_F(CookieTest, TheWholeBakeByDragsEndsInTheFinale) {
 // ---- grabbing -------------------------------------------------------------------------
 
 TEST_F(CookieTest, TheEarlierObjectInTheGrabOrderWins) {
-    view->blenderSprite->setPosition(kTool1);
-    h.down(kTool1);
-    EXPECT_TRUE(view->isDraggingTool);
-    EXPECT_EQ(view->dragKind, CookieView::kNone);
-    EXPECT_EQ(view->hintStep, 2);
-    EXPECT_EQ(view->blenderSprite->getTextureName(), "Blender1.png");
+    kitchen->blender->setPosition(kTool1);
+    EXPECT_TRUE(takesUp(kTool1, kitchen->tools[1]));
+    EXPECT_TRUE(arrowAt(2));
+    EXPECT_EQ(kitchen->blender->getPosition(), kTool1);
+    EXPECT_EQ(kitchen->blender->getTextureName(), "Blender1.png");
     h.up(kTool1);
     h.wait(1);
 
     // With the tool away the same touch takes the blender.
-    view->toolSprites[1]->setPosition(fw::kParkingPoint);
-    h.down(kTool1);
-    EXPECT_FALSE(view->isDraggingTool);
-    EXPECT_EQ(view->dragKind, CookieView::kBlender);
-    EXPECT_EQ(view->blenderSprite->getTextureName(), "Blender2.png");
+    kitchen->tools[1]->setPosition(fw::kParkingPoint);
+    EXPECT_TRUE(takesUp(kTool1, kitchen->blender));
+    EXPECT_EQ(kitchen->blender->getTextureName(), "Blender2.png");
 }
 
 TEST_F(CookieTest, TheBlenderCannotBeGrabbedWhileItSlidesInOrReturns) {
@@ -172,23 +240,25 @@ TEST_F(CookieTest, TheBlenderCannotBeGrabbedWhileItSlidesInOrReturns) {
     const uint64_t dropped = perform(kTool3Step);
     h.step(static_cast<int>(dropped + frames(4.1) - h.director().frame()));
     const size_t clicks = effects("tool_select.mp3").size();
-    h.down(view->blenderSprite->getPosition());
+    h.down(kitchen->blender->getPosition());
     EXPECT_FALSE(view->isDragging());
     EXPECT_EQ(effects("tool_select.mp3").size(), clicks);
     h.up(kBlender);
 
     h.step(static_cast<int>(dropped + frames(4.3) - h.director().frame()));
     h.down(kBlender);
-    ASSERT_EQ(view->dragKind, CookieView::kBlender);
+    ASSERT_TRUE(view->isDragging());
+    ASSERT_EQ(kitchen->blender->getTextureName(), "Blender2.png");
     h.move({400, 500});
+    EXPECT_EQ(kitchen->blender->getPosition(), (fw::Vec2{400, 500}));
     h.up({400, 500});
-    EXPECT_EQ(view->blenderSprite->getTextureName(), "Blender1.png");
+    EXPECT_EQ(kitchen->blender->getTextureName(), "Blender1.png");
     h.step(10);  // on its way back
-    h.down(view->blenderSprite->getPosition());
+    h.down(kitchen->blender->getPosition());
     EXPECT_FALSE(view->isDragging());
     h.up(kBlender);
     h.wait(0.5);
-    EXPECT_EQ(view->blenderSprite->getPosition(), kBlender);
+    EXPECT_EQ(kitchen->blender->getPosition(), kBlender);
     EXPECT_NE(dragAndDrop(kBlender, kBowl), 0u);
 }
 
@@ -196,12 +266,13 @@ TEST_F(CookieTest, TheCartonGivesOnlyThreeEggs) {
     playUntil(kEgg3);
     perform(kEgg3);
     // The carton waits 0.4 s before it leaves; a touch on it now does nothing.
-    ASSERT_EQ(view->eggCarton->getPosition(), kCarton);
+    ASSERT_EQ(kitchen->carton->getPosition(), kCarton);
     const size_t clicks = effects("tool_select.mp3").size();
     h.down(kCarton);
     EXPECT_FALSE(view->isDragging());
     EXPECT_EQ(effects("tool_select.mp3").size(), clicks);
-    EXPECT_EQ(view->eggsCracked, 3);
+    h.wait(1);
+    EXPECT_EQ(effects("crack_egg.mp3").size(), 3u);
 }
 
 TEST_F(CookieTest, TheTrayCannotBeGrabbedDuringTheBake) {
@@ -211,14 +282,13 @@ TEST_F(CookieTest, TheTrayCannotBeGrabbedDuringTheBake) {
     h.down(kTray);
     EXPECT_FALSE(view->isDragging());
     h.up(kTray);
-    EXPECT_EQ(view->ovenTray->getOpacity(), 250);
+    EXPECT_EQ(kitchen->tray->getOpacity(), 250);
 
     h.step(static_cast<int>(dropped + frames(5.6) - h.director().frame()));
     EXPECT_EQ(lastFrameOf("oven_done.mp3"), dropped + frames(5.6));
-    EXPECT_GT(view->ovenTray->getNumberOfRunningActions(), 0);  // pulsing
-    h.down(kTray);
-    EXPECT_EQ(view->dragKind, CookieView::kTray);
-    EXPECT_EQ(view->ovenTray->getNumberOfRunningActions(), 0);
+    EXPECT_GT(kitchen->tray->getNumberOfRunningActions(), 0);  // pulsing
+    EXPECT_TRUE(takesUp(kTray, kitchen->tray));
+    EXPECT_EQ(kitchen->tray->getNumberOfRunningActions(), 0);
 }
 
 // Dropped, the tray flies 0.4 s onto the serving place; caught there and dragged again, it
@@ -226,30 +296,29 @@ TEST_F(CookieTest, TheTrayCannotBeGrabbedDuringTheBake) {
 TEST_F(CookieTest, TheDroppedTrayCannotBeCaughtAgainInFlight) {
     playUntil(kTrayStep);
     perform(kTrayStep);
-    EXPECT_EQ(view->ovenTray->getOpacity(), 250);
+    EXPECT_EQ(kitchen->tray->getOpacity(), 250);
     h.step(5);
-    const fw::Vec2 inFlight = view->ovenTray->getPosition();
-    ASSERT_TRUE(view->ovenTray->isVisible());
+    const fw::Vec2 inFlight = kitchen->tray->getPosition();
+    ASSERT_TRUE(kitchen->tray->isVisible());
     const size_t clicks = effects("tool_select.mp3").size();
     h.down(inFlight);
     EXPECT_FALSE(view->isDragging());
-    EXPECT_NE(view->dragKind, CookieView::kTray);
     for (int i = 1; i <= 10; ++i) h.move({inFlight.x + (kRightOfOven.x - inFlight.x) * i / 10.f, inFlight.y});
     h.up(kRightOfOven);
     EXPECT_EQ(effects("tool_select.mp3").size(), clicks);
-    EXPECT_EQ(view->servingPlate->getNumberOfRunningActions(), 1) << "only the first drop slides the plate in";
+    EXPECT_EQ(kitchen->servingPlate->getNumberOfRunningActions(), 1) << "only the first drop slides the plate in";
 
     h.wait(kBake[kTrayStep].settle);
-    EXPECT_FALSE(view->ovenTray->isVisible());
-    EXPECT_EQ(view->pluckerSprite->getPosition(), kPlucker);
-    EXPECT_EQ(view->hintStep, 10);
+    EXPECT_FALSE(kitchen->tray->isVisible());
+    EXPECT_EQ(kitchen->plucker->getPosition(), kPlucker);
+    EXPECT_TRUE(arrowAt(10));
 }
 
 // ---- releasing early ------------------------------------------------------------------
 
 struct EarlyRelease {
     int step;
-    fw::Node* (*object)(const CookieView&);  // what goes back when let go
+    fw::Node* (*object)(const Kitchen&);  // what goes back when let go
     fw::Vec2 home;
     int hint;  // where the arrow points again
 };
@@ -279,25 +348,25 @@ TEST_P(CookieReleaseTest, LettingGoTooEarlySendsItBackAndPointsAtItAgain) {
         h.move(quarterWay);
         h.up(quarterWay);
         EXPECT_FALSE(view->isDragging());
-        EXPECT_FALSE(view->isDraggingTool);
-        EXPECT_EQ(view->dragKind, CookieView::kNone);
-        EXPECT_EQ(view->hintStep, r.hint);
         // The egg's arrow comes back at once, the others' half a second later.
-        EXPECT_EQ(view->hintArrow->isVisible(), egg) << step.what;
+        if (egg) {
+            EXPECT_TRUE(arrowAt(r.hint));
+        }
+        EXPECT_EQ(kitchen->arrow->isVisible(), egg) << step.what;
         h.wait(0.5);
         EXPECT_TRUE(arrowAt(r.hint)) << step.what;
-        EXPECT_EQ(r.object(*view)->getPosition(), r.home) << step.what;
+        EXPECT_EQ(r.object(*kitchen)->getPosition(), r.home) << step.what;
     }
     EXPECT_NE(dragAndDrop(step.grab, step.drop), 0u) << step.what;
 }
 
-fw::Node* toolOne(const CookieView& v) { return v.toolSprites[1]; }
-fw::Node* blender(const CookieView& v) { return v.blenderSprite; }
-fw::Node* shell(const CookieView& v) { return v.eggShell; }
-fw::Node* spoon(const CookieView& v) { return v.cookieSpoon; }
-fw::Node* plate(const CookieView& v) { return v.cookiePlate; }
-fw::Node* tray(const CookieView& v) { return v.ovenTray; }
-fw::Node* plucker(const CookieView& v) { return v.pluckerSprite; }
+fw::Node* toolOne(const Kitchen& k) { return k.tools[1]; }
+fw::Node* blender(const Kitchen& k) { return k.blender; }
+fw::Node* shell(const Kitchen& k) { return k.shell; }
+fw::Node* spoon(const Kitchen& k) { return k.spoon; }
+fw::Node* plate(const Kitchen& k) { return k.plate; }
+fw::Node* tray(const Kitchen& k) { return k.tray; }
+fw::Node* plucker(const Kitchen& k) { return k.plucker; }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfObject, CookieReleaseTest,
                          ::testing::Values(EarlyRelease{kTool1Step, toolOne, kTool1, 1},
@@ -316,19 +385,20 @@ TEST_F(CookieTest, TouchingTheDropRectangleWithTheBoxIsEnough) {
     h.down(kTool1);
     h.move(outside);
     EXPECT_FALSE(view->isDragging());
-    EXPECT_EQ(view->currentTool, 2);
+    h.wait(0.6);
+    EXPECT_EQ(effects("add_butter.mp3").size(), 1u) << "tool 1 was poured";
 }
 
 // ---- the tools and mixes --------------------------------------------------------------
 
 TEST_F(CookieTest, TheNextToolIsOnScreen43SecondsAfterADropWithTheArrowOnIt) {
     const uint64_t dropped = perform(kTool1Step);
-    EXPECT_FALSE(view->hintArrow->isVisible());
+    EXPECT_FALSE(kitchen->arrow->isVisible());
     h.step(static_cast<int>(dropped + frames(4.3) - 1 - h.director().frame()));
-    EXPECT_NE(view->toolSprites[2]->getPosition(), kTool);
-    EXPECT_FALSE(view->hintArrow->isVisible());
+    EXPECT_NE(kitchen->tools[2]->getPosition(), kTool);
+    EXPECT_FALSE(kitchen->arrow->isVisible());
     h.step();
-    EXPECT_EQ(view->toolSprites[2]->getPosition(), kTool);
+    EXPECT_EQ(kitchen->tools[2]->getPosition(), kTool);
     EXPECT_TRUE(arrowAt(1));
     EXPECT_EQ(lastFrameOf("add_butter.mp3"), dropped + frames(0.5));
 }
@@ -348,12 +418,12 @@ TEST_F(CookieTest, EachMixLeavesItsOwnBatter) {
         }
         perform(done++);
         h.wait(1.8);
-        EXPECT_EQ(view->bowlMixer->getTextureName(), mix.lastFrame);
-        EXPECT_EQ(view->bowlMixer->getOpacity(), 255);
+        EXPECT_EQ(kitchen->batter->getTextureName(), mix.lastFrame);
+        EXPECT_EQ(kitchen->batter->getOpacity(), 255);
         for (int k = 1; k <= 8; ++k) {
             int expected = (k <= mix.hiddenUpTo || k > mix.lastPoured) ? 0 : 255;
-            EXPECT_EQ(view->bowlIngredients[k]->getOpacity(), expected) << "ingredient " << k << " after "
-                                                                        << mix.lastFrame;
+            EXPECT_EQ(kitchen->ingredients[k]->getOpacity(), expected)
+                << "ingredient " << k << " after " << mix.lastFrame;
         }
         h.wait(kBake[done - 1].settle - 1.8);
     }
@@ -364,13 +434,13 @@ TEST_F(CookieTest, TheBeatenEggsBecomeToolFourWithoutSliding) {
     const uint64_t dropped = perform(kEgg3);
     // Whisking starts 1.9 s after the drop; tool 4 stands there 2.4 s later.
     h.step(static_cast<int>(dropped + frames(4.3) - 1 - h.director().frame()));
-    EXPECT_NE(view->toolSprites[4]->getPosition(), kTool4);
+    EXPECT_NE(kitchen->tools[4]->getPosition(), kTool4);
     h.step();
-    EXPECT_EQ(view->toolSprites[4]->getPosition(), kTool4);
-    EXPECT_EQ(view->beatenEggBowl->getPosition(), fw::kParkingPoint);
-    EXPECT_EQ(view->emptyBowls[1]->getPosition(), fw::kParkingPoint);
-    EXPECT_EQ(view->currentTool, 4);
+    EXPECT_EQ(kitchen->tools[4]->getPosition(), kTool4);
+    EXPECT_EQ(kitchen->beatenEggs->getPosition(), fw::kParkingPoint);
+    EXPECT_EQ(kitchen->smallBowl->getPosition(), fw::kParkingPoint);
     EXPECT_EQ(effects("crack_egg.mp3").size(), 3u);
+    EXPECT_TRUE(takesUp(kTool4, kitchen->tools[4])) << "tool 4 is in play";
 }
 
 // The whisk's 0.5 s move above the small bowl ends in the frame the stir starts: the strokes
@@ -380,10 +450,11 @@ TEST_F(CookieTest, TheWhiskArrivesAboveTheSmallBowlBeforeTheStirStarts) {
     playUntil(kEgg3);
     const uint64_t dropped = perform(kEgg3);
     h.step(static_cast<int>(dropped + frames(1.9) - h.director().frame()));
-    EXPECT_EQ(view->eggWhisk->getPosition(), aboveTheBowl);
-    EXPECT_EQ(view->currentTool, 4) << "the stir has started";
+    EXPECT_EQ(kitchen->whisk->getPosition(), aboveTheBowl);
+    // The stir has started: the beaten eggs fade in and pulse.
+    EXPECT_EQ(kitchen->beatenEggs->getNumberOfRunningActions(), 2);
     h.step();
-    const fw::Vec2 p = view->eggWhisk->getPosition();
+    const fw::Vec2 p = kitchen->whisk->getPosition();
     // A 0.05 s stroke is three frames: a third of the way to its first point.
     EXPECT_NEAR(p.x, aboveTheBowl.x + (firstStroke.x - aboveTheBowl.x) / 3, 0.01);
     EXPECT_NEAR(p.y, aboveTheBowl.y + (firstStroke.y - aboveTheBowl.y) / 3, 0.01);
@@ -411,7 +482,6 @@ TEST_F(CookieTest, TheMixerLoopsUntilStoppedByItsIdAndEffectsCutEachOtherOff) {
     ASSERT_EQ(mixer.size(), 1u);
     EXPECT_EQ(mixer[0].get("loop"), "true");
     EXPECT_EQ(mixer[0].f, dropped);
-    EXPECT_EQ(view->effect.id(), static_cast<unsigned>(std::stoul(mixer[0].get("id"))));
     h.wait(4);
     auto stops = h.eventsWith("effectStop", "id", mixer[0].get("id"));
     ASSERT_EQ(stops.size(), 1u);
@@ -436,48 +506,50 @@ TEST_F(CookieTest, OneSpoonDropFillsAllEightPlacesAndMakesANinthTrip) {
     playUntil(kSpoonStep);
     const size_t pickups = effects("spoon_pickup.mp3").size();
     const uint64_t dropped = perform(kSpoonStep);
-    EXPECT_FLOAT_EQ(view->cookieSpoon->getRotation(), -40);
+    EXPECT_FLOAT_EQ(kitchen->spoon->getRotation(), -40);
     // Cookie n starts growing 1 s after the spoon sets off for its place.
     for (int n = 1; n <= 8; ++n) {
         const uint64_t setsOff = dropped + frames(0.8 + 1.9 * (n - 1));
         h.step(static_cast<int>(setsOff + frames(1.0) - h.director().frame()));
-        EXPECT_FLOAT_EQ(view->plateCookies[n]->getScale(), 0) << n;
+        EXPECT_FLOAT_EQ(kitchen->plateCookies[n]->getScale(), 0) << n;
         h.step();
-        EXPECT_GT(view->plateCookies[n]->getScale(), 0) << n;
+        EXPECT_GT(kitchen->plateCookies[n]->getScale(), 0) << n;
     }
     h.wait(2);
-    EXPECT_EQ(view->scoopCount, 9);
     EXPECT_EQ(effects("spoon_pickup.mp3").size() - pickups, 9u);
-    EXPECT_EQ(view->cookieSpoon->getTextureName(), "Kitchen_CookieSpoonFill.png");
-    EXPECT_EQ(view->cookieSpoon->getPosition(), view->scoopPositions[0]);
+    EXPECT_EQ(kitchen->spoon->getTextureName(), "Kitchen_CookieSpoonFill.png");
+    EXPECT_EQ(kitchen->spoon->getPosition(), kScoopPoint);
     h.wait(1);
-    EXPECT_EQ(view->cookieSpoon->getOpacity(), 0);
-    EXPECT_TRUE(view->rawCookies->isVisible());
-    EXPECT_EQ(view->cookiePlate->getOpacity(), 255);
+    EXPECT_EQ(kitchen->spoon->getOpacity(), 0);
+    EXPECT_TRUE(kitchen->rawCookies->isVisible());
+    EXPECT_EQ(kitchen->plate->getOpacity(), 255);
     for (int n = 1; n <= 8; ++n) {
-        EXPECT_FLOAT_EQ(view->plateCookies[n]->getScale(), 0) << n;
+        EXPECT_FLOAT_EQ(kitchen->plateCookies[n]->getScale(), 0) << n;
     }
 }
 
 TEST_F(CookieTest, ThePluckerServesEightCookiesThenRestsAndTheBurstComes55SecondsAfterItsEnd) {
     playUntil(kPluckerStep);
+    const size_t pickups = effects("spoon_pickup.mp3").size();
     const uint64_t dropped = perform(kPluckerStep);
-    EXPECT_EQ(view->pluckerSprite->getOpacity(), 250);
+    EXPECT_EQ(kitchen->plucker->getOpacity(), 250);
     // Eight trips of 1.9 s; the ninth finds no cookie and waits 0.8 s in place.
     const uint64_t ninthTrip = dropped + frames(8 * 1.9);
     h.step(static_cast<int>(ninthTrip + 1 - h.director().frame()));
-    EXPECT_EQ(view->pickCount, 9);
-    const fw::Vec2 restsAt = view->pluckerSprite->getPosition();
-    EXPECT_EQ(restsAt, view->placePositions[8]);
+    EXPECT_EQ(effects("spoon_pickup.mp3").size() - pickups, 8u);
+    const fw::Vec2 restsAt = kitchen->plucker->getPosition();
+    EXPECT_EQ(restsAt, kLastServedPlace);
     h.step(static_cast<int>(frames(0.8) - 2));
-    EXPECT_FALSE(view->servedCookiesImage->isVisible());
-    EXPECT_EQ(view->pluckerSprite->getPosition(), restsAt);
+    EXPECT_FALSE(kitchen->servedImage->isVisible());
+    EXPECT_EQ(kitchen->plucker->getPosition(), restsAt);
+    EXPECT_EQ(effects("spoon_pickup.mp3").size() - pickups, 8u) << "the ninth trip picks nothing";
     for (int n = 1; n <= 8; ++n) {
-        EXPECT_FLOAT_EQ(view->servedCookies[n]->getScale(), 1) << n;
+        EXPECT_FLOAT_EQ(kitchen->servedCookies[n]->getScale(), 1) << n;
+        EXPECT_FLOAT_EQ(kitchen->plateCookies[n]->getScale(), 0) << n;
     }
     h.step();
     const uint64_t finale = h.director().frame();
-    EXPECT_TRUE(view->servedCookiesImage->isVisible());
+    EXPECT_TRUE(kitchen->servedImage->isVisible());
     EXPECT_GT(view->settingsPanel->levelButton->getNumberOfRunningActions(), 0);
     EXPECT_EQ(view->settingsPanel->homeButton->getTag(), 10);
 
@@ -488,7 +560,7 @@ TEST_F(CookieTest, ThePluckerServesEightCookiesThenRestsAndTheBurstComes55Second
     EXPECT_FLOAT_EQ(view->settingsPanel->homeButton->getPositionX(), 150);
     EXPECT_FLOAT_EQ(view->settingsPanel->levelButton->getPositionX(), 240);
     EXPECT_FLOAT_EQ(view->settingsPanel->moreAppsButton->getPositionX(), 330);
-    EXPECT_EQ(view->cookiePlate->getPosition(), fw::kParkingPoint);
+    EXPECT_EQ(kitchen->plate->getPosition(), fw::kParkingPoint);
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ protected:
         o.assets = dir.path().string();  // every picture a 64 × 64 placeholder
         return o;
     }
-    bool butterPoured() const { return view->bowlIngredients[1]->getOpacity() > 0; }
+    // What tool 1 leaves in the bowl shows.
+    bool butterPoured() const { return h.findByTexture("KitchenTool_BowlIndgre1.png")->getOpacity() > 0; }
 
     const fw::Vec2 kTool1{553, 203};
     const fw::Vec2 kBowl{235, 394};
