@@ -33,23 +33,26 @@ public:
                 std::function<void()> finish = {})
         : stages_(stages), begin_(std::move(begin)), finish_(std::move(finish)) {}
 
-    // The stage on (1 to count()); 0 before the first has begun, count() + 1 once finished.
+    // The stage on (1 to count(); 0 before the first has begun); the last one stays on once
+    // the level has finished.
     int number() const { return number_; }
     int count() const { return static_cast<int>(stages_.size()); }
     bool isOn(int number) const { return number_ == number; }
-    bool isFinished() const { return number_ > count(); }
-    const Stage& current() const { return stages_[static_cast<size_t>(number_ - 1)]; }
+    bool isFinished() const { return finished_; }
+    const Stage& current() const { return at(number_); }
     const Stage& at(int number) const { return stages_[static_cast<size_t>(number - 1)]; }
 
     // Stage `number` begins, whichever was on (a step played again out of turn begins the
     // one after it again); past the last one the level finishes.
     void begin(int number) {
-        number_ = number;
-        if (isFinished()) {
+        if (number > count()) {
+            finished_ = true;
             if (finish_) finish_();
-        } else {
-            begin_(current());
+            return;
         }
+        number_ = number;
+        finished_ = false;
+        begin_(current());
     }
     // The stage on is over: the next one begins.
     void next() { begin(number_ + 1); }
@@ -59,6 +62,7 @@ private:
     std::function<void(const Stage&)> begin_;
     std::function<void()> finish_;
     int number_ = 0;
+    bool finished_ = false;
 };
 
 // Runs `action` on `node`, then `next` in the frame where the action ends.

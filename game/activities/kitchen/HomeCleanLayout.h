@@ -27,10 +27,6 @@ inline constexpr fw::Vec2 kSnowRemoverHome{308, 449};
 inline constexpr fw::Vec2 kBasketHome{667, 153};
 inline constexpr fw::Vec2 kTrashCanHome{306, 165};
 
-inline constexpr float kStageHintDelay = 1.3f;
-inline constexpr float kTrashHintDelay = 1.6f;
-inline constexpr float kContainerLeaveDelay = 1.0f;
-inline constexpr float kTrashCanSlideDelay = 1.3f;
 inline constexpr float kCelebrationDelay = 0.5f;
 
 // Stages 1–3: a tool is rubbed over spots. The tip offset is where the tool works, seen
@@ -42,13 +38,6 @@ struct RubbingRule {
     int pastGoal;
     const char* rubSound;
     bool sways;  // the wiping tools wobble while they rub; the broom does not
-    fw::Vec2 home;
-};
-inline constexpr RubbingRule kRubbingRules[] = {
-    {},
-    {{0, -150}, 3, 5, "broom_stick.mp3", false, kBroomHome},
-    {{0, -100}, 2, 3, "floor_cleaner.mp3", true, kFloorCleanerHome},
-    {{30, 80}, 6, 7, "window_towel_rub.mp3", true, kSnowRemoverHome},
 };
 
 // Stages 4–5: items are carried into a container. An item dropped on the rectangle (origin
@@ -61,11 +50,62 @@ struct CarryingRule {
     int goal;
     int pastGoal;
 };
-inline constexpr CarryingRule kCarryingRules[] = {
-    {}, {}, {}, {},
-    {{669, 152}, {80, 40}, {669, 189}, {669, 100}, "cloth_put.mp3", 11, 12},
-    {{309, 180}, {80, 50}, {307, 265}, {309, 100}, "woosh-03.mp3", 6, 7},
+
+// What a stage brings in (its tool, or a container's back and front) and takes away (the
+// container of the stage before).
+enum class Prop { None, Broom, FloorCleaner, SnowRemover, Basket, TrashCan };
+
+// One row per stage, in the order of play: what slides in when it begins and where it
+// stands (a tool goes back there when let go), what fades away, when the arrows over what
+// is left to do show and the stage's line is said, and how the stage is played. The first
+// stage's line waits for the room's opening line.
+struct Stage {
+    Prop arrives;
+    fw::Vec2 home;
+    float arrivalDelay = 0.5f;
+    Prop leaves = Prop::None;
+    float hintAfter = 1.3f;
+    float lineAfter = 1.3f;
+    RubbingRule rubbing{};
+    CarryingRule carrying{};
 };
+inline constexpr Stage kStages[] = {
+    {.arrives = Prop::Broom,
+     .home = kBroomHome,
+     .lineAfter = 4.5f,
+     .rubbing = {.tipOffset = {0, -150}, .goal = 3, .pastGoal = 5, .rubSound = "broom_stick.mp3", .sways = false}},
+    {.arrives = Prop::FloorCleaner,
+     .home = kFloorCleanerHome,
+     .rubbing = {.tipOffset = {0, -100}, .goal = 2, .pastGoal = 3, .rubSound = "floor_cleaner.mp3", .sways = true}},
+    {.arrives = Prop::SnowRemover,
+     .home = kSnowRemoverHome,
+     .rubbing = {.tipOffset = {30, 80}, .goal = 6, .pastGoal = 7, .rubSound = "window_towel_rub.mp3", .sways = true}},
+    {.arrives = Prop::Basket,
+     .home = kBasketHome,
+     .carrying = {.dropOrigin = {669, 152},
+                  .dropSize = {80, 40},
+                  .fallFrom = {669, 189},
+                  .fallTo = {669, 100},
+                  .dropSound = "cloth_put.mp3",
+                  .goal = 11,
+                  .pastGoal = 12}},
+    {.arrives = Prop::TrashCan,
+     .home = kTrashCanHome,
+     .arrivalDelay = 1.3f,
+     .leaves = Prop::Basket,
+     .hintAfter = 1.6f,
+     .lineAfter = 1.6f,
+     .carrying = {.dropOrigin = {309, 180},
+                  .dropSize = {80, 50},
+                  .fallFrom = {307, 265},
+                  .fallTo = {309, 100},
+                  .dropSound = "woosh-03.mp3",
+                  .goal = 6,
+                  .pastGoal = 7}},
+};
+inline constexpr int kRubbingStages = 3;
+// A container fades away a second after the stage that used it is over.
+inline constexpr float kContainerLeaveDelay = 1.0f;
 
 inline constexpr float kFallSeconds = 0.5f;
 inline constexpr float kDropBurstDelay = 0.5f;

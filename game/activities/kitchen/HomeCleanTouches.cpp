@@ -1,7 +1,6 @@
 // Touch handling of the house-cleaning level: the tools and items the finger can take up,
 // rubbing spots, carrying items into their container, and sending things home on release.
 #include "engine/actions/Actions.h"
-#include "game/activities/kitchen/HomeCleanLayout.h"
 #include "game/activities/kitchen/HomeCleanView.h"
 #include "game/kit/Sound.h"
 
@@ -11,8 +10,8 @@ using namespace homeclean;
 
 void HomeCleanView::addDraggables() {
     // A touch tests the tools first, then the items, each in their order.
-    for (int stage = 1; stage <= 3; ++stage) addTool(stage);
-    for (int stage = 4; stage <= 5; ++stage) {
+    for (int stage = 1; stage <= kRubbingStages; ++stage) addTool(stage);
+    for (int stage = kRubbingStages + 1; stage <= stages.count(); ++stage) {
         const int count = static_cast<int>(carryingStage(stage).items.size());
         for (int i = 1; i <= count; ++i) addItem(stage, i);
     }
@@ -23,7 +22,7 @@ void HomeCleanView::addTool(int stage) {
     tool.node = rubbingStage(stage).tool;
     // A tool that has done its work is still under the finger while it fades out; taking
     // it back then would drop the game into a finished stage for good.
-    tool.canTake = [this, stage] { return stage == cleaningStage; };
+    tool.canTake = [this, stage] { return stages.isOn(stage); };
     tool.onTake = [] { kit::playSound("tool_select.mp3"); };
     tool.stayUntilMoved = true;
     tool.onCarry = [this] { rub(); };
@@ -35,7 +34,7 @@ void HomeCleanView::addItem(int stage, int index) {
     CarryingStage rules = carryingStage(stage);
     kit::Draggable item;
     item.node = rules.items[index - 1];
-    item.canTake = [this, stage, index] { return cleaningStage == stage && !isPutAway(carryingStage(stage), index); };
+    item.canTake = [this, stage, index] { return stages.isOn(stage) && !isPutAway(carryingStage(stage), index); };
     item.onTake = [this, stage, index] { takeItem(stage, index); };
     item.stayUntilMoved = true;
     item.target = rules.dropRect;
@@ -73,7 +72,7 @@ void HomeCleanView::onTouchEnded(fw::Vec2 p) { drag.release(p); }
 // ---- rubbing ------------------------------------------------------------------------
 
 void HomeCleanView::rub() {
-    RubbingStage stage = rubbingStage(cleaningStage);
+    RubbingStage stage = rubbingStage(cleaningStage());
     rubProbe->setPosition(stage.tool->getPosition() + stage.tipOffset);
     for (int i = 1; i <= static_cast<int>(stage.targets.size()); ++i) rubTarget(stage, i);
 }
@@ -112,7 +111,7 @@ void HomeCleanView::finishSpot(RubbingStage& stage, int index) {
     *stage.cleaned = stage.pastGoal;
     drag.drop();
     putToolAway(stage.tool);
-    startStage(stage.number + 1);
+    stages.next();
 }
 
 // ---- carrying -----------------------------------------------------------------------
@@ -129,13 +128,13 @@ void HomeCleanView::drop(CarryingStage& stage) {
     if (*stage.stored != stage.goal) return;
 
     *stage.stored = stage.pastGoal;
-    startStage(stage.number + 1);
+    stages.next();
 }
 
 // ---- let go -------------------------------------------------------------------------
 
 void HomeCleanView::sendToolHome() {
-    RubbingStage stage = rubbingStage(cleaningStage);
+    RubbingStage stage = rubbingStage(cleaningStage());
     if (stage.sways) {
         stage.tool->stopAllActions();
         stage.tool->setRotation(0);

@@ -5,13 +5,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/activities/kitchen/HomeCleanLayout.h"
 #include "game/kit/Finale.h"
 #include "game/kit/HintArrow.h"
 #include "game/kit/Place.h"
-#include "game/kit/Sound.h"
-#include "game/kit/Stages.h"
 #include "game/kit/Snowfall.h"
+#include "game/kit/Sound.h"
 
 using namespace homeclean;
 
@@ -23,13 +21,9 @@ constexpr float kArrowRotation = 30;
 constexpr float kProbeScale = 0.8f;
 constexpr int kProbeZ = 2;
 
-constexpr float kSlideInDelay = 0.5f;
 constexpr float kToolLeaveDelay = 0.2f;
 constexpr float kFadeSeconds = 0.3f;
-
-constexpr float kFirstHintDelay = 1.3f;
 constexpr float kEntrySoundDelay = 0.5f;
-constexpr float kFirstVoiceDelay = 4.5f;
 
 // How each stage's arrows sit over their targets and bob (offsets in window pixels).
 struct ArrowStyle {
@@ -67,13 +61,8 @@ bool HomeCleanView::buildContent() {
     addTools();
     addArrows();
     addDraggables();
-    slideIn(dustRemover, kBroomHome, kSlideInDelay);
-
-    cleaningStage = 1;
-    scheduleOnce([this] { showToolHint(); }, kFirstHintDelay, "showToolHint");
+    stages.begin(1);
     scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
-    voiceStep = 1;
-    scheduleOnce([this] { AudioSound(); }, kFirstVoiceDelay, "AudioSound");
     // Nothing here is video-locked: the frame's every-frame check stays idle.
     scheduleUpdate();
     return true;
@@ -158,9 +147,10 @@ void HomeCleanView::slideIn(fw::Sprite* node, fw::Vec2 designTarget, float delay
 // ---- stage tables -----------------------------------------------------------------
 
 HomeCleanView::RubbingStage HomeCleanView::rubbingStage(int stage) {
-    const RubbingRule& rule = kRubbingRules[stage];
-    RubbingStage s{stage, nullptr, kit::toLayer(rule.tipOffset), {}, {}, nullptr,
-                   rule.goal, rule.pastGoal, rule.rubSound, rule.sways, kit::toLayer(rule.home)};
+    const Stage& row = stages.at(stage);
+    const RubbingRule& rule = row.rubbing;
+    RubbingStage s{stage,         nullptr,    kit::toLayer(rule.tipOffset), {}, {}, nullptr, rule.goal, rule.pastGoal,
+                   rule.rubSound, rule.sways, kit::toLayer(row.home)};
     switch (stage) {
         case 1: s.tool = dustRemover; s.targets = fromOne(floorDust); s.arrows = fromOne(dustArrows); s.cleaned = &dustCleaned; break;
         case 2: s.tool = floorCleaner; s.targets = fromOne(floorDirt); s.arrows = fromOne(dirtArrows); s.cleaned = &dirtCleaned; break;
@@ -170,7 +160,7 @@ HomeCleanView::RubbingStage HomeCleanView::rubbingStage(int stage) {
 }
 
 HomeCleanView::CarryingStage HomeCleanView::carryingStage(int stage) {
-    const CarryingRule& rule = kCarryingRules[stage];
+    const CarryingRule& rule = stages.at(stage).carrying;
     fw::Vec2 dropOrigin = kit::toLayer(rule.dropOrigin);
     CarryingStage s{stage, {}, {}, {}, nullptr, nullptr, rule.goal, rule.pastGoal,
                     fw::Rect(dropOrigin.x, dropOrigin.y, rule.dropSize.width, rule.dropSize.height),
@@ -206,7 +196,7 @@ std::span<fw::Sprite* const> HomeCleanView::arrowsOfStage(int stage) {
 
 void HomeCleanView::showToolHint() {
     // Finished targets keep their arrows at scale 0, so showing them changes nothing.
-    for (fw::Sprite* arrow : arrowsOfStage(cleaningStage)) arrow->setVisible(true);
+    for (fw::Sprite* arrow : arrowsOfStage(cleaningStage())) arrow->setVisible(true);
 }
 
 void HomeCleanView::AudioSound() { voice.say(kVoiceOvers.at(voiceStep)); }
@@ -218,42 +208,26 @@ void HomeCleanView::resetSFX() {
 
 // ---- stage changes ----------------------------------------------------------------
 
-void HomeCleanView::startStage(int next) {
-    switch (next) {
-        case 2:
-            slideIn(floorCleaner, kFloorCleanerHome, kSlideInDelay);
-            cleaningStage = 2;
-            announceStage(2, kStageHintDelay);
-            break;
-        case 3:
-            slideIn(snowRemover, kSnowRemoverHome, kSlideInDelay);
-            cleaningStage = 3;
-            announceStage(3, kStageHintDelay);
-            break;
-        case 4:
-            slideIn(basketBack, kBasketHome, kSlideInDelay);
-            slideIn(basketFront, kBasketHome, kSlideInDelay);
-            cleaningStage = 4;
-            announceStage(4, kStageHintDelay);
-            break;
-        case 5:
-            fadeAway(basketFront, kContainerLeaveDelay);
-            fadeAway(basketBack, kContainerLeaveDelay);
-            slideIn(trashCanBack, kTrashCanHome, kTrashCanSlideDelay);
-            slideIn(trashCanFront, kTrashCanHome, kTrashCanSlideDelay);
-            cleaningStage = 5;
-            announceStage(5, kTrashHintDelay);
-            break;
-        default:
-            celebrate();
-            break;
-    }
+// The container of the stage before fades away, what the stage needs slides in, and its
+// arrows and line come after a while.
+void HomeCleanView::beginStage(const Stage& stage) {
+    for (fw::Sprite* sprite : spritesOf(stage.leaves)) fadeAway(sprite, kContainerLeaveDelay);
+    for (fw::Sprite* sprite : spritesOf(stage.arrives)) slideIn(sprite, stage.home, stage.arrivalDelay);
+    voiceStep = stages.number();
+    scheduleOnce([this] { showToolHint(); }, stage.hintAfter, "showToolHint");
+    scheduleOnce([this] { AudioSound(); }, stage.lineAfter, "AudioSound");
 }
 
-void HomeCleanView::announceStage(int voice, float delay) {
-    voiceStep = voice;
-    scheduleOnce([this] { showToolHint(); }, delay, "showToolHint");
-    scheduleOnce([this] { AudioSound(); }, delay, "AudioSound");
+std::vector<fw::Sprite*> HomeCleanView::spritesOf(Prop prop) const {
+    switch (prop) {
+        case Prop::None: return {};
+        case Prop::Broom: return {dustRemover};
+        case Prop::FloorCleaner: return {floorCleaner};
+        case Prop::SnowRemover: return {snowRemover};
+        case Prop::Basket: return {basketBack, basketFront};
+        case Prop::TrashCan: return {trashCanBack, trashCanFront};
+    }
+    return {};
 }
 
 void HomeCleanView::putToolAway(fw::Sprite* tool) {
@@ -266,7 +240,6 @@ void HomeCleanView::fadeAway(fw::Sprite* node, float delay) {
 }
 
 void HomeCleanView::celebrate() {
-    fadeAway(trashCanFront, kContainerLeaveDelay);
-    fadeAway(trashCanBack, kContainerLeaveDelay);
+    for (fw::Sprite* sprite : spritesOf(Prop::TrashCan)) fadeAway(sprite, kContainerLeaveDelay);
     kit::celebrate(*this, kCelebrationDelay, kScreenCentre);
 }

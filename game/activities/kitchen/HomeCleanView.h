@@ -8,18 +8,22 @@
 //
 // Spots are cleaned by rubbing: every touch-move that brings the tool's working tip (the
 // invisible rubProbe) over a spot lowers its opacity by 2; at 5 or less it is finished.
-// The three rubbing stages share one code path driven by RubbingStage, the two carrying
-// stages another driven by CarryingStage.
+// The stages are the rows of homeclean::kStages (HomeCleanLayout.h), begun one after the
+// other by a stage runner; the three rubbing stages share one code path driven by
+// RubbingStage, the two carrying stages another driven by CarryingStage.
 //
 // Arrays are used from index 1, as the level's layout numbers its targets.
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "game/activities/kitchen/HomeCleanLayout.h"
 #include "game/kit/Drag.h"
 #include "game/kit/Sound.h"
+#include "game/kit/Stages.h"
 #include "game/shell/ActivityView.h"
 
 class HomeCleanView : public ActivityView {
@@ -41,7 +45,9 @@ public:
     // Lets the rubbing sound start again.
     void resetSFX();
 
-    int cleaningStage = 1;
+    // 1 broom, 2 floor cleaner, 3 snow remover, 4 laundry, 5 trash (the rows of
+    // homeclean::kStages); it stays 5 once the room is clean.
+    int cleaningStage() const { return stages.number(); }
     // A tool or an item is under the finger.
     bool isDragging() const { return drag.isCarrying(); }
     int dustCleaned = 0, dirtCleaned = 0, snowCleaned = 0;
@@ -114,7 +120,6 @@ private:
     RubbingStage rubbingStage(int stage);
     CarryingStage carryingStage(int stage);
     std::span<fw::Sprite* const> arrowsOfStage(int stage);
-    bool isRubbingStage() const { return cleaningStage >= 1 && cleaningStage <= 3; }
 
     // Building.
     void addBackground();
@@ -129,8 +134,8 @@ private:
     void slideIn(fw::Sprite* node, fw::Vec2 designTarget, float delay);
 
     // Stage changes.
-    void startStage(int next);
-    void announceStage(int voice, float delay);
+    void beginStage(const homeclean::Stage& stage);
+    std::vector<fw::Sprite*> spritesOf(homeclean::Prop prop) const;
     void putToolAway(fw::Sprite* tool);
     void fadeAway(fw::Sprite* node, float delay);
     void celebrate();
@@ -146,5 +151,7 @@ private:
     void sendToolHome();
     void sendItemHome(int stage, int index);
 
+    kit::StageRunner<homeclean::Stage> stages{
+        homeclean::kStages, [this](const homeclean::Stage& stage) { beginStage(stage); }, [this] { celebrate(); }};
     kit::DragController drag;
 };

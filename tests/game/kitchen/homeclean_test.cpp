@@ -133,7 +133,7 @@ protected:
         for (int s = 1; s < stage && s <= 3; ++s) cleanStage(s);
         if (stage > 4) carryAll(4);
         h.wait(2);
-        ASSERT_EQ(view->cleaningStage, stage);
+        ASSERT_EQ(view->cleaningStage(), stage);
     }
 
     size_t effectCount(const std::string& file) const { return test::effectCount(h, file); }
@@ -430,7 +430,7 @@ TEST_F(HomeCleanTest, EachRubbingStageEndsOnceAndBringsInTheNextTool) {
         const uint64_t ended = frame();
 
         EXPECT_EQ(view->*c.counter, c.pastGoal);
-        EXPECT_EQ(view->cleaningStage, c.stage + 1);
+        EXPECT_EQ(view->cleaningStage(), c.stage + 1);
         EXPECT_FALSE(view->isDragging());
         // Moves and the release of the finger that finished the stage change nothing.
         rubWithTip(tool.spots.back(), tool.tip, 3);
@@ -454,7 +454,7 @@ TEST_F(HomeCleanTest, EachRubbingStageEndsOnceAndBringsInTheNextTool) {
         // The faded tool cannot be taken up again, and the stage does not change twice.
         h.tap(centreOf(tool.sprite));
         h.wait(3);
-        EXPECT_EQ(view->cleaningStage, c.stage + 1);
+        EXPECT_EQ(view->cleaningStage(), c.stage + 1);
         EXPECT_EQ(effectCount(c.voice), 1u);
     }
 }
@@ -469,7 +469,7 @@ TEST_F(HomeCleanTest, FadingToolCannotBeTakenUpAgain) {
         Tool tool = toolOfStage(stage);
         grabTool(stage);
         for (fw::Sprite* spot : tool.spots) rubWithTip(spot, tool.tip, kMovesPerSpot);
-        ASSERT_EQ(view->cleaningStage, stage + 1);
+        ASSERT_EQ(view->cleaningStage(), stage + 1);
         h.up(centreOf(tool.sprite));
         const size_t grabs = effectCount("tool_select.mp3");
 
@@ -479,7 +479,7 @@ TEST_F(HomeCleanTest, FadingToolCannotBeTakenUpAgain) {
         rubWithFinger(onTool + fw::Vec2{20, 20}, 2);
         h.up(onTool + fw::Vec2{20, 20});
         EXPECT_EQ(effectCount("tool_select.mp3"), grabs);
-        EXPECT_EQ(view->cleaningStage, stage + 1);
+        EXPECT_EQ(view->cleaningStage(), stage + 1);
         h.wait(0.5);
         EXPECT_EQ(tool.sprite->getPosition(), fw::kParkingPoint);
     }
@@ -584,7 +584,7 @@ TEST_F(HomeCleanTest, LastLaundryTakesTheBasketAwayAndBringsTheTrashCan) {
     h.move(kInBasket);
     const uint64_t last = frame();
     EXPECT_EQ(view->laundryStored, 12);
-    EXPECT_EQ(view->cleaningStage, 5);
+    EXPECT_EQ(view->cleaningStage(), 5);
     h.up(kInBasket);
 
     auto at = [&](double seconds) { h.step(fw::Harness::framesFor(seconds) - static_cast<int>(frame() - last)); };
@@ -613,7 +613,7 @@ TEST_F(HomeCleanTest, LastTrashCelebratesOnceAndLeavesNothingToGrab) {
     h.move(kInTrashCan);
     const uint64_t last = frame();
     EXPECT_EQ(view->trashStored, 7);
-    EXPECT_EQ(view->cleaningStage, 5);
+    EXPECT_EQ(view->cleaningStage(), 5);
     EXPECT_EQ(view->settingsPanel->homeButton->getTag(), 10);
     EXPECT_EQ(view->settingsPanel->levelButton->getNumberOfRunningActions(), 2);  // moving out and pulsing
     h.up(kInTrashCan);
