@@ -93,7 +93,7 @@ void HomeCleanView::rubTarget(RubbingStage& stage, int index) {
 void HomeCleanView::playRubSound(const char* file) {
     rubSoundPlaying = true;
     rubSoundId = kit::playSound(file);
-    scheduleOnce([this] { resetSFX(); }, kRubSoundGap, "resetSFX");
+    scheduleOnce([this] { stopRubSound(); }, kRubSoundGap, "stopRubSound");
 }
 
 void HomeCleanView::finishSpot(RubbingStage& stage, int index) {
@@ -145,5 +145,5 @@ void HomeCleanView::sendToolHome() {
 void HomeCleanView::sendItemHome(int stage, int index) {
     CarryingStage rules = carryingStage(stage);
     kit::sendHome(rules.items[index - 1], rules.homes[index - 1], kGoHomeSeconds)();
-    scheduleOnce([this] { showToolHint(); }, kHintAfterReturn, "showToolHint");
+    scheduleOnce([this] { showArrows(); }, kHintAfterReturn, "showArrows");
 }

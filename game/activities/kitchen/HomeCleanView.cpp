@@ -194,14 +194,14 @@ std::span<fw::Sprite* const> HomeCleanView::arrowsOfStage(int stage) {
 
 // ---- hints and voice-overs --------------------------------------------------------
 
-void HomeCleanView::showToolHint() {
+void HomeCleanView::showArrows() {
     // Finished targets keep their arrows at scale 0, so showing them changes nothing.
     for (fw::Sprite* arrow : arrowsOfStage(cleaningStage())) arrow->setVisible(true);
 }
 
-void HomeCleanView::AudioSound() { voice.say(kVoiceOvers.at(voiceStep)); }
+void HomeCleanView::sayLine() { voice.say(kVoiceOvers.at(stages.number())); }
 
-void HomeCleanView::resetSFX() {
+void HomeCleanView::stopRubSound() {
     kit::stopSound(rubSoundId);
     rubSoundPlaying = false;
 }
@@ -213,9 +213,8 @@ void HomeCleanView::resetSFX() {
 void HomeCleanView::beginStage(const Stage& stage) {
     for (fw::Sprite* sprite : spritesOf(stage.leaves)) fadeAway(sprite, kContainerLeaveDelay);
     for (fw::Sprite* sprite : spritesOf(stage.arrives)) slideIn(sprite, stage.home, stage.arrivalDelay);
-    voiceStep = stages.number();
-    scheduleOnce([this] { showToolHint(); }, stage.hintAfter, "showToolHint");
-    scheduleOnce([this] { AudioSound(); }, stage.lineAfter, "AudioSound");
+    scheduleOnce([this] { showArrows(); }, stage.hintAfter, "showArrows");
+    scheduleOnce([this] { sayLine(); }, stage.lineAfter, "sayLine");
 }
 
 std::vector<fw::Sprite*> HomeCleanView::spritesOf(Prop prop) const {

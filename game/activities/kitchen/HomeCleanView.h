@@ -38,13 +38,6 @@ public:
     static constexpr int kLaundryCount = 11;
     static constexpr int kTrashCount = 6;
 
-    // Plays the voice-over numbered voiceStep (1–5), stopping the one still playing.
-    void AudioSound();
-    // Shows the arrows of the current stage over everything still to be done.
-    void showToolHint();
-    // Lets the rubbing sound start again.
-    void resetSFX();
-
     // 1 broom, 2 floor cleaner, 3 snow remover, 4 laundry, 5 trash (the rows of
     // homeclean::kStages); it stays 5 once the room is clean.
     int cleaningStage() const { return stages.number(); }
@@ -55,7 +48,7 @@ public:
     int selectedLaundry = 0, selectedTrash = 0;
     bool rubSoundPlaying = false;
     unsigned int rubSoundId = 0;
-    int voiceStep = 1;
+    // The line of the stage on, cutting off the one still playing.
     kit::VoiceOver voice;
 
     fw::Sprite* houseBackground = nullptr;
@@ -133,8 +126,11 @@ private:
     void addItem(int stage, int index);
     void slideIn(fw::Sprite* node, fw::Vec2 designTarget, float delay);
 
-    // Stage changes.
+    // Stage changes, the arrows and the lines.
     void beginStage(const homeclean::Stage& stage);
+    // Shows the arrows of the stage on over everything still to be done.
+    void showArrows();
+    void sayLine();
     std::vector<fw::Sprite*> spritesOf(homeclean::Prop prop) const;
     void putToolAway(fw::Sprite* tool);
     void fadeAway(fw::Sprite* node, float delay);
@@ -147,6 +143,8 @@ private:
     void rubTarget(RubbingStage& stage, int index);
     void finishSpot(RubbingStage& stage, int index);
     void playRubSound(const char* file);
+    // Lets the rubbing sound start again.
+    void stopRubSound();
     void drop(CarryingStage& stage);
     void sendToolHome();
     void sendItemHome(int stage, int index);
