@@ -1,6 +1,9 @@
 // Steps 13–16, out of the bowl and onto the table: the spoon portions the batter onto the
 // baking plate by itself, the plate goes into the oven, the hot tray comes out, the plucker
 // moves the cookies to the serving plate by itself, and the finale colours and creams them.
+#include <functional>
+#include <utility>
+
 #include "engine/actions/Actions.h"
 #include "game/activities/kitchen/CookieView.h"
 #include "game/kit/Finale.h"
@@ -19,6 +22,26 @@ fw::ActionPtr fadeAndPark(double seconds) {
 
 }  // namespace
 
+// ---- the trips of the spoon and the plucker ---------------------------------------
+
+// To fetch: the tool moves to `from`, sounds as it arrives and shows itself full; then
+// `next` runs. The picture's name keys its change.
+void CookieView::fetch(fw::Sprite* tool, fw::Vec2 from, const char* fullPicture, std::function<void()> next) {
+    tool->runAction(act::sequence(act::moveTo(0.8, kit::toLayer(from)), act::callFunc(std::move(next))));
+    playEffectAfter(kPickUpSound, 0.7f);
+    scheduleOnce([tool, fullPicture] { tool->setTexture(fullPicture); }, 0.75f, fullPicture);
+}
+
+// To deliver: the tool moves to `to` and rests while `cookie` grows in with a burst and
+// the tool shows itself empty; then `next` runs.
+void CookieView::deliver(fw::Sprite* tool, fw::Vec2 to, fw::Sprite* cookie, const char* emptyPicture,
+                         std::function<void()> next) {
+    tool->runAction(act::sequence(act::moveTo(0.6, kit::toLayer(to)), act::delay(0.5), act::callFunc(std::move(next))));
+    cookie->runAction(act::sequence(act::delay(1), act::easeBackOut(act::scaleTo(0.5, 1))));
+    particleLayer->showParticle(cookie->getPosition(), false, 1.5f);
+    scheduleOnce([tool, emptyPicture] { tool->setTexture(emptyPicture); }, 1.1f, emptyPicture);
+}
+
 // ---- the spoon --------------------------------------------------------------------
 
 void CookieView::startSpoon() {
@@ -29,11 +52,8 @@ void CookieView::startSpoon() {
 
 // A trip to the bowl.
 void CookieView::fillSpoon() {
-    playEffectAfter(kPickUpSound, 0.7f);
-    cookieSpoon->runAction(
-        act::sequence(act::moveTo(0.8, kit::toLayer(kScoopPoint)), act::callFunc([this] { spoonOutDough(); })));
+    fetch(cookieSpoon, kScoopPoint, "Kitchen_CookieSpoonFill.png", [this] { spoonOutDough(); });
     ++scoopCount;
-    scheduleOnce([this] { cookieSpoon->setTexture("Kitchen_CookieSpoonFill.png"); }, 0.75f, "showFillSpoon");
 }
 
 // A trip to the plate with cookie `scoopCount`; the last trip finds the plate full.
@@ -51,11 +71,7 @@ void CookieView::spoonOutDough() {
     }
     if (scoopCount < 1) return;
     const int n = scoopCount;
-    cookieSpoon->runAction(act::sequence(act::moveTo(0.6, kit::toLayer(kCookies[n].scoop)), act::delay(0.5),
-                                         act::callFunc([this] { fillSpoon(); })));
-    plateCookies[n]->runAction(act::sequence(act::delay(1), act::easeBackOut(act::scaleTo(0.5, 1))));
-    particleLayer->showParticle(plateCookies[n]->getPosition(), false, 1.5f);
-    scheduleOnce([this] { cookieSpoon->setTexture("Kitchen_CookieSpoonEmpty.png"); }, 1.1f, "showEmptySpoon");
+    deliver(cookieSpoon, kCookies[n].scoop, plateCookies[n], "Kitchen_CookieSpoonEmpty.png", [this] { fillSpoon(); });
 }
 
 // ---- the oven ---------------------------------------------------------------------
@@ -114,11 +130,8 @@ void CookieView::pickUpCookie() {
         pluckerSprite->runAction(act::sequence(act::delay(0.8), act::callFunc([this] { putDownCookie(); })));
         return;
     }
-    pluckerSprite->runAction(
-        act::sequence(act::moveTo(0.8, kit::toLayer(kCookies[n].pick)), act::callFunc([this] { putDownCookie(); })));
-    playEffectAfter(kPickUpSound, 0.7f);
+    fetch(pluckerSprite, kCookies[n].pick, "PluckerChamchoFill.png", [this] { putDownCookie(); });
     plateCookies[n]->runAction(act::sequence(act::delay(0.8), act::scaleTo(0, 0)));
-    scheduleOnce([this] { pluckerSprite->setTexture("PluckerChamchoFill.png"); }, 0.75f, "showFillPlucker");
 }
 
 // A trip to the serving plate; after the last the finale follows.
@@ -129,11 +142,7 @@ void CookieView::putDownCookie() {
     }
     if (pickCount < 1 || pickCount > kLastTrip) return;
     const int n = pickCount;
-    pluckerSprite->runAction(act::sequence(act::moveTo(0.6, kit::toLayer(kCookies[n].place)), act::delay(0.5),
-                                           act::callFunc([this] { pickUpCookie(); })));
-    servedCookies[n]->runAction(act::sequence(act::delay(1), act::easeBackOut(act::scaleTo(0.5, 1))));
-    particleLayer->showParticle(servedCookies[n]->getPosition(), false, 1.5f);
-    scheduleOnce([this] { pluckerSprite->setTexture("PluckerChamcho1.png"); }, 1.1f, "showEmptyPlucker");
+    deliver(pluckerSprite, kCookies[n].place, servedCookies[n], "PluckerChamcho1.png", [this] { pickUpCookie(); });
 }
 
 // ---- the finale -------------------------------------------------------------------

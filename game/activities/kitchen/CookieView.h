@@ -17,6 +17,7 @@
 // dropped, and the one that waits reads the arrow's place, the line or the effect when it
 // runs. So the state they read (hint, line, nextEffect) is set when they are scheduled.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -93,7 +94,10 @@ private:
     void whiskEggs();
 
     // Steps 13–16 (CookieOven.cpp). The spoon and the plucker each run as a pair of methods
-    // calling each other at the end of their moves, one trip a call.
+    // calling each other at the end of their trips, counted by scoopCount and pickCount.
+    void fetch(fw::Sprite* tool, fw::Vec2 from, const char* fullPicture, std::function<void()> next);
+    void deliver(fw::Sprite* tool, fw::Vec2 to, fw::Sprite* cookie, const char* emptyPicture,
+                 std::function<void()> next);
     void startSpoon();
     void fillSpoon();
     void spoonOutDough();
@@ -118,35 +122,24 @@ private:
     kit::VoiceOver voice;
     kit::VoiceOver effect;
 
-    fw::Sprite* bowlBack = nullptr;
-    fw::Sprite* bowlFront = nullptr;
+    // The bowl, what each tool leaves in it and the batter; the tools and what falls from them.
+    fw::Sprite *bowlBack = nullptr, *bowlFront = nullptr, *bowlMixer = nullptr;
     FromOne<fw::Sprite*, cookie::kToolCount> bowlIngredients{};
-    fw::Sprite* bowlMixer = nullptr;
     FromOne<fw::Sprite*, cookie::kToolCount> toolSprites{};
-    fw::Sprite* throwSprite = nullptr;
-    fw::Sprite* blenderSprite = nullptr;
-    fw::Sprite* eggCarton = nullptr;
-    std::array<fw::Sprite*, 2> emptyBowls{};  // the small bowl for the eggs, in two layers
+    fw::Sprite *throwSprite = nullptr, *blenderSprite = nullptr;
+    // The eggs: the carton, the small bowl (in two layers), the yolks in it, the whisk, the
+    // bowl of beaten eggs, and the shell that is carried and cracks.
+    fw::Sprite *eggCarton = nullptr, *eggWhisk = nullptr, *beatenEggBowl = nullptr, *eggShell = nullptr;
+    std::array<fw::Sprite*, 2> emptyBowls{};
     FromOne<fw::Sprite*, cookie::kEggCount> yolkSprites{};
-    fw::Sprite* eggWhisk = nullptr;
-    fw::Sprite* beatenEggBowl = nullptr;
-    fw::Sprite* eggShell = nullptr;
-    fw::Sprite* cookiePlate = nullptr;
-    fw::Sprite* cookieSpoon = nullptr;
+    // The baking plate with its cookies and, as its child, all the dough in one picture.
+    fw::Sprite *cookiePlate = nullptr, *cookieSpoon = nullptr, *rawCookies = nullptr;
     FromOne<fw::Sprite*, cookie::kCookieCount> plateCookies{};
-    fw::Sprite* rawCookies = nullptr;  // a child of the plate: all the dough in one picture
-    fw::Sprite* ovenSprite = nullptr;
-    fw::Sprite* ovenTray = nullptr;
-    fw::Sprite* ovenDoor = nullptr;
-    fw::Sprite* servingPlate = nullptr;
+    fw::Sprite *ovenSprite = nullptr, *ovenTray = nullptr, *ovenDoor = nullptr;
+    // The serving plate with its cookies and, as its children, all the baked cookies in one
+    // picture, their colour and their cream; the plucker and the finale's tools.
+    fw::Sprite *servingPlate = nullptr, *servedCookiesImage = nullptr, *cookieColour = nullptr, *colourPaste = nullptr;
     FromOne<fw::Sprite*, cookie::kCookieCount> servedCookies{};
-    // Children of the serving plate: all the baked cookies in one picture, their colour and
-    // their cream.
-    fw::Sprite* servedCookiesImage = nullptr;
-    fw::Sprite* cookieColour = nullptr;
-    fw::Sprite* colourPaste = nullptr;
-    fw::Sprite* pluckerSprite = nullptr;
-    fw::Sprite* colourSpoon = nullptr;
-    fw::Sprite* creamCone = nullptr;
+    fw::Sprite *pluckerSprite = nullptr, *colourSpoon = nullptr, *creamCone = nullptr;
     fw::Sprite* hintArrow = nullptr;
 };
