@@ -71,7 +71,7 @@ bool HomeCleanView::buildContent() {
 std::string HomeCleanView::entrySoundFile() const { return "Oops! the house is a mess! Let us clean the room.mp3"; }
 
 void HomeCleanView::addBackground() {
-    houseBackground = kit::addPicture(this, "HomeCleanView_Bg.png", kScreenCentre);
+    kit::addPicture(this, "HomeCleanView_Bg.png", kScreenCentre);
     kit::addSnowfall(this);
 }
 

@@ -32,46 +32,11 @@ public:
     static HomeCleanView* create() { return fw::createNode<HomeCleanView>(); }
     std::string className() const override { return "HomeCleanView"; }
 
-    static constexpr int kDustCount = 3;
-    static constexpr int kDirtCount = 2;
-    static constexpr int kSnowCount = 6;
-    static constexpr int kLaundryCount = 11;
-    static constexpr int kTrashCount = 6;
-
     // 1 broom, 2 floor cleaner, 3 snow remover, 4 laundry, 5 trash (the rows of
     // homeclean::kStages); it stays 5 once the room is clean.
     int cleaningStage() const { return stages.number(); }
     // A tool or an item is under the finger.
     bool isDragging() const { return drag.isCarrying(); }
-    int dustCleaned = 0, dirtCleaned = 0, snowCleaned = 0;
-    int laundryStored = 0, trashStored = 0;
-    int selectedLaundry = 0, selectedTrash = 0;
-    bool rubSoundPlaying = false;
-    unsigned int rubSoundId = 0;
-    // The line of the stage on, cutting off the one still playing.
-    kit::VoiceOver voice;
-
-    fw::Sprite* houseBackground = nullptr;
-    std::array<fw::Sprite*, kDustCount + 1> floorDust{};
-    std::array<fw::Sprite*, kDirtCount + 1> floorDirt{};
-    std::array<fw::Sprite*, kSnowCount + 1> snowDust{};
-    std::array<fw::Sprite*, kLaundryCount + 1> laundryItems{};
-    std::array<fw::Sprite*, kTrashCount + 1> trashItems{};
-    std::array<fw::Vec2, 20> laundryPositions{};
-    std::array<fw::Vec2, 20> trashPositions{};
-    fw::Sprite* basketBack = nullptr;
-    fw::Sprite* basketFront = nullptr;
-    fw::Sprite* trashCanBack = nullptr;
-    fw::Sprite* trashCanFront = nullptr;
-    fw::Sprite* dustRemover = nullptr;
-    fw::Sprite* floorCleaner = nullptr;
-    fw::Sprite* snowRemover = nullptr;
-    fw::Sprite* rubProbe = nullptr;
-    std::array<fw::Sprite*, kDustCount + 1> dustArrows{};
-    std::array<fw::Sprite*, kDirtCount + 1> dirtArrows{};
-    std::array<fw::Sprite*, kSnowCount + 1> snowArrows{};
-    std::array<fw::Sprite*, kLaundryCount + 1> laundryArrows{};
-    std::array<fw::Sprite*, kTrashCount + 1> trashArrows{};
 
 protected:
     bool buildContent() override;
@@ -148,6 +113,30 @@ private:
     void drop(CarryingStage& stage);
     void sendToolHome();
     void sendItemHome(int stage, int index);
+
+    template <int N>
+    using FromOne = std::array<fw::Sprite*, N + 1>;  // index 0 unused
+
+    int dustCleaned = 0, dirtCleaned = 0, snowCleaned = 0;
+    int laundryStored = 0, trashStored = 0;
+    int selectedLaundry = 0, selectedTrash = 0;
+    bool rubSoundPlaying = false;
+    unsigned int rubSoundId = 0;
+    // The line of the stage on, cutting off the one still playing.
+    kit::VoiceOver voice;
+
+    // The spots, the things to put away and their homes, each with an arrow over it.
+    FromOne<homeclean::kDustCount> floorDust{}, dustArrows{};
+    FromOne<homeclean::kDirtCount> floorDirt{}, dirtArrows{};
+    FromOne<homeclean::kSnowCount> snowDust{}, snowArrows{};
+    FromOne<homeclean::kLaundryCount> laundryItems{}, laundryArrows{};
+    FromOne<homeclean::kTrashCount> trashItems{}, trashArrows{};
+    std::array<fw::Vec2, homeclean::kLaundryCount + 1> laundryPositions{};
+    std::array<fw::Vec2, homeclean::kTrashCount + 1> trashPositions{};
+    // The containers in two halves, an item falling between them; the tools, and the tip of
+    // the tool on (never seen) that decides what is rubbed.
+    fw::Sprite *basketBack = nullptr, *basketFront = nullptr, *trashCanBack = nullptr, *trashCanFront = nullptr;
+    fw::Sprite *dustRemover = nullptr, *floorCleaner = nullptr, *snowRemover = nullptr, *rubProbe = nullptr;
 
     kit::StageRunner<homeclean::Stage> stages{
         homeclean::kStages, [this](const homeclean::Stage& stage) { beginStage(stage); }, [this] { celebrate(); }};

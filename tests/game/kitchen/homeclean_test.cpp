@@ -1,5 +1,6 @@
 // The house-cleaning level played through real touches: rubbing spots with the tools' tips,
-// carrying laundry and trash, the stage changes with their arrows and voice-overs.
+// carrying laundry and trash, the stage changes with their arrows and voice-overs. The room
+// is seen as the player sees it: its pictures, found by their names, and what is heard.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,11 +44,6 @@ fw::Vec2 centreOf(const fw::Node* n) {
     return {box.midX(), box.midY()};
 }
 
-template <typename A>
-Sprites fromOne(const A& a) {
-    return Sprites(a.begin() + 1, a.end());
-}
-
 bool allVisible(const Sprites& s) {
     for (auto* n : s)
         if (!n->isVisible()) return false;
@@ -59,9 +55,58 @@ bool noneVisible(const Sprites& s) {
     return true;
 }
 
+constexpr int kLaundryCount = 11;
+constexpr int kTrashCount = 6;
+
+fw::Sprite* spriteOf(const fw::Harness& h, const std::string& texture) {
+    auto* s = dynamic_cast<fw::Sprite*>(h.findByTexture(texture));
+    EXPECT_NE(s, nullptr) << texture;
+    return s;
+}
+Sprites numbered(const fw::Harness& h, const std::string& prefix, int count) {
+    Sprites all;
+    for (int i = 1; i <= count; ++i) all.push_back(spriteOf(h, prefix + std::to_string(i) + ".png"));
+    return all;
+}
+
+// The room's pictures as it is built, counted from 0; the arrows stand in the order of
+// their targets: dust, dirt, snow, laundry, trash.
+struct Room {
+    explicit Room(const fw::Harness& h)
+        : broom(spriteOf(h, "HomeCleanView_DustRemover.png")),
+          floorCleaner(spriteOf(h, "HomeCleanView_FloorCleaner.png")),
+          snowRemover(spriteOf(h, "HomeCleanView_SnowRemover.png")),
+          basketBack(spriteOf(h, "HomeCleanView_Basket1.png")),
+          basketFront(spriteOf(h, "HomeCleanView_Basket2.png")),
+          trashCanBack(spriteOf(h, "HomeCleanView_Trash1.png")),
+          trashCanFront(spriteOf(h, "HomeCleanView_Trash2.png")),
+          probe(spriteOf(h, "dot.png")),
+          dust(numbered(h, "HomeClean_FloorDust", 3)),
+          dirt(numbered(h, "HomeClean_FloorDirt", 2)),
+          snow(numbered(h, "HomeClean_SnowDust", 6)),
+          laundry(numbered(h, "HomeClean_LaundryObj", kLaundryCount)),
+          trash(numbered(h, "HomeClean_TrashObj", kTrashCount)) {
+        std::vector<fw::Node*> arrows = h.findAllByTexture("commonHint_arrow.png");
+        auto next = arrows.begin();
+        for (auto [targets, row] : {std::pair{&dust, &dustArrows},
+                                    {&dirt, &dirtArrows},
+                                    {&snow, &snowArrows},
+                                    {&laundry, &laundryArrows},
+                                    {&trash, &trashArrows}})
+            for (size_t i = 0; i < targets->size() && next != arrows.end(); ++i)
+                row->push_back(static_cast<fw::Sprite*>(*next++));
+        for (fw::Sprite* item : laundry) laundryHomes.push_back(item->getPosition());
+        for (fw::Sprite* item : trash) trashHomes.push_back(item->getPosition());
+    }
+    fw::Sprite *broom, *floorCleaner, *snowRemover, *basketBack, *basketFront, *trashCanBack, *trashCanFront, *probe;
+    Sprites dust, dirt, snow, laundry, trash;
+    Sprites dustArrows, dirtArrows, snowArrows, laundryArrows, trashArrows;
+    std::vector<fw::Vec2> laundryHomes, trashHomes;
+};
+
 class HomeCleanTest : public test::ActivityTest<HomeCleanView> {
 protected:
-    HomeCleanTest() : ActivityTest(2) {}
+    HomeCleanTest() : ActivityTest(2), room(h) {}
 
     struct Tool {
         fw::Sprite* sprite;
@@ -70,17 +115,17 @@ protected:
     };
     Tool toolOfStage(int stage) const {
         switch (stage) {
-            case 1: return {view->dustRemover, kBroomTip, fromOne(view->floorDust)};
-            case 2: return {view->floorCleaner, kFloorCleanerTip, fromOne(view->floorDirt)};
-            default: return {view->snowRemover, kSnowRemoverTip, fromOne(view->snowDust)};
+            case 1: return {room.broom, kBroomTip, room.dust};
+            case 2: return {room.floorCleaner, kFloorCleanerTip, room.dirt};
+            default: return {room.snowRemover, kSnowRemoverTip, room.snow};
         }
     }
 
     Sprites arrowsOf(int stage) const {
         switch (stage) {
-            case 1: return fromOne(view->dustArrows);
-            case 2: return fromOne(view->dirtArrows);
-            default: return fromOne(view->snowArrows);
+            case 1: return room.dustArrows;
+            case 2: return room.dirtArrows;
+            default: return room.snowArrows;
         }
     }
     // Touches the tool of `stage` once it has slid in.
@@ -124,8 +169,8 @@ protected:
     }
     void carryAll(int stage) {
         const bool laundry = stage == 4;
-        Sprites items = laundry ? fromOne(view->laundryItems) : fromOne(view->trashItems);
-        Sprites arrows = laundry ? fromOne(view->laundryArrows) : fromOne(view->trashArrows);
+        Sprites items = laundry ? room.laundry : room.trash;
+        Sprites arrows = laundry ? room.laundryArrows : room.trashArrows;
         h.wait(2);
         for (int i = 1; i <= static_cast<int>(items.size()); ++i) carry(items, arrows, i, laundry ? kInBasket : kInTrashCan);
     }
@@ -138,6 +183,8 @@ protected:
 
     size_t effectCount(const std::string& file) const { return test::effectCount(h, file); }
     std::vector<uint64_t> effectFrames(const std::string& file) const { return test::effectFrames(h, file); }
+
+    Room room;
 };
 
 // ---- building -------------------------------------------------------------------------
@@ -163,19 +210,24 @@ TEST_F(HomeCleanTest, RoomIsLaidOutInDrawingOrderWithToolsWaitingOffScreen) {
     };
     EXPECT_EQ(textures, expectedStart);
 
-    EXPECT_EQ(view->basketBack->getPosition(), (fw::Vec2{1667, 153}));
-    EXPECT_EQ(view->trashCanFront->getPosition(), (fw::Vec2{-694, 165}));
-    EXPECT_EQ(view->floorCleaner->getPosition(), (fw::Vec2{1540, 228}));
-    EXPECT_EQ(view->snowRemover->getPosition(), (fw::Vec2{-692, 449}));
-    EXPECT_EQ(view->snowRemover->getAnchorPoint(), (fw::Vec2{0.4f, 0.f}));
-    EXPECT_EQ(view->rubProbe->getPosition(), fw::kParkingPoint);
-    EXPECT_FALSE(view->rubProbe->isVisible());
-    EXPECT_EQ(view->rubProbe->getLocalZOrder(), 2);
+    EXPECT_EQ(room.basketBack->getPosition(), (fw::Vec2{1667, 153}));
+    EXPECT_EQ(room.trashCanFront->getPosition(), (fw::Vec2{-694, 165}));
+    EXPECT_EQ(room.floorCleaner->getPosition(), (fw::Vec2{1540, 228}));
+    EXPECT_EQ(room.snowRemover->getPosition(), (fw::Vec2{-692, 449}));
+    EXPECT_EQ(room.snowRemover->getAnchorPoint(), (fw::Vec2{0.4f, 0.f}));
+    EXPECT_EQ(room.probe->getPosition(), fw::kParkingPoint);
+    EXPECT_FALSE(room.probe->isVisible());
+    EXPECT_EQ(room.probe->getLocalZOrder(), 2);
+    const std::vector<fw::Vec2> laundryHomes = {{382, 400}, {698, 244}, {663, 421}, {855, 218}, {630, 262}, {885, 437},
+                                                {420, 313}, {976, 423}, {922, 324}, {781, 522}, {167, 173}};
+    const std::vector<fw::Vec2> trashHomes = {{202, 220}, {431, 110}, {56, 187}, {493, 211}, {928, 654}, {62, 122}};
+    EXPECT_EQ(room.laundryHomes, laundryHomes);
+    EXPECT_EQ(room.trashHomes, trashHomes);
 
     h.wait(0.5);
-    EXPECT_EQ(view->dustRemover->getPosition(), (fw::Vec2{1827, 315}));  // still waiting
+    EXPECT_EQ(room.broom->getPosition(), (fw::Vec2{1827, 315}));  // still waiting
     h.wait(0.8);
-    EXPECT_EQ(view->dustRemover->getPosition(), (fw::Vec2{827, 315}));
+    EXPECT_EQ(room.broom->getPosition(), (fw::Vec2{827, 315}));
 }
 
 TEST_F(HomeCleanTest, ArrowsBobOverTheirTargetsInWindowPixels) {
@@ -185,11 +237,11 @@ TEST_F(HomeCleanTest, ArrowsBobOverTheirTargetsInWindowPixels) {
         fw::Vec2 first, second;
     };
     const Row rows[] = {
-        {fromOne(view->dustArrows), fromOne(view->floorDust), 30, {40, 50}, {60, 80}},
-        {fromOne(view->dirtArrows), fromOne(view->floorDirt), 30, {30, 50}, {40, 80}},
-        {fromOne(view->snowArrows), fromOne(view->snowDust), 30, {20, 40}, {40, 60}},
-        {fromOne(view->laundryArrows), fromOne(view->laundryItems), 30, {20, 40}, {40, 60}},
-        {fromOne(view->trashArrows), fromOne(view->trashItems), 100, {20, 40}, {40, 60}},
+        {room.dustArrows, room.dust, 30, {40, 50}, {60, 80}},
+        {room.dirtArrows, room.dirt, 30, {30, 50}, {40, 80}},
+        {room.snowArrows, room.snow, 30, {20, 40}, {40, 60}},
+        {room.laundryArrows, room.laundry, 30, {20, 40}, {40, 60}},
+        {room.trashArrows, room.trash, 100, {20, 40}, {40, 60}},
     };
     for (const Row& row : rows) {
         ASSERT_EQ(row.arrows.size(), row.targets.size());
@@ -237,45 +289,44 @@ TEST_F(HomeCleanTest, OpeningLineHintAndFirstVoiceOverComeAtTheirTimes) {
 }
 
 TEST_F(HomeCleanTest, DustArrowsAppearAfterOnePointThreeSeconds) {
-    Sprites arrows = fromOne(view->dustArrows);
+    Sprites arrows = room.dustArrows;
     h.step(fw::Harness::framesFor(1.3) - 1);
     EXPECT_TRUE(noneVisible(arrows));
     h.step();
     EXPECT_TRUE(allVisible(arrows));
-    EXPECT_TRUE(noneVisible(fromOne(view->dirtArrows)));
+    EXPECT_TRUE(noneVisible(room.dirtArrows));
 }
 
 
 // ---- rubbing --------------------------------------------------------------------------
 
 TEST_F(HomeCleanTest, SpotVanishesOnTheHundredTwentyFifthMoveEvenAcrossStrokes) {
-    fw::Sprite* dust = view->floorDust[1];
+    fw::Sprite* dust = room.dust[0];
     grabTool(1);
     rubWithTip(dust, kBroomTip, 60);
-    h.up(centreOf(view->dustRemover));
+    h.up(centreOf(room.broom));
     EXPECT_EQ(dust->getOpacity(), 255 - 2 * 60);  // a partly rubbed spot keeps its opacity
     h.wait(1);
 
-    h.down(centreOf(view->dustRemover));
+    h.down(centreOf(room.broom));
     rubWithTip(dust, kBroomTip, kMovesPerSpot - 60 - 1);
     EXPECT_EQ(dust->getOpacity(), 7);
-    EXPECT_EQ(view->dustCleaned, 0);
-    EXPECT_FLOAT_EQ(view->dustArrows[1]->getScaleX(), 0.6f);
+    EXPECT_FLOAT_EQ(room.dustArrows[0]->getScaleX(), 0.6f);
     const size_t bursts = effectCount("success_particle_4.mp3");
 
     rubWithTip(dust, kBroomTip, 1);
     EXPECT_EQ(dust->getOpacity(), 0);
-    EXPECT_EQ(view->dustCleaned, 1);
-    EXPECT_FLOAT_EQ(view->dustArrows[1]->getScaleX(), 0.f);
+    EXPECT_FLOAT_EQ(room.dustArrows[0]->getScaleX(), 0.f);
     EXPECT_TRUE(view->isDragging());  // two spots to go
     h.step();
     EXPECT_EQ(effectCount("success_particle_4.mp3"), bursts + 1);
     EXPECT_EQ(view->particleLayer->particlePos, dust->getPosition());
 
-    // A finished spot takes no more rubbing.
+    // A finished spot takes no more rubbing, and is not finished again.
     rubWithTip(dust, kBroomTip, 10);
+    h.step();
     EXPECT_EQ(dust->getOpacity(), 0);
-    EXPECT_EQ(view->dustCleaned, 1);
+    EXPECT_EQ(effectCount("success_particle_4.mp3"), bursts + 1);
 }
 
 // The tool's working tip, not the finger, has to be over a spot.
@@ -288,8 +339,8 @@ TEST_F(HomeCleanTest, ProbeAtTheToolsTipDecidesWhatIsRubbed) {
         grabTool(stage);
 
         rubWithFinger(centreOf(spot), 10);
-        EXPECT_EQ(view->rubProbe->getPosition(), (centreOf(spot) + fw::Vec2{1, 0} + tool.tip));
-        ASSERT_FALSE(view->rubProbe->getBoundingBox().intersectsRect(spot->getBoundingBox()))
+        EXPECT_EQ(room.probe->getPosition(), (centreOf(spot) + fw::Vec2{1, 0} + tool.tip));
+        ASSERT_FALSE(room.probe->getBoundingBox().intersectsRect(spot->getBoundingBox()))
             << spot->getTextureName() << " is so big that the tip reaches it from its own centre";
         EXPECT_EQ(spot->getOpacity(), 255);
 
@@ -303,8 +354,8 @@ TEST_F(HomeCleanTest, ProbeAtTheToolsTipDecidesWhatIsRubbed) {
 
 // Looks for two spots of one stage that the probe can touch at once.
 TEST_F(HomeCleanTest, OneStrokeRubsOverlappingSpotsTogether) {
-    const fw::Size probe{view->rubProbe->getContentSize().width * view->rubProbe->getScaleX(),
-                         view->rubProbe->getContentSize().height * view->rubProbe->getScaleY()};
+    const fw::Size probe{room.probe->getContentSize().width * room.probe->getScaleX(),
+                         room.probe->getContentSize().height * room.probe->getScaleY()};
     int stage = 0, first = 0, second = 0;
     fw::Vec2 between;
     for (int s = 1; s <= 3 && !stage; ++s) {
@@ -325,19 +376,28 @@ TEST_F(HomeCleanTest, OneStrokeRubsOverlappingSpotsTogether) {
     for (int s = 1; s < stage; ++s) cleanStage(s);
     Tool tool = toolOfStage(stage);
     grabTool(stage);
-    int* counters[] = {nullptr, &view->dustCleaned, &view->dirtCleaned, &view->snowCleaned};
     for (int i = 0; i < kMovesPerSpot - 1; ++i) h.move(between - tool.tip);
     EXPECT_EQ(tool.spots[first]->getOpacity(), 7);
     EXPECT_EQ(tool.spots[second]->getOpacity(), 7);
-    EXPECT_EQ(*counters[stage], 0);
 
     h.move(between - tool.tip);
     EXPECT_EQ(tool.spots[first]->getOpacity(), 0);
     EXPECT_EQ(tool.spots[second]->getOpacity(), 0);
     EXPECT_FLOAT_EQ(arrowsOf(stage)[first]->getScaleX(), 0.f);
     EXPECT_FLOAT_EQ(arrowsOf(stage)[second]->getScaleX(), 0.f);
-    // Both count; a stage of just these two would be over and its counter pushed past the goal.
-    EXPECT_EQ(*counters[stage], static_cast<int>(tool.spots.size()) == 2 ? 3 : 2);
+    // Both count: the stage ends with the last of its other spots, at once when it has no others.
+    Sprites others;
+    for (fw::Sprite* spot : tool.spots)
+        if (spot->getOpacity() != 0) others.push_back(spot);
+    for (size_t i = 0; i < others.size(); ++i) {
+        const bool last = i + 1 == others.size();
+        rubWithTip(others[i], tool.tip, last ? kMovesPerSpot - 1 : kMovesPerSpot);
+        if (last) {
+            EXPECT_EQ(view->cleaningStage(), stage);
+            rubWithTip(others[i], tool.tip, 1);
+        }
+    }
+    EXPECT_EQ(view->cleaningStage(), stage + 1);
 }
 
 TEST_F(HomeCleanTest, RubbingSoundStartsAtMostEveryHalfSecond) {
@@ -345,7 +405,7 @@ TEST_F(HomeCleanTest, RubbingSoundStartsAtMostEveryHalfSecond) {
     rubWithFinger(kNowhere, 20);  // the tip is over no spot: silence
     EXPECT_EQ(effectCount("broom_stick.mp3"), 0u);
 
-    rubWithTip(view->floorDust[1], kBroomTip, 120);
+    rubWithTip(room.dust[0], kBroomTip, 120);
     auto plays = h.eventsWith("effect", "file", "broom_stick.mp3");
     ASSERT_GE(plays.size(), 3u);
     for (size_t i = 1; i < plays.size(); ++i) EXPECT_GE(plays[i].f - plays[i - 1].f, 30u);
@@ -362,28 +422,28 @@ TEST_F(HomeCleanTest, RubbingSoundStartsAtMostEveryHalfSecond) {
 
 TEST_F(HomeCleanTest, WipingToolsSwayWhileRubbingAndStraightenWhenLetGo) {
     grabTool(1);
-    rubWithTip(view->floorDust[1], kBroomTip, 20);
-    EXPECT_EQ(view->dustRemover->getNumberOfRunningActions(), 0);  // the broom does not sway
-    h.up(centreOf(view->dustRemover));
+    rubWithTip(room.dust[0], kBroomTip, 20);
+    EXPECT_EQ(room.broom->getNumberOfRunningActions(), 0);  // the broom does not sway
+    h.up(centreOf(room.broom));
     h.wait(1);
 
     cleanStage(1);
     grabTool(2);
-    rubWithTip(view->floorDirt[1], kFloorCleanerTip, 1);
-    EXPECT_EQ(view->floorCleaner->getNumberOfRunningActions(), 1);
+    rubWithTip(room.dirt[0], kFloorCleanerTip, 1);
+    EXPECT_EQ(room.floorCleaner->getNumberOfRunningActions(), 1);
     h.wait(0.2);
-    EXPECT_FLOAT_EQ(view->floorCleaner->getRotation(), 10.f);
+    EXPECT_FLOAT_EQ(room.floorCleaner->getRotation(), 10.f);
     h.wait(0.2);
-    EXPECT_FLOAT_EQ(view->floorCleaner->getRotation(), -10.f);
-    rubWithTip(view->floorDirt[1], kFloorCleanerTip, 5);
-    EXPECT_EQ(view->floorCleaner->getNumberOfRunningActions(), 1);  // one sway, not one per move
+    EXPECT_FLOAT_EQ(room.floorCleaner->getRotation(), -10.f);
+    rubWithTip(room.dirt[0], kFloorCleanerTip, 5);
+    EXPECT_EQ(room.floorCleaner->getNumberOfRunningActions(), 1);  // one sway, not one per move
 
     h.up({600, 600});
-    EXPECT_FLOAT_EQ(view->floorCleaner->getRotation(), 0.f);
+    EXPECT_FLOAT_EQ(room.floorCleaner->getRotation(), 0.f);
     h.wait(0.5);
-    EXPECT_EQ(view->floorCleaner->getPosition(), (fw::Vec2{735, 228}));
-    EXPECT_EQ(view->floorCleaner->getNumberOfRunningActions(), 0);
-    EXPECT_FLOAT_EQ(view->floorCleaner->getRotation(), 0.f);
+    EXPECT_EQ(room.floorCleaner->getPosition(), (fw::Vec2{735, 228}));
+    EXPECT_EQ(room.floorCleaner->getNumberOfRunningActions(), 0);
+    EXPECT_FLOAT_EQ(room.floorCleaner->getRotation(), 0.f);
 }
 
 TEST_F(HomeCleanTest, BroomGoesHomeWithAnEaseWhenLetGoMidStroke) {
@@ -393,9 +453,9 @@ TEST_F(HomeCleanTest, BroomGoesHomeWithAnEaseWhenLetGoMidStroke) {
     EXPECT_FALSE(view->isDragging());
     EXPECT_FALSE(h.eventsWith("log", "text", "Vec2(POSX*500,POSY*500)").empty());
     h.step(15);
-    EXPECT_NE(view->dustRemover->getPosition(), (fw::Vec2{827, 315}));
+    EXPECT_NE(room.broom->getPosition(), (fw::Vec2{827, 315}));
     h.wait(0.25);
-    EXPECT_EQ(view->dustRemover->getPosition(), (fw::Vec2{827, 315}));
+    EXPECT_EQ(room.broom->getPosition(), (fw::Vec2{827, 315}));
 }
 
 // ---- stage changes --------------------------------------------------------------------
@@ -403,20 +463,15 @@ TEST_F(HomeCleanTest, BroomGoesHomeWithAnEaseWhenLetGoMidStroke) {
 TEST_F(HomeCleanTest, EachRubbingStageEndsOnceAndBringsInTheNextTool) {
     struct Change {
         int stage;
-        fw::Sprite* HomeCleanView::*next;
+        fw::Sprite* Room::*next;
         fw::Vec2 nextHome;
-        int HomeCleanView::*counter;
-        int pastGoal;
         const char* voice;
-        Sprites (*arrows)(HomeCleanView*);
+        Sprites Room::*arrows;
     };
     const Change changes[] = {
-        {1, &HomeCleanView::floorCleaner, {735, 228}, &HomeCleanView::dustCleaned, 5, kVoiceOvers[1],
-         [](HomeCleanView* v) { return fromOne(v->dirtArrows); }},
-        {2, &HomeCleanView::snowRemover, {308, 449}, &HomeCleanView::dirtCleaned, 3, kVoiceOvers[2],
-         [](HomeCleanView* v) { return fromOne(v->snowArrows); }},
-        {3, &HomeCleanView::basketFront, {667, 153}, &HomeCleanView::snowCleaned, 7, kVoiceOvers[3],
-         [](HomeCleanView* v) { return fromOne(v->laundryArrows); }},
+        {1, &Room::floorCleaner, {735, 228}, kVoiceOvers[1], &Room::dirtArrows},
+        {2, &Room::snowRemover, {308, 449}, kVoiceOvers[2], &Room::snowArrows},
+        {3, &Room::basketFront, {667, 153}, kVoiceOvers[3], &Room::laundryArrows},
     };
     h.wait(5);  // the first voice-over is playing
     for (const Change& c : changes) {
@@ -425,11 +480,10 @@ TEST_F(HomeCleanTest, EachRubbingStageEndsOnceAndBringsInTheNextTool) {
         grabTool(c.stage);
         for (size_t i = 0; i + 1 < tool.spots.size(); ++i) rubWithTip(tool.spots[i], tool.tip, kMovesPerSpot);
         rubWithTip(tool.spots.back(), tool.tip, kMovesPerSpot - 1);
-        const unsigned previousVoice = view->voice.id();
+        const std::string previousVoice = h.eventsWith("effect", "file", kVoiceOvers[c.stage - 1]).back().get("id");
         rubWithTip(tool.spots.back(), tool.tip, 1);
         const uint64_t ended = frame();
 
-        EXPECT_EQ(view->*c.counter, c.pastGoal);
         EXPECT_EQ(view->cleaningStage(), c.stage + 1);
         EXPECT_FALSE(view->isDragging());
         // Moves and the release of the finger that finished the stage change nothing.
@@ -441,15 +495,14 @@ TEST_F(HomeCleanTest, EachRubbingStageEndsOnceAndBringsInTheNextTool) {
         EXPECT_EQ(tool.sprite->getPosition(), fw::kParkingPoint);
 
         h.step(fw::Harness::framesFor(1.3) - 1 - static_cast<int>(frame() - ended));
-        EXPECT_TRUE(noneVisible(c.arrows(view)));
+        EXPECT_TRUE(noneVisible(room.*c.arrows));
         EXPECT_EQ(effectCount(c.voice), 0u);
         h.step();
-        EXPECT_EQ((view->*c.next)->getPosition(), c.nextHome);
-        EXPECT_TRUE(allVisible(c.arrows(view)));
+        EXPECT_EQ((room.*c.next)->getPosition(), c.nextHome);
+        EXPECT_TRUE(allVisible(room.*c.arrows));
         auto voice = h.eventsWith("effect", "file", c.voice);
         ASSERT_EQ(voice.size(), 1u);
-        EXPECT_FALSE(h.eventsWith("effectStop", "id", std::to_string(previousVoice)).empty());
-        EXPECT_EQ(view->voice.id(), std::stoul(voice[0].get("id")));
+        EXPECT_FALSE(h.eventsWith("effectStop", "id", previousVoice).empty());
 
         // The faded tool cannot be taken up again, and the stage does not change twice.
         h.tap(centreOf(tool.sprite));
@@ -484,10 +537,11 @@ TEST_F(HomeCleanTest, FadingToolCannotBeTakenUpAgain) {
         EXPECT_EQ(tool.sprite->getPosition(), fw::kParkingPoint);
     }
     h.wait(2);
-    Sprites laundry = fromOne(view->laundryItems);
-    h.down(grabPointFor(laundry, fromOne(view->laundryArrows), 1));
+    const fw::Vec2 onLaundry = grabPointFor(room.laundry, room.laundryArrows, 1);
+    h.down(onLaundry);
     EXPECT_TRUE(view->isDragging());
-    EXPECT_EQ(view->selectedLaundry, 1);
+    h.move(onLaundry + fw::Vec2{3, 3});
+    EXPECT_EQ(room.laundry[0]->getPosition(), (onLaundry + fw::Vec2{3, 3})) << "laundry 1 is carried";
 }
 
 // ---- carrying -------------------------------------------------------------------------
@@ -506,13 +560,13 @@ const CarryCase kCarryCases[] = {
 
 class HomeCleanCarryTest : public HomeCleanTest, public ::testing::WithParamInterface<CarryCase> {
 protected:
-    Sprites items() const { return GetParam().stage == 4 ? fromOne(view->laundryItems) : fromOne(view->trashItems); }
-    Sprites arrows() const { return GetParam().stage == 4 ? fromOne(view->laundryArrows) : fromOne(view->trashArrows); }
+    Sprites items() const { return GetParam().stage == 4 ? room.laundry : room.trash; }
+    Sprites arrows() const { return GetParam().stage == 4 ? room.laundryArrows : room.trashArrows; }
     fw::Vec2 home(int index) const {
-        return GetParam().stage == 4 ? view->laundryPositions[index] : view->trashPositions[index];
+        return GetParam().stage == 4 ? room.laundryHomes[index - 1] : room.trashHomes[index - 1];
     }
-    int stored() const { return GetParam().stage == 4 ? view->laundryStored : view->trashStored; }
-    int selected() const { return GetParam().stage == 4 ? view->selectedLaundry : view->selectedTrash; }
+    // Items put away, by the sound each makes as it drops in.
+    size_t stored() const { return effectCount(GetParam().dropSound); }
 };
 
 TEST_P(HomeCleanCarryTest, ItemLetGoOutsideFliesHomeAndArrowsShowAgainAfterHalfASecond) {
@@ -522,7 +576,6 @@ TEST_P(HomeCleanCarryTest, ItemLetGoOutsideFliesHomeAndArrowsShowAgainAfterHalfA
     const int index = 3;
     fw::Vec2 from = grabPointFor(items(), all, index);
     h.down(from);
-    EXPECT_EQ(selected(), index);
     EXPECT_FALSE(all[index - 1]->isVisible());
     EXPECT_TRUE(all[0]->isVisible());
     h.move(kNowhere);
@@ -534,7 +587,7 @@ TEST_P(HomeCleanCarryTest, ItemLetGoOutsideFliesHomeAndArrowsShowAgainAfterHalfA
     h.step();
     EXPECT_TRUE(allVisible(all));
     EXPECT_EQ(items()[index - 1]->getPosition(), home(index));
-    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(stored(), 0u);
 }
 
 TEST_P(HomeCleanCarryTest, ItemDroppedOnTheContainerFallsInAndIsCountedOnce) {
@@ -546,11 +599,10 @@ TEST_P(HomeCleanCarryTest, ItemDroppedOnTheContainerFallsInAndIsCountedOnce) {
     const size_t bursts = effectCount("success_particle_4.mp3");
     h.move(c.dropAt);
     const uint64_t dropped = frame();
-    EXPECT_EQ(stored(), 1);
     EXPECT_FALSE(view->isDragging());
     EXPECT_EQ(item->getPosition(), c.fallFrom);
     EXPECT_FLOAT_EQ(arrows()[index - 1]->getScaleX(), 0.f);
-    ASSERT_EQ(effectCount(c.dropSound), 1u);
+    ASSERT_EQ(stored(), 1u);
     EXPECT_EQ(h.eventsWith("effect", "file", c.dropSound)[0].f, dropped);
 
     h.move(c.dropAt + fw::Vec2{5, 5});  // the finger is no longer carrying anything
@@ -559,7 +611,7 @@ TEST_P(HomeCleanCarryTest, ItemDroppedOnTheContainerFallsInAndIsCountedOnce) {
     h.down(centreOf(item));
     h.move(c.dropAt);
     h.up(c.dropAt);
-    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(stored(), 1u);
 
     h.step(fw::Harness::framesFor(0.5) - static_cast<int>(frame() - dropped) - 1);
     EXPECT_EQ(effectCount("success_particle_4.mp3"), bursts);
@@ -570,7 +622,7 @@ TEST_P(HomeCleanCarryTest, ItemDroppedOnTheContainerFallsInAndIsCountedOnce) {
     EXPECT_FLOAT_EQ(item->getScaleX(), 0.f);
     h.wait(1);
     EXPECT_EQ(item->getPosition(), c.fallTo);  // it does not fly home
-    EXPECT_EQ(stored(), 1);
+    EXPECT_EQ(stored(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(LaundryAndTrash, HomeCleanCarryTest, ::testing::ValuesIn(kCarryCases),
@@ -578,41 +630,41 @@ INSTANTIATE_TEST_SUITE_P(LaundryAndTrash, HomeCleanCarryTest, ::testing::ValuesI
 
 TEST_F(HomeCleanTest, LastLaundryTakesTheBasketAwayAndBringsTheTrashCan) {
     playUpToStage(4);
-    Sprites items = fromOne(view->laundryItems), arrows = fromOne(view->laundryArrows);
-    for (int i = 1; i < HomeCleanView::kLaundryCount; ++i) carry(items, arrows, i, kInBasket);
-    h.down(grabPointFor(items, arrows, HomeCleanView::kLaundryCount));
+    Sprites items = room.laundry, arrows = room.laundryArrows;
+    for (int i = 1; i < kLaundryCount; ++i) carry(items, arrows, i, kInBasket);
+    h.down(grabPointFor(items, arrows, kLaundryCount));
     h.move(kInBasket);
     const uint64_t last = frame();
-    EXPECT_EQ(view->laundryStored, 12);
+    EXPECT_EQ(effectCount("cloth_put.mp3"), static_cast<size_t>(kLaundryCount));
     EXPECT_EQ(view->cleaningStage(), 5);
     h.up(kInBasket);
 
     auto at = [&](double seconds) { h.step(fw::Harness::framesFor(seconds) - static_cast<int>(frame() - last)); };
     at(1.0);
-    EXPECT_EQ(view->basketFront->getOpacity(), 255);
-    EXPECT_EQ(view->trashCanBack->getPosition(), (fw::Vec2{-694, 165}));
+    EXPECT_EQ(room.basketFront->getOpacity(), 255);
+    EXPECT_EQ(room.trashCanBack->getPosition(), (fw::Vec2{-694, 165}));
     at(1.3);
-    EXPECT_EQ(view->basketFront->getOpacity(), 0);
-    EXPECT_EQ(view->basketBack->getOpacity(), 0);
+    EXPECT_EQ(room.basketFront->getOpacity(), 0);
+    EXPECT_EQ(room.basketBack->getOpacity(), 0);
     at(1.6);
-    EXPECT_TRUE(allVisible(fromOne(view->trashArrows)));
+    EXPECT_TRUE(allVisible(room.trashArrows));
     auto voice = h.eventsWith("effect", "file", kVoiceOvers[4]);
     ASSERT_EQ(voice.size(), 1u);
     EXPECT_EQ(voice[0].f, last + static_cast<uint64_t>(fw::Harness::framesFor(1.6)));
     at(2.1);
-    EXPECT_EQ(view->trashCanBack->getPosition(), (fw::Vec2{306, 165}));
-    EXPECT_EQ(view->trashCanFront->getPosition(), (fw::Vec2{306, 165}));
+    EXPECT_EQ(room.trashCanBack->getPosition(), (fw::Vec2{306, 165}));
+    EXPECT_EQ(room.trashCanFront->getPosition(), (fw::Vec2{306, 165}));
 }
 
 TEST_F(HomeCleanTest, LastTrashCelebratesOnceAndLeavesNothingToGrab) {
     playUpToStage(5);
-    Sprites items = fromOne(view->trashItems), arrows = fromOne(view->trashArrows);
-    for (int i = 1; i < HomeCleanView::kTrashCount; ++i) carry(items, arrows, i, kInTrashCan);
+    Sprites items = room.trash, arrows = room.trashArrows;
+    for (int i = 1; i < kTrashCount; ++i) carry(items, arrows, i, kInTrashCan);
     EXPECT_TRUE(h.eventsWith("effect", "file", "success_particle_1.mp3").empty());
-    h.down(grabPointFor(items, arrows, HomeCleanView::kTrashCount));
+    h.down(grabPointFor(items, arrows, kTrashCount));
     h.move(kInTrashCan);
     const uint64_t last = frame();
-    EXPECT_EQ(view->trashStored, 7);
+    EXPECT_EQ(effectCount("woosh-03.mp3"), static_cast<size_t>(kTrashCount));
     EXPECT_EQ(view->cleaningStage(), 5);
     EXPECT_EQ(view->settingsPanel->homeButton->getTag(), 10);
     EXPECT_EQ(view->settingsPanel->levelButton->getNumberOfRunningActions(), 2);  // moving out and pulsing
@@ -624,12 +676,12 @@ TEST_F(HomeCleanTest, LastTrashCelebratesOnceAndLeavesNothingToGrab) {
     EXPECT_EQ(sparkle[0].f, last + 30);
     EXPECT_EQ(view->particleLayer->particlePos, (fw::Vec2{512, 384}));
     h.wait(1);
-    EXPECT_EQ(view->trashCanFront->getOpacity(), 0);
-    EXPECT_EQ(view->trashCanBack->getOpacity(), 0);
+    EXPECT_EQ(room.trashCanFront->getOpacity(), 0);
+    EXPECT_EQ(room.trashCanBack->getOpacity(), 0);
     EXPECT_EQ(view->settingsPanel->homeButton->getPosition(), (fw::Vec2{150, 720}));
 
     const size_t grabs = effectCount("tool_select.mp3");
-    for (int i = 1; i <= HomeCleanView::kTrashCount; ++i) h.tap(view->trashPositions[i]);
+    for (int i = 1; i <= kTrashCount; ++i) h.tap(room.trashHomes[i - 1]);
     for (fw::Vec2 p : {fw::Vec2{827, 315}, fw::Vec2{735, 228}, fw::Vec2{308, 480}, fw::Vec2{669, 100}}) h.tap(p);
     EXPECT_EQ(effectCount("tool_select.mp3"), grabs);
     h.wait(3);

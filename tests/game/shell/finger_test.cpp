@@ -39,7 +39,7 @@ protected:
         h.wait(3);  // the broom has slid in and rests
     }
     void SetUp() override { ASSERT_NE(view, nullptr); }
-    fw::Sprite* broom() const { return view->dustRemover; }
+    fw::Node* broom() const { return h.findByTexture("HomeCleanView_DustRemover.png"); }
     // Picks the broom up with the first finger and carries it a little way.
     fw::Vec2 pickUpBroom() {
         fw::Vec2 at = centreOf(broom());
