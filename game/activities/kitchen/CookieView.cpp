@@ -2,6 +2,7 @@
 // players and the drag handling that every step of the bake goes through.
 #include "game/activities/kitchen/CookieView.h"
 
+#include "engine/actions/Actions.h"
 #include "game/kit/HintArrow.h"
 #include "game/kit/Place.h"
 #include "game/shell/GameState.h"

@@ -13,14 +13,13 @@
 // be grabbed only while their opacity is exactly 255; 250 looks the same and locks them.
 // Objects not in play wait off screen or at fw::kParkingPoint, where no touch reaches them.
 //
-// The delayed calls are keyed: a call scheduled while one of its key still waits is
+// The delayed calls are keyed: a call scheduled while one with its key still waits is
 // dropped, and the one that waits reads the arrow's place, the line or the effect when it
-// runs. So the state they read (hint, line, nextEffect) is set when they are scheduled.
+// runs; so what they read (hint, line, nextEffect) is set when they are scheduled.
 #include <array>
 #include <functional>
 #include <string>
 
-#include "engine/actions/Actions.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "game/activities/kitchen/CookieLayout.h"

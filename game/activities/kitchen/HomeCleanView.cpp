@@ -149,36 +149,48 @@ void HomeCleanView::slideIn(fw::Sprite* node, fw::Vec2 designTarget, float delay
 HomeCleanView::RubbingStage HomeCleanView::rubbingStage(int stage) {
     const Stage& row = stages.at(stage);
     const RubbingRule& rule = row.rubbing;
-    RubbingStage s{stage,         nullptr,    kit::toLayer(rule.tipOffset), {}, {}, nullptr, rule.goal, rule.pastGoal,
-                   rule.rubSound, rule.sways, kit::toLayer(row.home)};
+    auto bound = [&](fw::Sprite* tool, auto& targets, auto& arrows, int& cleaned) {
+        return RubbingStage{.number = stage,
+                            .tool = tool,
+                            .tipOffset = kit::toLayer(rule.tipOffset),
+                            .targets = fromOne(targets),
+                            .arrows = fromOne(arrows),
+                            .cleaned = &cleaned,
+                            .goal = rule.goal,
+                            .pastGoal = rule.pastGoal,
+                            .rubSound = rule.rubSound,
+                            .sways = rule.sways,
+                            .home = kit::toLayer(row.home)};
+    };
     switch (stage) {
-        case 1: s.tool = dustRemover; s.targets = fromOne(floorDust); s.arrows = fromOne(dustArrows); s.cleaned = &dustCleaned; break;
-        case 2: s.tool = floorCleaner; s.targets = fromOne(floorDirt); s.arrows = fromOne(dirtArrows); s.cleaned = &dirtCleaned; break;
-        default: s.tool = snowRemover; s.targets = fromOne(snowDust); s.arrows = fromOne(snowArrows); s.cleaned = &snowCleaned; break;
+        case 1: return bound(dustRemover, floorDust, dustArrows, dustCleaned);
+        case 2: return bound(floorCleaner, floorDirt, dirtArrows, dirtCleaned);
+        default: return bound(snowRemover, snowDust, snowArrows, snowCleaned);
     }
-    return s;
 }
 
 HomeCleanView::CarryingStage HomeCleanView::carryingStage(int stage) {
     const CarryingRule& rule = stages.at(stage).carrying;
-    fw::Vec2 dropOrigin = kit::toLayer(rule.dropOrigin);
-    CarryingStage s{stage, {}, {}, {}, nullptr, nullptr, rule.goal, rule.pastGoal,
-                    fw::Rect(dropOrigin.x, dropOrigin.y, rule.dropSize.width, rule.dropSize.height),
-                    kit::toLayer(rule.fallFrom), kit::toLayer(rule.fallTo), rule.dropSound, dropOrigin};
-    if (stage == 4) {
-        s.items = fromOne(laundryItems);
-        s.arrows = fromOne(laundryArrows);
-        s.homes = std::span<const fw::Vec2>(laundryPositions).subspan(1, kLaundryCount);
-        s.stored = &laundryStored;
-        s.selected = &selectedLaundry;
-    } else {
-        s.items = fromOne(trashItems);
-        s.arrows = fromOne(trashArrows);
-        s.homes = std::span<const fw::Vec2>(trashPositions).subspan(1, kTrashCount);
-        s.stored = &trashStored;
-        s.selected = &selectedTrash;
-    }
-    return s;
+    const fw::Vec2 dropOrigin = kit::toLayer(rule.dropOrigin);
+    auto bound = [&](auto& items, auto& arrows, const auto& homes, int& stored, int& selected) {
+        return CarryingStage{
+            .number = stage,
+            .items = fromOne(items),
+            .arrows = fromOne(arrows),
+            .homes = std::span<const fw::Vec2>(homes).subspan(1),
+            .stored = &stored,
+            .selected = &selected,
+            .goal = rule.goal,
+            .pastGoal = rule.pastGoal,
+            .dropRect = fw::Rect(dropOrigin.x, dropOrigin.y, rule.dropSize.width, rule.dropSize.height),
+            .fallFrom = kit::toLayer(rule.fallFrom),
+            .fallTo = kit::toLayer(rule.fallTo),
+            .dropSound = rule.dropSound,
+            .burstAt = dropOrigin};
+    };
+    // Stage 4 carries the laundry, stage 5 the trash.
+    if (stage == 4) return bound(laundryItems, laundryArrows, laundryPositions, laundryStored, selectedLaundry);
+    return bound(trashItems, trashArrows, trashPositions, trashStored, selectedTrash);
 }
 
 std::span<fw::Sprite* const> HomeCleanView::arrowsOfStage(int stage) {
