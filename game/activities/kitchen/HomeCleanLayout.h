@@ -7,11 +7,8 @@ namespace homeclean {
 
 inline constexpr fw::Vec2 kScreenCentre{512, 384};
 
-inline constexpr int kDustCount = 3;
-inline constexpr int kDirtCount = 2;
-inline constexpr int kSnowCount = 6;
-inline constexpr int kLaundryCount = 11;
-inline constexpr int kTrashCount = 6;
+// How many spots and items each stage has.
+inline constexpr int kDustCount = 3, kDirtCount = 2, kSnowCount = 6, kLaundryCount = 11, kTrashCount = 6;
 
 inline constexpr fw::Vec2 kDustPositions[] = {{}, {280, 114}, {780, 269}, {418, 185}};
 inline constexpr fw::Vec2 kDirtPositions[] = {{}, {405, 244}, {551, 103}};
