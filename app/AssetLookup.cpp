@@ -25,12 +25,11 @@ std::string explicitChoice(const std::string& dir, const std::string& source, As
     if (holdsAssetIndex(dir)) return dir;
     std::error_code ec;
     const std::string named = "the assets folder " + dir + " (" + source + ")";
-    if (!fs::exists(dir, ec))
-        choice.error = named + ": no such folder";
-    else if (!fs::is_directory(dir, ec))
-        choice.error = named + " is not a folder";
+    if (!fs::exists(dir, ec)) choice.error = named + ": no such folder";
+    else if (!fs::is_directory(dir, ec)) choice.error = named + " is not a folder";
     else
-        choice.error = named + " has no " + std::string(kIndexFile) + "; it must be a copy of the game's assets/ folder";
+        choice.error =
+            named + " has no " + std::string(kIndexFile) + "; it must be a copy of the game's assets/ folder";
     return {};
 }
 }  // namespace

@@ -18,7 +18,7 @@ const char* usageText() {
            "  --shots DIR         folder for `shot` and `dump` (default: the current folder)\n"
            "  --data-dir DIR      writable directory (settings, \"SantaPhoto.png\"); default: XDG data dir\n"
            "  --assets DIR        asset root (default: $FROSTWICK_ASSETS, else the installed assets in\n"
-           "                      ../share/frostwick beside the binary, else the build tree's)\n"
+           "                      ../share/frostwick or ../share/games/frostwick beside the binary)\n"
            "  --seed N            seed of the game's random numbers (default: the clock)\n"
            "  --host sim|record   host stand-in (window default: sim; headless default: record)\n"
            "  -f, --fullscreen    start in full screen (F11 toggles)\n"
@@ -43,9 +43,9 @@ const char* usageText() {
            "  shot NAME.png | dump NAME.json\n"
            "Numbers lie within +-1000000; a NUL byte in a script is an error.\n"
            "\n"
-           "Exit status: 0 after a normal run; 1 when a shot, a dump or the trace could not be written\n"
-           "or the game or its window did not start; 2 for a bad option, a script that cannot be read,\n"
-           "a bad script line or no usable assets.\n";
+           "Exit status: 0 after a normal run; 1 when a shot, a dump, the trace or the frame times could\n"
+           "not be written or the game or its window did not start; 2 for a bad option, a script that\n"
+           "cannot be read, a bad script line or no usable assets.\n";
 }
 
 namespace {
@@ -119,8 +119,8 @@ bool setValue(const std::string& name, const std::string& v, Options& o, std::st
     } else if (name == "--window") {
         int w = 0, h = 0;
         char x = 0, extra = 0;
-        if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 64 ||
-            h < 64 || w > 16384 || h > 16384) {
+        if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 ||
+            w > 16384 || h > 16384) {
             error = "--window needs a size such as 1024x768, not '" + v + "'";
             return false;
         }

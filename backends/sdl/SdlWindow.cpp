@@ -67,7 +67,9 @@ bool SdlWindow::startVideo() {
     const bool named = isSet("SDL_VIDEODRIVER");
     if (!named) {
         if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-            std::fprintf(stderr, "frostwick: cannot open a window: no display (DISPLAY is not set); try --headless --seconds 60\n");
+            std::fprintf(
+                stderr,
+                "frostwick: cannot open a window: no display (DISPLAY is not set); try --headless --seconds 60\n");
             return false;
         }
         // An X display alone: only X is tried, since the other drivers would print their own
@@ -75,7 +77,8 @@ bool SdlWindow::startVideo() {
         if (!isSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "frostwick: cannot open a window: %s cannot be reached (%s); try --headless --seconds 60\n",
+        std::fprintf(stderr,
+                     "frostwick: cannot open a window: %s cannot be reached (%s); try --headless --seconds 60\n",
                      displayDescription().c_str(), SDL_GetError());
         SDL_Quit();
         return false;

@@ -104,7 +104,8 @@ TEST_F(StartupTest, ExitStatusTableHolds) {
         {headless + "--seconds 1 --assets /nonexistent", 2,
          "frostwick: the assets folder /nonexistent (--assets): no such folder"},
         {headless + "--seconds 1 --assets a-file", 2, "frostwick: the assets folder a-file (--assets) is not a folder"},
-        {headless + "--seconds 1 --assets a-folder", 2, "frostwick: the assets folder a-folder (--assets) has no index.tsv"},
+        {headless + "--seconds 1 --assets a-folder", 2,
+         "frostwick: the assets folder a-folder (--assets) has no index.tsv"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);

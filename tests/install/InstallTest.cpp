@@ -57,8 +57,8 @@ protected:
     // tools/uninstall ARGS; its exit status, its words in `said`.
     int uninstall(const std::string& args, std::string& said) {
         fs::path log = top / "uninstall.log";
-        int status = shell(quoted(fs::path(FROSTWICK_SOURCE_DIR) / "tools/uninstall") + " " + args + " >" + quoted(log) +
-                           " 2>&1");
+        int status = shell(quoted(fs::path(FROSTWICK_SOURCE_DIR) / "tools/uninstall") + " " + args + " >" +
+                           quoted(log) + " 2>&1");
         said = readFile(log);
         return status;
     }
@@ -230,7 +230,8 @@ protected:
             if (line.empty() || line[0] == '#') continue;
             std::istringstream fields(line);
             std::string bundled, package, path;
-            if (std::getline(fields, bundled, '\t') && std::getline(fields, package, '\t') && std::getline(fields, path))
+            if (std::getline(fields, bundled, '\t') && std::getline(fields, package, '\t') &&
+                std::getline(fields, path))
                 rows.emplace_back(bundled, path);
         }
         return rows;
@@ -264,7 +265,8 @@ TEST_F(DebianLayoutTest, EveryFileIsWhereADesktopLooksAndTheGamePlaysFromThere) 
         ASSERT_TRUE(fs::is_symlink(link));
         fs::path target = fs::read_symlink(link);
         EXPECT_TRUE(target.is_relative()) << target;
-        EXPECT_EQ((link.parent_path() / target).lexically_normal(), (stage / packaged.relative_path()).lexically_normal());
+        EXPECT_EQ((link.parent_path() / target).lexically_normal(),
+                  (stage / packaged.relative_path()).lexically_normal());
         // The package's file in the staged tree, as it will be beside the game once installed.
         if (fs::exists(packaged)) {
             fs::create_directories((stage / packaged.relative_path()).parent_path());
@@ -326,13 +328,16 @@ TEST_F(DebianLayoutTest, LintianFindsNothingAboutTheProjectsFiles) {
         " && mkdir DEBIAN && find usr -type f -exec md5sum {} + >DEBIAN/md5sums" +
         " && printf 'Package: frostwick\\nVersion: " + FROSTWICK_VERSION +
         "-1\\nArchitecture: %s\\nMaintainer: Frostwick developers <frostwick@example.org>\\nInstalled-Size: %s\\n"
-        "Depends: libc6, libstdc++6" + fontDepends +
+        "Depends: libc6, libstdc++6" +
+        fontDepends +
         "\\nSection: games\\nPriority: optional\\nDescription: Christmas activity game for children\\n"
         " Ten Christmas activities for young children: cookies, a snowman and more.\\n'"
         " \"$(dpkg --print-architecture)\" \"$(du -ks usr | cut -f1)\" >DEBIAN/control"
-        " && dpkg-deb --root-owner-group --build . " + quoted(top / "frostwick.deb") + " >/dev/null";
+        " && dpkg-deb --root-owner-group --build . " +
+        quoted(top / "frostwick.deb") + " >/dev/null";
     ASSERT_EQ(shell("(" + wrap + ") >" + quoted(top / "wrap.log") + " 2>&1"), 0) << readFile(top / "wrap.log");
-    shell("lintian --tag-display-limit 0 " + quoted(top / "frostwick.deb") + " >" + quoted(top / "lintian.log") + " 2>&1");
+    shell("lintian --tag-display-limit 0 " + quoted(top / "frostwick.deb") + " >" + quoted(top / "lintian.log") +
+          " 2>&1");
     std::istringstream findings(readFile(top / "lintian.log"));
     // A first upload of a package closes a bug asking for it; this one is the test's own.
     const std::string wrapperOnly = "initial-upload-closes-no-bugs";
