@@ -107,7 +107,7 @@ int runWindow(const Options& o) {
     const std::string dataDir = d.files().getWritablePath();
     if (!window.open(windowConfig(o, RememberedWindow::load(dataDir), d))) return 1;
     if (View* view = d.getOpenGLView()) {
-        WindowSize size = window.windowedSize();
+        WindowSize size = window.size();
         view->setFrameSize({float(size.width), float(size.height)});
     }
 

@@ -326,11 +326,15 @@ bool SdlWindow::isFullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
+WindowSize SdlWindow::size() const {
+    WindowSize now;
+    if (window_) SDL_GetWindowSize(window_, &now.width, &now.height);
+    return now;
+}
+
 WindowSize SdlWindow::windowedSize() const {
     if (!window_ || isFullscreen()) return {windowedW_, windowedH_};
-    WindowSize now;
-    SDL_GetWindowSize(window_, &now.width, &now.height);
-    return now;
+    return size();
 }
 
 void SdlWindow::toggleFullscreen() {

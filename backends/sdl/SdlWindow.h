@@ -56,7 +56,9 @@ public:
     // Desktop full screen: the window covers its display, with or without a window manager.
     void toggleFullscreen();
     bool isFullscreen() const;
-    // The window's size in screen units; in full screen, the size it goes back to.
+    // The window's size in screen units now.
+    WindowSize size() const;
+    // The same; in full screen, the size it goes back to.
     WindowSize windowedSize() const;
     // Whether presenting waits for the display's refresh.
     bool hasVsync() const { return vsync_; }

@@ -120,6 +120,46 @@ TEST_F(StartupTest, ExitStatusTableHolds) {
     }
 }
 
+// A real window on a virtual laptop screen of 1366 x 768: it opens 4:3 within 85 % of the
+// height, and what the player leaves it at (full screen here) is what the next run opens.
+TEST_F(StartupTest, WindowFitsALaptopScreenAndOpensAsItWasLeft) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (tools/install-deps test installs it)";
+    const std::string onLaptop = "xvfb-run -a -s '-screen 0 1366x768x24' '" + std::string(FROSTWICK_BINARY) + "' " +
+                                 data() + " --mute --seconds 0.5";
+    auto play = [&](const std::string& args) {
+        std::string cmd = "cd '" + work.path().string() + "' && env -u SDL_VIDEODRIVER " + onLaptop + " " + args +
+                          " >stdout 2>stderr </dev/null";
+        int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    auto remembered = [&] { return fwtest::readTextFile(work.file("data") + "/window.txt"); };
+    ASSERT_EQ(play(""), 0) << err();
+    EXPECT_EQ(err(), "");
+    // 4:3, at most 85 % of 768: 868 x 651 on a screen without panels.
+    EXPECT_NE(remembered().find("fullscreen false\nwidth 868\nheight 651\n"), std::string::npos) << remembered();
+    ASSERT_EQ(play("-f"), 0) << err();
+    EXPECT_NE(remembered().find("fullscreen true\nwidth 868\nheight 651\n"), std::string::npos)
+        << "full screen kept with the size it goes back to: " << remembered();
+    ASSERT_EQ(play(""), 0) << err();
+    EXPECT_NE(remembered().find("fullscreen true\n"), std::string::npos) << "full screen was not remembered";
+    ASSERT_EQ(play("--windowed --window 700x500"), 0) << err();
+    EXPECT_NE(remembered().find("fullscreen false\nwidth 700\nheight 500\n"), std::string::npos) << remembered();
+}
+
+// ALSA prints lines of its own for every device it cannot open; the player reads only the
+// game's one line about the sound (none where a sound card is found).
+TEST_F(StartupTest, OnlyTheGameSpeaksAboutAMissingSoundDevice) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (tools/install-deps test installs it)";
+    std::string cmd = "cd '" + work.path().string() + "' && env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=alsa xvfb-run -a '" +
+                      FROSTWICK_BINARY + "' " + data() + " --seconds 0.5 >stdout 2>stderr </dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << err();
+    std::vector<std::string> lines = linesOf(err());
+    EXPECT_LE(lines.size(), 1u) << err();
+    for (const std::string& line : lines) EXPECT_EQ(line.rfind("frostwick: no audio", 0), 0u) << line;
+}
+
 TEST_F(StartupTest, UnwritableDataFolderIsOneWarningAndTheGamePlaysOn) {
     fwtest::writeTextFile(work.file("a-file"), "not a folder");
     const std::string dataDir = work.file("a-file") + "/data";
