@@ -45,10 +45,6 @@ bool HostChoice::blocksTouches() const {
 #endif
 }
 
-}  // namespace fw
-
-namespace fw {
-
 bool HostChoice::takeTouch(TouchPhase phase, int id, Vec2 at) {
 #ifdef FROSTWICK_HAVE_DESKTOP_HOST
     if (!desktop) return false;

@@ -86,7 +86,7 @@ int runWindow(const Options& o) {
     HostChoice& host = run.host;
     // More apps opens the store page in the player's browser once a grown-up has said yes;
     // a scripted play (which no grown-up watches over) only traces it.
-    if (!script) d.setUrlOpener([&host = run.host](const std::string& url) { host.openLink(url); });
+    if (!script) d.setUrlOpener([&host](const std::string& url) { host.openLink(url); });
     if (!o.mute)
         if (auto audio = makeDeviceAudio()) harness.setAudioBackend(std::move(audio));
     installSdlImageCodec();
