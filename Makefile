@@ -50,12 +50,15 @@ play: play-build
 	@tools/play $(PLAY_BUILD)/app/frostwick
 
 # make install PREFIX=/opt/frostwick (default /usr/local; DESTDIR is honoured for packaging).
+# The binary is stripped; packagers who keep debug symbols run cmake --install themselves.
 install: play-build
-	@cmake --install $(PLAY_BUILD) --prefix "$(PREFIX)"
+	@cmake --install $(PLAY_BUILD) --prefix "$(PREFIX)" --strip
 
-# Removes what the last `make install` put in place, as listed in its install manifest.
+# Removes what the last `make install` put in place; with DESTDIR or PREFIX given, the last
+# install into those.
 uninstall:
-	@tools/uninstall $(PLAY_BUILD)/install_manifest.txt
+	@tools/uninstall $(if $(filter-out undefined,$(origin DESTDIR)),--destdir "$(DESTDIR)") \
+	  $(if $(filter command line environment,$(origin PREFIX)),--prefix "$(PREFIX)") $(PLAY_BUILD)
 
 test: debug
 	@cd build/debug && $(CTEST)

@@ -14,13 +14,22 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kIndexFile = "index.tsv";
-// The build tree links <build>/share/frostwick to the sources' assets/, beside <build>/app/.
-constexpr const char* kBuildTreeAssets = "../share/frostwick";
+// Beside the folder this binary was installed to, the assets of the layout it was built for
+// come first; then those of the other usual layouts, so a tree installed one way and run
+// from another still plays: bin/ or games/ beside share/frostwick (the GNU default, and the
+// build tree's link to the sources' assets/ beside <build>/app/) or share/games/frostwick
+// (Debian's games).
+constexpr const char* kUsualLayouts[] = {FROSTWICK_INSTALLED_ASSETS, "../share/frostwick", "../share/games/frostwick"};
 
 std::string explicitChoice(const std::string& dir, const std::string& source, AssetChoice& choice) {
     if (holdsAssetIndex(dir)) return dir;
-    choice.error = "the assets folder " + dir + " (" + source + ") has no " + kIndexFile +
-                   "; it must be a copy of the game's assets/ folder";
+    std::error_code ec;
+    const std::string named = "the assets folder " + dir + " (" + source + ")";
+    if (!fs::exists(dir, ec)) choice.error = named + ": no such folder";
+    else if (!fs::is_directory(dir, ec)) choice.error = named + " is not a folder";
+    else
+        choice.error =
+            named + " has no " + std::string(kIndexFile) + "; it must be a copy of the game's assets/ folder";
     return {};
 }
 }  // namespace
@@ -33,7 +42,7 @@ bool holdsAssetIndex(const std::string& dir) {
 std::vector<std::string> assetFoldersBeside(const std::string& executableDir) {
     std::vector<std::string> folders;
     if (executableDir.empty()) return folders;
-    for (const char* relative : {FROSTWICK_INSTALLED_ASSETS, kBuildTreeAssets}) {
+    for (const char* relative : kUsualLayouts) {
         std::string dir = (fs::path(executableDir) / relative).lexically_normal().string();
         if (std::find(folders.begin(), folders.end(), dir) == folders.end()) folders.push_back(dir);
     }

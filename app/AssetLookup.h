@@ -20,7 +20,8 @@ struct AssetChoice {
 };
 
 // The folders beside the binary that may hold assets, in the order they are tried: the
-// installed layout (bin/ → share/frostwick), then the build tree's link to the sources.
+// layout the binary was built for, then the other usual ones (bin/ or games/ beside
+// share/frostwick, as the build tree is too, or share/games/frostwick).
 std::vector<std::string> assetFoldersBeside(const std::string& executableDir);
 // Whether `dir` holds the asset index.
 bool holdsAssetIndex(const std::string& dir);

@@ -12,7 +12,7 @@ namespace fw {
 
 int runHeadless(const Options& o) {
     PreparedRun run;
-    if (!prepareRun(o, "record", run)) return 2;
+    if (int status = prepareRun(o, "record", run)) return status;
     Harness& harness = *run.harness;
     const std::optional<Script>& script = run.script;
 

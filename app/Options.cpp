@@ -18,17 +18,20 @@ const char* usageText() {
            "  --shots DIR         folder for `shot` and `dump` (default: the current folder)\n"
            "  --data-dir DIR      writable directory (settings, \"SantaPhoto.png\"); default: XDG data dir\n"
            "  --assets DIR        asset root (default: $FROSTWICK_ASSETS, else the installed assets in\n"
-           "                      ../share/frostwick beside the binary, else the build tree's)\n"
+           "                      ../share/frostwick or ../share/games/frostwick beside the binary)\n"
            "  --seed N            seed of the game's random numbers (default: the clock)\n"
            "  --host sim|record   host stand-in (window default: sim; headless default: record)\n"
-           "  --fullscreen        start in full screen (F11 toggles)\n"
-           "  --window WxH        window size in pixels (default 1024x768)\n"
+           "  -f, --fullscreen    start in full screen (F11 toggles)\n"
+           "  -w, --windowed      start in a window (default: as the game was last left)\n"
+           "  --window WxH        window size in pixels (default: as last left, else 4:3 fitting the screen)\n"
            "  --keep-aspect       keep the 4:3 picture, with bars, instead of stretching it over the window\n"
            "  --mute              no sound\n"
            "  --verbose           the game's log lines on standard error too (they always go to --trace)\n"
            "  --frame-times FILE  in a window: one line a shown frame with the real time it took to step,\n"
            "                      draw and present, and the running scene (for finding stutter)\n"
-           "  --help, --version\n"
+           "  -h, --help          this text\n"
+           "  -v, --version       the version\n"
+           "Options that take a value take it as the next word or after '=' (--seed=4).\n"
            "\n"
            "In a window: Escape or Backspace = the back key, F11 = full screen on and off.\n"
            "\n"
@@ -40,9 +43,9 @@ const char* usageText() {
            "  shot NAME.png | dump NAME.json\n"
            "Numbers lie within +-1000000; a NUL byte in a script is an error.\n"
            "\n"
-           "Exit status: 0 after a normal run; 1 when a shot, a dump or the trace could not be written\n"
-           "or the game or its window did not start; 2 for a bad option, a script that cannot be read,\n"
-           "a bad script line or no usable assets.\n";
+           "Exit status: 0 after a normal run; 1 when a shot, a dump, the trace or the frame times could\n"
+           "not be written or the game or its window did not start; 2 for a bad option, a script that\n"
+           "cannot be read, a bad script line or no usable assets.\n";
 }
 
 namespace {
@@ -52,69 +55,121 @@ bool toDouble(const char* s, double& out) {
     out = std::strtod(s, &end);
     return errno == 0 && end != s && *end == '\0' && std::isfinite(out);
 }
+
+// The short forms GCompris and SuperTux take too.
+std::string longName(const std::string& a) {
+    if (a == "-h") return "--help";
+    if (a == "-v") return "--version";
+    if (a == "-f") return "--fullscreen";
+    if (a == "-w") return "--windowed";
+    return a;
+}
+
+bool takesValue(const std::string& name) {
+    for (const char* n : {"--script", "--trace", "--shots", "--data-dir", "--assets", "--frame-times", "--seconds",
+                          "--seed", "--host", "--window"})
+        if (name == n) return true;
+    return false;
+}
+
+// Sets a flag; false when `name` is none.
+bool setFlag(const std::string& name, Options& o) {
+    if (name == "--headless") o.headless = true;
+    else if (name == "--fullscreen") o.fullscreen = true;
+    else if (name == "--windowed") o.fullscreen = false;
+    else if (name == "--keep-aspect") o.keepAspect = true;
+    else if (name == "--verbose") o.verbose = true;
+    else if (name == "--mute") o.mute = true;
+    else if (name == "--help") o.help = true;
+    else if (name == "--version") o.version = true;
+    else return false;
+    return true;
+}
+
+// Sets an option that takes a value; on a bad value returns false and sets `error`.
+bool setValue(const std::string& name, const std::string& v, Options& o, std::string& error) {
+    if (name == "--script") o.script = v;
+    else if (name == "--trace") o.trace = v;
+    else if (name == "--shots") o.shots = v;
+    else if (name == "--data-dir") o.dataDir = v;
+    else if (name == "--assets") o.assets = v;
+    else if (name == "--frame-times") o.frameTimes = v;
+    else if (name == "--seconds") {
+        double s;
+        if (!toDouble(v.c_str(), s) || s < 0 || s > kMaxRunSeconds) {
+            error = "--seconds needs a number of seconds from 0 to 10000000, not '" + v + "'";
+            return false;
+        }
+        o.seconds = s;
+    } else if (name == "--seed") {
+        char* end = nullptr;
+        errno = 0;
+        unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+        if (errno || end == v.c_str() || *end || v[0] == '-') {
+            error = "--seed needs a whole number, not '" + v + "'";
+            return false;
+        }
+        o.seed = n;
+    } else if (name == "--host") {
+        if (v != "sim" && v != "record") {
+            error = "--host must be sim or record";
+            return false;
+        }
+        o.host = v;
+    } else if (name == "--window") {
+        int w = 0, h = 0;
+        char x = 0, extra = 0;
+        if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 ||
+            w > 16384 || h > 16384) {
+            error = "--window needs a size such as 1024x768, not '" + v + "'";
+            return false;
+        }
+        o.windowWidth = w;
+        o.windowHeight = h;
+    }
+    return true;
+}
+
+// What each option needs, for the message when it is missing.
+const char* valueKind(const std::string& name) {
+    if (name == "--trace") return "a file or -";
+    if (name == "--shots" || name == "--data-dir" || name == "--assets") return "a folder";
+    if (name == "--seconds") return "a number of seconds";
+    if (name == "--seed") return "a number";
+    if (name == "--host") return "sim or record";
+    if (name == "--window") return "a size WxH";
+    return "a file";
+}
 }  // namespace
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* what) -> const char* {
-            if (i + 1 >= argc) {
-                error = a + " needs " + what;
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        if (a == "--headless") o.headless = true;
-        else if (a == "--fullscreen") o.fullscreen = true;
-        else if (a == "--keep-aspect") o.keepAspect = true;
-        else if (a == "--verbose") o.verbose = true;
-        else if (a == "--mute") o.mute = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version") o.version = true;
-        else if (a == "--script") { auto v = value("a file"); if (!v) return std::nullopt; o.script = v; }
-        else if (a == "--trace") { auto v = value("a file or -"); if (!v) return std::nullopt; o.trace = v; }
-        else if (a == "--shots") { auto v = value("a folder"); if (!v) return std::nullopt; o.shots = v; }
-        else if (a == "--data-dir") { auto v = value("a folder"); if (!v) return std::nullopt; o.dataDir = v; }
-        else if (a == "--assets") { auto v = value("a folder"); if (!v) return std::nullopt; o.assets = v; }
-        else if (a == "--frame-times") { auto v = value("a file"); if (!v) return std::nullopt; o.frameTimes = v; }
-        else if (a == "--seconds") {
-            auto v = value("a number of seconds");
-            double s;
-            if (!v) return std::nullopt;
-            if (!toDouble(v, s) || s < 0 || s > kMaxRunSeconds) {
-                error = "--seconds needs a number of seconds from 0 to 10000000, not '" + std::string(v) + "'";
+        const std::string a = argv[i];
+        // --name=value is --name value.
+        const size_t eq = a.rfind("--", 0) == 0 ? a.find('=') : std::string::npos;
+        const std::string name = eq == std::string::npos ? longName(a) : a.substr(0, eq);
+        if (!takesValue(name)) {
+            if (!setFlag(name, o)) {
+                error = "unknown option '" + name + "'";
                 return std::nullopt;
             }
-            o.seconds = s;
-        } else if (a == "--seed") {
-            auto v = value("a number");
-            if (!v) return std::nullopt;
-            char* end = nullptr;
-            errno = 0;
-            unsigned long long n = std::strtoull(v, &end, 10);
-            if (errno || end == v || *end || v[0] == '-') { error = "--seed needs a whole number, not '" + std::string(v) + "'"; return std::nullopt; }
-            o.seed = n;
-        } else if (a == "--host") {
-            auto v = value("sim or record");
-            if (!v) return std::nullopt;
-            o.host = v;
-            if (o.host != "sim" && o.host != "record") { error = "--host must be sim or record"; return std::nullopt; }
-        } else if (a == "--window") {
-            auto v = value("a size WxH");
-            if (!v) return std::nullopt;
-            int w = 0, h = 0;
-            char x = 0, extra = 0;
-            if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 64 || h < 64 || w > 16384 || h > 16384) {
-                error = "--window needs a size such as 1024x768, not '" + std::string(v) + "'";
+            if (eq != std::string::npos) {
+                error = name + " takes no value";
                 return std::nullopt;
             }
-            o.windowWidth = w;
-            o.windowHeight = h;
+            continue;
+        }
+        std::string value;
+        if (eq != std::string::npos) {
+            value = a.substr(eq + 1);
+        } else if (i + 1 < argc) {
+            value = argv[++i];
         } else {
-            error = "unknown option '" + a + "'";
+            error = name + " needs " + valueKind(name);
             return std::nullopt;
         }
+        if (!setValue(name, value, o, error)) return std::nullopt;
     }
     // A headless run has no window to close: without an end it would run for ever, unseen.
     if (o.headless && !o.help && !o.version && o.script.empty() && !o.seconds) {

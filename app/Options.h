@@ -19,9 +19,11 @@ struct Options {
     std::string assets;
     std::optional<uint64_t> seed;
     std::string host;  // "sim", "record" or empty (the mode's default)
-    bool fullscreen = false;
+    // Full screen or a window (-f / -w); when not given, as the player last left it.
+    std::optional<bool> fullscreen;
     bool keepAspect = false;  // letterbox instead of stretching the design frame
-    int windowWidth = 1024, windowHeight = 768;
+    // --window WxH; 0 when not given: the size the player last left, else one that fits the screen.
+    int windowWidth = 0, windowHeight = 0;
     bool mute = false;
     bool verbose = false;  // the game's debug log lines on standard error too
     std::string frameTimes;  // a window's per-frame work times go here (empty: not recorded)
@@ -29,7 +31,8 @@ struct Options {
     bool version = false;
 };
 
-// Parses argv; on a bad argument returns nothing and sets `error`.
+// Parses argv (long options also as --name=value); on a bad argument returns nothing and
+// sets `error`.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 const char* usageText();
 

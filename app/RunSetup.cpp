@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,12 +19,26 @@
 
 namespace fw {
 
+namespace {
+// Why `path` cannot be opened for reading (or writing), in the system's words.
+std::string openProblem(const std::string& path, bool write) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return "it is a folder";
+    int fd = write ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)
+                   : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    return write ? "it cannot be written" : "it cannot be read";
+}
+}  // namespace
+
 bool loadScript(const Options& o, std::optional<Script>& script) {
     script.reset();
     if (o.script.empty()) return true;
     auto text = FileUtils::readFile(o.script);
     if (!text) {
-        std::fprintf(stderr, "frostwick: cannot read script %s\n", o.script.c_str());
+        std::fprintf(stderr, "frostwick: cannot read script %s: %s\n", o.script.c_str(),
+                     openProblem(o.script, false).c_str());
         return false;
     }
     ScriptError err{};
@@ -41,7 +56,8 @@ bool TraceOutput::open(const std::string& target) {
     } else if (!target.empty()) {
         file_.open(target, std::ios::trunc);
         if (!file_) {
-            std::fprintf(stderr, "frostwick: cannot write trace %s\n", target.c_str());
+            std::fprintf(stderr, "frostwick: cannot write trace %s: %s\n", target.c_str(),
+                         openProblem(target, true).c_str());
             return false;
         }
         stream_ = &file_;
@@ -100,9 +116,10 @@ Harness::Options harnessOptions(const Options& o, const std::string& assets) {
     return ho;
 }
 
-bool prepareRun(const Options& o, const std::string& defaultHost, PreparedRun& run) {
+int prepareRun(const Options& o, const std::string& defaultHost, PreparedRun& run) {
     std::string assets;
-    if (!resolveAssets(o, assets) || !loadScript(o, run.script) || !run.trace.open(o.trace)) return false;
+    if (!resolveAssets(o, assets) || !loadScript(o, run.script)) return 2;
+    if (!run.trace.open(o.trace)) return 1;
     Harness::Options ho = harnessOptions(o, assets);
     // The trace is there before the settings file is read, so a corrupt one is traced.
     ho.traceStream = run.trace.stream();
@@ -114,7 +131,7 @@ bool prepareRun(const Options& o, const std::string& defaultHost, PreparedRun& r
              run.harness->dataDir().c_str(), problem.c_str());
     run.host = chooseHost(o.host, defaultHost);
     run.harness->setHost(std::move(run.host.host));
-    return true;
+    return 0;
 }
 
 }  // namespace fw

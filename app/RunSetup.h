@@ -48,8 +48,9 @@ struct PreparedRun {
     std::unique_ptr<Harness> harness;
     HostChoice host;
 };
-// False (with a message) when the run must not start: no assets, a bad script or trace target.
-bool prepareRun(const Options& o, const std::string& defaultHost, PreparedRun& run);
+// 0 when the run can start; else (with a message) its exit status: 2 for no assets or a bad
+// script, 1 for a trace that cannot be written.
+int prepareRun(const Options& o, const std::string& defaultHost, PreparedRun& run);
 
 // The exit status of a run that went to its end: 1 when a shot, a dump (`ok` false) or
 // the trace could not be written, each said on standard error; else 0.

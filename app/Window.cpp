@@ -10,10 +10,10 @@
 #include <thread>
 
 #include "app/AppFactory.h"
-#include "hosts/desktop/BrowserLink.h"
 #include "app/Headless.h"
 #include "app/HostChoice.h"
 #include "app/OptionalBackends.h"
+#include "app/RememberedWindow.h"
 #include "app/RunSetup.h"
 #include "backends/headless/Harness.h"
 #include "backends/headless/ScriptRunner.h"
@@ -32,6 +32,7 @@ namespace fw {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr int kBackKey = 6;
 
 // The loop's real time: seconds since the loop was made.
 FrameLoop::Io realTime(Clock::time_point origin) {
@@ -53,24 +54,39 @@ void recordFrameTimes(FrameLoop::Io& io, FrameTimeLog& log, const Director& d) {
     };
 }
 
+// The command line first, then the window as the player last left it, then the defaults.
+SdlWindow::Config windowConfig(const Options& o, const RememberedWindow& remembered, Director& d) {
+    SdlWindow::Config wc;
+    wc.title = "Frostwick";
+    const bool asked = o.windowWidth > 0;
+    wc.size = asked ? WindowSize{o.windowWidth, o.windowHeight} : remembered.size;
+    wc.shrinkToScreen = !asked;
+    wc.fullscreen = o.fullscreen.value_or(remembered.fullscreen.value_or(false));
+    wc.keepAspect = o.keepAspect;
+    wc.design = d.getWinSize();
+    wc.iconPath = d.files().fullPathForFilename("FrostwickIcon_128.png");
+    return wc;
+}
+
 }  // namespace
 
 int runWindow(const Options& o) {
     PreparedRun run;
-    if (!prepareRun(o, "sim", run)) return 2;
+    if (int status = prepareRun(o, "sim", run)) return status;
     FrameTimeLog frameTimes;
     if (!o.frameTimes.empty() && !frameTimes.open(o.frameTimes)) {
         std::fprintf(stderr, "frostwick: cannot write frame times %s\n", o.frameTimes.c_str());
-        return 2;
+        return 1;
     }
     // No display, no game: said at once, before the sound or the game starts.
     if (!SdlWindow::startVideo()) return 1;
     Harness& harness = *run.harness;
     Director& d = harness.director();
     const std::optional<Script>& script = run.script;
-    const HostChoice& host = run.host;
-    // More apps opens the store page in the player's browser.
-    d.setUrlOpener([](const std::string& url) { openInBrowser(url); });
+    HostChoice& host = run.host;
+    // More apps opens the store page in the player's browser once a grown-up has said yes;
+    // a scripted play (which no grown-up watches over) only traces it.
+    if (!script) d.setUrlOpener([&host](const std::string& url) { host.openLink(url); });
     if (!o.mute)
         if (auto audio = makeDeviceAudio()) harness.setAudioBackend(std::move(audio));
     installSdlImageCodec();
@@ -88,24 +104,22 @@ int runWindow(const Options& o) {
     // The window is made after the launch: the game sets the design frame there. The view's
     // own name is an internal one; the player sees the game's name.
     SdlWindow window;
-    SdlWindow::Config wc;
-    wc.title = "Frostwick";
-    wc.width = o.windowWidth;
-    wc.height = o.windowHeight;
-    wc.fullscreen = o.fullscreen;
-    wc.keepAspect = o.keepAspect;
-    wc.design = d.getWinSize();
-    wc.iconPath = d.files().fullPathForFilename("FrostwickIcon_128.png");
-    if (!window.open(wc)) return 1;
-    if (View* view = d.getOpenGLView()) view->setFrameSize({float(o.windowWidth), float(o.windowHeight)});
+    const std::string dataDir = d.files().getWritablePath();
+    if (!window.open(windowConfig(o, RememberedWindow::load(dataDir), d))) return 1;
+    if (View* view = d.getOpenGLView()) {
+        WindowSize size = window.size();
+        view->setFrameSize({float(size.width), float(size.height)});
+    }
 
     Application* app = harness.application();
     bool quit = false;
     SdlWindow::Events events;
     events.touch = [&](TouchPhase phase, int id, Vec2 at) {
-        if (!host.blocksTouches()) d.eventDispatcher().queueTouch(phase, id, at);
+        if (!host.takeTouch(phase, id, at) && !host.blocksTouches()) d.eventDispatcher().queueTouch(phase, id, at);
     };
-    events.key = [&](int code) { d.eventDispatcher().queueKey(code); };
+    events.key = [&](int code) {
+        if (code != kBackKey || !host.takeBackKey()) d.eventDispatcher().queueKey(code);
+    };
     events.background = [&] { app->applicationDidEnterBackground(); };
     events.foreground = [&] { app->applicationWillEnterForeground(); };
     events.quit = [&] { quit = true; };
@@ -169,6 +183,8 @@ int runWindow(const Options& o) {
         FrameLoop loop(std::move(io));
         while (!quit && !d.hasEnded() && framesLeft.value_or(1) > 0) loop.turn();
     }
+    // A scripted run only watches: the window the player sets up stays as they left it.
+    if (!script) RememberedWindow{window.isFullscreen(), window.windowedSize()}.save(dataDir);
     // Photos under way finish before the process goes.
     RenderTexture::waitForSaves();
     d.setFrameDrawer(nullptr);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -21,6 +22,21 @@ constexpr int kChannels = 32;
 constexpr int kMaxChannels = 256;
 
 int mixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+
+// ALSA prints its own lines ("ALSA lib confmisc.c:… cannot find card") for every device it
+// fails to open, before SDL gives up; the game's one "no audio device" line says it all.
+// SDL loads the library itself at run time, so its error handler is set through the same
+// library, loaded here first, without linking it.
+extern "C" void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(ignoreAlsaMessage);
+    // Kept loaded: the handler must stay set while SDL uses the library.
+}
 }  // namespace
 
 struct SdlAudioBackend::Impl {
@@ -190,6 +206,7 @@ struct SdlAudioBackend::Impl {
 };
 
 SdlAudioBackend::SdlAudioBackend() : impl_(std::make_unique<Impl>()) {
+    silenceAlsa();
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             fw::warn("no audio: %s", SDL_GetError());

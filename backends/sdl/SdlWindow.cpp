@@ -67,7 +67,9 @@ bool SdlWindow::startVideo() {
     const bool named = isSet("SDL_VIDEODRIVER");
     if (!named) {
         if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-            std::fprintf(stderr, "frostwick: cannot open a window: no display (DISPLAY is not set); try --headless\n");
+            std::fprintf(
+                stderr,
+                "frostwick: cannot open a window: no display (DISPLAY is not set); try --headless --seconds 60\n");
             return false;
         }
         // An X display alone: only X is tried, since the other drivers would print their own
@@ -75,7 +77,8 @@ bool SdlWindow::startVideo() {
         if (!isSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "frostwick: cannot open a window: %s cannot be reached (%s); try --headless\n",
+        std::fprintf(stderr,
+                     "frostwick: cannot open a window: %s cannot be reached (%s); try --headless --seconds 60\n",
                      displayDescription().c_str(), SDL_GetError());
         SDL_Quit();
         return false;
@@ -83,7 +86,7 @@ bool SdlWindow::startVideo() {
     // Without a reachable display SDL may fall back to a driver that shows nothing: the
     // game would run unseen for ever. Only a driver asked for by name is taken as it is.
     if (isInvisibleDriver(SDL_GetCurrentVideoDriver()) && !named) {
-        std::fprintf(stderr, "frostwick: cannot open a window: %s cannot be reached; try --headless\n",
+        std::fprintf(stderr, "frostwick: cannot open a window: %s cannot be reached; try --headless --seconds 60\n",
                      displayDescription().c_str());
         SDL_Quit();
         return false;
@@ -99,10 +102,16 @@ bool SdlWindow::open(const Config& c) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (!startVideo()) return false;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    SDL_Rect at{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), c.width, c.height};
+    WindowSize size = c.size;
+    if (size.empty() || c.shrinkToScreen) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+        size = windowSizeOnScreen(size, {usable.w, usable.h});
+    }
+    SDL_Rect at{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), size.width, size.height};
     windowedX_ = windowedY_ = int(SDL_WINDOWPOS_CENTERED);
-    windowedW_ = c.width;
-    windowedH_ = c.height;
+    windowedW_ = size.width;
+    windowedH_ = size.height;
     // Full screen from the start: a borderless window made as large as the display, so that
     // it covers the screen whether or not a window manager acts on the full-screen flag.
     if (c.fullscreen && SDL_GetDisplayBounds(0, &at) == 0) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -311,6 +320,21 @@ void SdlWindow::drawBars(const Image& frame, const SDL_Rect& dest, int outW, int
         SDL_Rect to{int(bar.dest.x), int(bar.dest.y), int(bar.dest.w), int(bar.dest.h)};
         SDL_RenderCopy(renderer_, texture, nullptr, &to);
     }
+}
+
+bool SdlWindow::isFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+WindowSize SdlWindow::size() const {
+    WindowSize now;
+    if (window_) SDL_GetWindowSize(window_, &now.width, &now.height);
+    return now;
+}
+
+WindowSize SdlWindow::windowedSize() const {
+    if (!window_ || isFullscreen()) return {windowedW_, windowedH_};
+    return size();
 }
 
 void SdlWindow::toggleFullscreen() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "backends/sdl/WindowSize.h"
 #include "engine/core/Types.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Image.h"
@@ -21,7 +22,11 @@ class SdlWindow {
 public:
     struct Config {
         std::string title;
-        int width = 1024, height = 768;
+        // Empty: the default that fits the screen (WindowSize.h).
+        WindowSize size;
+        // A size asked for on the command line is taken as it is; a remembered one is made
+        // to fit a screen smaller than the one it was left on.
+        bool shrinkToScreen = true;
         bool fullscreen = false;
         bool keepAspect = false;
         Size design{1024, 768};
@@ -50,6 +55,11 @@ public:
     void present(const Image& frame);
     // Desktop full screen: the window covers its display, with or without a window manager.
     void toggleFullscreen();
+    bool isFullscreen() const;
+    // The window's size in screen units now.
+    WindowSize size() const;
+    // The same; in full screen, the size it goes back to.
+    WindowSize windowedSize() const;
     // Whether presenting waits for the display's refresh.
     bool hasVsync() const { return vsync_; }
 

@@ -96,6 +96,7 @@ void DesktopHost::startOverlay(Overlay kind, double seconds) {
 }
 
 void DesktopHost::tick(double dt) {
+    gate_.tick(dt);
     if (!overlayActive()) return;
     elapsed_ += dt;
     if (elapsed_ < duration_ - kTimeTolerance) return;
@@ -140,8 +141,13 @@ void DesktopHost::prepareArt() const {
 }
 
 void DesktopHost::appendOverlay(DrawList& list) const {
-    if (!overlayActive()) return;
     Size win = Director::getInstance()->getWinSize();
+    appendBreak(list, win);
+    gate_.appendTo(list, win);
+}
+
+void DesktopHost::appendBreak(DrawList& list, Size win) const {
+    if (!overlayActive()) return;
     list.add(solidQuad(0, 0, win.width, win.height, {10, 14, 30, 215}));
     if (const Texture* card = art(overlay_ == Overlay::Video ? kVideoCard : kInterstitialCard))
         list.add(pictureQuad(*card, win.width / 2, kCardCentreY));

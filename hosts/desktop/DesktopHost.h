@@ -11,6 +11,7 @@
 
 #include "engine/core/TextureCache.h"
 #include "engine/host/Host.h"
+#include "hosts/desktop/GrownUpGate.h"
 
 namespace fw {
 
@@ -40,6 +41,9 @@ public:
     int secondsLeft() const;
     bool overlayActive() const { return overlay_ != Overlay::None; }
     bool videoActive() const { return overlay_ == Overlay::Video; }
+    // The card in front of every web page the game opens; drawn by appendOverlay.
+    GrownUpGate& gate() { return gate_; }
+    const GrownUpGate& gate() const { return gate_; }
 
     // $XDG_PICTURES_DIR when set to an absolute path, else XDG_PICTURES_DIR of the
     // desktop's user-dirs.dirs (in $XDG_CONFIG_HOME or ~/.config), else ~/Pictures; empty
@@ -55,6 +59,7 @@ private:
     void startOverlay(Overlay kind, double seconds);
     void finishVideo();
     void savePhoto() const;
+    void appendBreak(DrawList& list, Size win) const;
     // A picture of the break, kept while the host lives; null when it is missing (the cache
     // has reported it), so that a break never shows a placeholder.
     const Texture* art(const std::string& name) const;
@@ -66,6 +71,7 @@ private:
     double elapsed_ = 0;
     double duration_ = 0;
     mutable std::map<std::string, TexturePtr> art_;
+    GrownUpGate gate_;
 };
 
 }  // namespace fw

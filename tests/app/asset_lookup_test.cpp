@@ -18,7 +18,11 @@ protected:
     AssetLookupTest() {
         fs::create_directories(root.path() / "bin");
         fs::create_directories(root.path() / "empty");
-        for (const char* dir : {"share/frostwick", "mine"}) {
+        fs::create_directories(root.path() / "debian/games");
+        fs::create_directories(root.path() / "both/bin");
+        // Where both layouts hold assets, the usual GNU one wins over Debian's games.
+        for (const char* dir : {"share/frostwick", "mine", "debian/share/games/frostwick", "both/share/frostwick",
+                                "both/share/games/frostwick"}) {
             fs::create_directories(root.path() / dir);
             fwtest::writeTextFile((root.path() / dir / "index.tsv").string(), "# index\n");
         }
@@ -44,6 +48,12 @@ TEST_F(AssetLookupTest, NamedFoldersComeFirstThenTheInstalledOne) {
         {"empty", "", "bin", "", "empty"},
         {"", "empty", "bin", "", "FROSTWICK_ASSETS"},
         {"", "", "empty/bin", "", "empty/share/frostwick"},
+        {"", "", "debian/games", "debian/share/games/frostwick", ""},
+        {"", "", "both/bin", "both/share/frostwick", ""},
+        {"nowhere", "", "bin", "", "nowhere (--assets): no such folder"},
+        {"", "nowhere", "bin", "", "nowhere (FROSTWICK_ASSETS): no such folder"},
+        {"mine/index.tsv", "", "bin", "", "index.tsv (--assets) is not a folder"},
+        {"empty", "", "bin", "", "empty (--assets) has no index.tsv"},
         {"", "", "", "", "--assets DIR"},
     };
     for (const Case& c : cases) {
@@ -64,10 +74,14 @@ TEST_F(AssetLookupTest, NamedFoldersComeFirstThenTheInstalledOne) {
     }
 }
 
-TEST(AssetFoldersBesideTest, InstalledLayoutIsShareFrostwickNextToBin) {
-    EXPECT_EQ(fw::assetFoldersBeside("/opt/games/bin"), (std::vector<std::string>{"/opt/games/share/frostwick"}));
+TEST(AssetFoldersBesideTest, EveryUsualLayoutIsTriedBesideTheBinary) {
+    EXPECT_EQ(fw::assetFoldersBeside("/opt/games/bin"),
+              (std::vector<std::string>{"/opt/games/share/frostwick", "/opt/games/share/games/frostwick"}));
+    EXPECT_EQ(fw::assetFoldersBeside("/usr/games"),
+              (std::vector<std::string>{"/usr/share/frostwick", "/usr/share/games/frostwick"}));
     EXPECT_EQ(fw::assetFoldersBeside("/home/kid/frostwick/build/play/app"),
-              (std::vector<std::string>{"/home/kid/frostwick/build/play/share/frostwick"}));
+              (std::vector<std::string>{"/home/kid/frostwick/build/play/share/frostwick",
+                                        "/home/kid/frostwick/build/play/share/games/frostwick"}));
     EXPECT_TRUE(fw::assetFoldersBeside("").empty());
 }
 

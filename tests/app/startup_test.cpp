@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string err() const { return fwtest::readTextFile(work.file("stderr")); }
+    std::string out() const { return fwtest::readTextFile(work.file("stdout")); }
     std::string data() const { return "--data-dir '" + work.file("data") + "'"; }
     fwtest::TempDir work;
 };
@@ -66,6 +68,96 @@ TEST_F(StartupTest, WhatCannotStartIsOneLineWithItsStatus) {
         EXPECT_EQ(lines[0].rfind("frostwick: ", 0), 0u) << lines[0];
         EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
     }
+}
+
+// Every exit status the README and the manual name, with the first line the player reads.
+TEST_F(StartupTest, ExitStatusTableHolds) {
+    fwtest::writeTextFile(work.file("bad.script"), "wait 1\njump 3 4\n");
+    fwtest::writeTextFile(work.file("play.script"), "wait 1\nshot title.png\n");
+    fwtest::writeTextFile(work.file("a-file"), "not a folder");
+    std::filesystem::create_directories(work.file("a-folder"));
+    const std::string headless = "--headless " + data() + " ";
+    struct Case {
+        std::string args;
+        int status;
+        std::string firstLine;  // the start of the first line of standard error (or output)
+        bool onStdout = false;
+    };
+    const std::vector<Case> cases = {
+        {headless + "--script play.script --shots shots", 0, ""},
+        {"-h", 0, "usage: frostwick [options]", true},
+        {"--help", 0, "usage: frostwick [options]", true},
+        {"-v", 0, std::string("frostwick ") + FROSTWICK_VERSION, true},
+        {"--version", 0, std::string("frostwick ") + FROSTWICK_VERSION, true},
+        // What the no-display message suggests must itself run.
+        {headless + "--seconds 60", 0, ""},
+        {headless + "--script play.script --shots a-file", 1, "frostwick: line 2: cannot write shot"},
+        {headless + "--seconds 1 --trace a-folder", 1, "frostwick: cannot write trace a-folder: it is a folder"},
+        {headless + "--seconds 1 --trace=no/such/folder/t.jsonl", 1,
+         "frostwick: cannot write trace no/such/folder/t.jsonl: No such file or directory"},
+        {"--headless", 2, "frostwick: --headless needs --script FILE or --seconds S"},
+        {"--version=2", 2, "frostwick: --version takes no value"},
+        {"--windowed=yes", 2, "frostwick: --windowed takes no value"},
+        {headless + "--script a-folder", 2, "frostwick: cannot read script a-folder: it is a folder"},
+        {headless + "--script missing.script", 2, "frostwick: cannot read script missing.script: No such file"},
+        {headless + "--script bad.script", 2, "frostwick: bad.script:2: "},
+        {headless + "--seconds 1 --assets /nonexistent", 2,
+         "frostwick: the assets folder /nonexistent (--assets): no such folder"},
+        {headless + "--seconds 1 --assets a-file", 2, "frostwick: the assets folder a-file (--assets) is not a folder"},
+        {headless + "--seconds 1 --assets a-folder", 2,
+         "frostwick: the assets folder a-folder (--assets) has no index.tsv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_EQ(run("", c.args), c.status) << err();
+        std::vector<std::string> lines = linesOf(c.onStdout ? out() : err());
+        if (c.firstLine.empty()) {
+            EXPECT_EQ(err(), "") << "a normal run prints nothing";
+            continue;
+        }
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0].rfind(c.firstLine, 0), 0u) << lines[0];
+    }
+}
+
+// A real window on a virtual laptop screen of 1366 x 768: it opens 4:3 within 85 % of the
+// height, and what the player leaves it at (full screen here) is what the next run opens.
+TEST_F(StartupTest, WindowFitsALaptopScreenAndOpensAsItWasLeft) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (tools/install-deps test installs it)";
+    const std::string onLaptop = "xvfb-run -a -s '-screen 0 1366x768x24' '" + std::string(FROSTWICK_BINARY) + "' " +
+                                 data() + " --mute --seconds 0.5";
+    auto play = [&](const std::string& args) {
+        std::string cmd = "cd '" + work.path().string() + "' && env -u SDL_VIDEODRIVER " + onLaptop + " " + args +
+                          " >stdout 2>stderr </dev/null";
+        int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    auto remembered = [&] { return fwtest::readTextFile(work.file("data") + "/window.txt"); };
+    ASSERT_EQ(play(""), 0) << err();
+    EXPECT_EQ(err(), "");
+    // 4:3, at most 85 % of 768: 868 x 651 on a screen without panels.
+    EXPECT_NE(remembered().find("fullscreen false\nwidth 868\nheight 651\n"), std::string::npos) << remembered();
+    ASSERT_EQ(play("-f"), 0) << err();
+    EXPECT_NE(remembered().find("fullscreen true\nwidth 868\nheight 651\n"), std::string::npos)
+        << "full screen kept with the size it goes back to: " << remembered();
+    ASSERT_EQ(play(""), 0) << err();
+    EXPECT_NE(remembered().find("fullscreen true\n"), std::string::npos) << "full screen was not remembered";
+    ASSERT_EQ(play("--windowed --window 700x500"), 0) << err();
+    EXPECT_NE(remembered().find("fullscreen false\nwidth 700\nheight 500\n"), std::string::npos) << remembered();
+}
+
+// ALSA prints lines of its own for every device it cannot open; the player reads only the
+// game's one line about the sound (none where a sound card is found).
+TEST_F(StartupTest, OnlyTheGameSpeaksAboutAMissingSoundDevice) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (tools/install-deps test installs it)";
+    std::string cmd = "cd '" + work.path().string() + "' && env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=alsa xvfb-run -a '" +
+                      FROSTWICK_BINARY + "' " + data() + " --seconds 0.5 >stdout 2>stderr </dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << err();
+    std::vector<std::string> lines = linesOf(err());
+    EXPECT_LE(lines.size(), 1u) << err();
+    for (const std::string& line : lines) EXPECT_EQ(line.rfind("frostwick: no audio", 0), 0u) << line;
 }
 
 TEST_F(StartupTest, UnwritableDataFolderIsOneWarningAndTheGamePlaysOn) {

@@ -11,9 +11,85 @@ ICON_SIZES = [16, 24, 32, 48, 64, 128, 256, 512]
 COUNTDOWN = [1, 2, 3]        # the video counts down from 3 s, the interstitial from 2
 
 
+# The 16-pixel icon, pixel by pixel: at that size any outline or curve smears into grey, so
+# the same snowman in his hat is laid on the pixel grid by hand. One letter a pixel.
+ICON_16 = [
+    "..nnnnnnnnnnnn..",
+    ".nLLLLLLLLLLLLn.",
+    "nLLYLLLLLLLLLWWn",
+    "nLYYYLLLLRRRRWWn",
+    "nNNYNNNNRRRRRRNn",
+    "nNNNNNNRRRRRRRNn",
+    "nNNNNRRRRRRRRNNn",
+    "nNNNRRRRRRRRRNNn",
+    "nDDDWWWWWWWWWDDn",
+    "nDDWWKWWWWKWWWDn",
+    "nDDWWWWWWWWWWWDn",
+    "nDDWWWWWOOWWWWDn",
+    "nDDWWWWWWOOOWWDn",
+    "nIIIWWWWWWWWWIIn",
+    ".nIIIIWWWWWIIIn.",
+    "..nnnnnnnnnnnn..",
+]
+ICON_16_COLOURS = {
+    "n": d.INK, "L": d.NIGHT_LIGHT, "N": d.NIGHT, "D": d.NIGHT_DEEP, "Y": d.GOLD, "R": d.BERRY,
+    "W": d.SNOW, "K": d.INK, "O": d.ORANGE, "I": d.ICE,
+}
+
+
+def icon_pixels(ctx, rows, colours):
+    for y, row in enumerate(rows):
+        for x, c in enumerate(row):
+            if c in colours:
+                ctx.rectangle(x, y, 1, 1)
+                ctx.set_source_rgb(*colours[c])
+                ctx.fill()
+
+
+def icon_32(ctx, w, h):
+    """The 32-pixel icon: the large one's shapes, fewer and bolder, on whole pixels, with
+    one-pixel outlines that stay sharp; no snowflakes, dots of a mouth or shine."""
+    d.rrect(ctx, 1, 1, 30, 30, 6)
+    ctx.save()
+    ctx.clip_preserve()
+    ctx.new_path()
+    d.vgradient(ctx, 0, 0, w, h, d.NIGHT_LIGHT, d.NIGHT_DEEP)
+    ctx.rectangle(1, 25, 30, 6)
+    ctx.set_source_rgb(*d.ICE)
+    ctx.fill()
+    ctx.restore()
+    # the head, the eyes and the carrot
+    d.circle(ctx, 16, 21, 9)
+    d.paint(ctx, d.SNOW, d.INK, 1)
+    for x in (12, 19):
+        ctx.rectangle(x, 19, 2, 2)
+        ctx.set_source_rgb(*d.INK)
+        ctx.fill()
+    d.poly(ctx, [(15, 22), (23, 24), (15, 25)])
+    d.paint(ctx, d.ORANGE, None, 0)
+    # the hat, its band and bobble
+    ctx.move_to(7, 14)
+    ctx.curve_to(9, 5, 19, 3, 26, 7)
+    ctx.line_to(24, 14)
+    ctx.close_path()
+    d.paint(ctx, d.BERRY, d.INK, 1)
+    ctx.rectangle(6.5, 13.5, 19, 3)
+    d.paint(ctx, d.SNOW, d.INK, 1)
+    d.circle(ctx, 26, 7, 3)
+    d.paint(ctx, d.SNOW, d.INK, 1)
+    d.star(ctx, 7, 6.5, 4.5, d.GOLD, 1, shiny=False)
+    d.rrect(ctx, 1, 1, 30, 30, 6)
+    d.paint(ctx, None, d.INK, 1)
+
+
 def icon(ctx, w, h, size):
     """A snowman's head in a red bobble hat on a night tile, with a gold star:
-    shapes big enough to read at 16 pixels, details only where there is room."""
+    shapes big enough to read at 16 pixels, details only where there is room. The
+    smallest two are drawn for their size."""
+    if size == 16:
+        return icon_pixels(ctx, ICON_16, ICON_16_COLOURS)
+    if size == 32:
+        return icon_32(ctx, w, h)
     k = size / 128.0
     lw = max(1.0, 3.5 * k)
     small = size <= 24

@@ -1,0 +1,54 @@
+#pragma once
+// The card a grown-up passes before the game leaves for a web page: the store link opens a
+// browser, which a small child should not reach alone. "Ask a grown-up", and a button to
+// press and hold for 3 s: a tap or a stray hand lets go long before. Escape or the Back
+// button goes back to the game. The phone app keeps a gate of its own; this is the desktop's.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/TextureCache.h"
+#include "engine/core/Types.h"
+#include "engine/input/EventDispatcher.h"
+
+namespace fw {
+
+class DrawList;
+
+class GrownUpGate {
+public:
+    static constexpr double kHoldSeconds = 3.0;
+    using Opener = std::function<void(const std::string& url)>;
+
+    // Shows the card for `url`; `open` is called once the button has been held long enough.
+    // A link asked for while the card shows waits behind it: the first one stays.
+    void ask(const std::string& url, Opener open);
+    bool showing() const { return url_.has_value(); }
+    // Touches in design units, while the card shows.
+    void touch(TouchPhase phase, int id, Vec2 at);
+    // Back to the game, the link not opened.
+    void cancel();
+    void tick(double dt);
+    // How much of the hold is done, 0 to 1.
+    double progress() const;
+
+    // The card over a dimmed game.
+    void appendTo(DrawList& list, Size win) const;
+    // Where the two buttons are, in design units.
+    static Rect holdButton();
+    static Rect backButton();
+
+private:
+    const Texture* text(const std::string& line, float size) const;
+    void letGo();
+
+    std::optional<std::string> url_;
+    Opener open_;
+    std::optional<int> holding_;  // the touch on the hold button
+    std::optional<int> onBack_;   // the touch that began on Back
+    double held_ = 0;
+    mutable std::map<std::string, TexturePtr> texts_;
+};
+
+}  // namespace fw
