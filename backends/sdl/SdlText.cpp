@@ -33,6 +33,16 @@ public:
         return f ? std::max(TTF_FontLineSkip(f), TTF_FontHeight(f)) : 0;
     }
 
+    int ascent(const FontFace& face) override {
+        TTF_Font* f = font(face);
+        return f ? TTF_FontAscent(f) : 0;
+    }
+
+    bool provides(const FontFace& face, char32_t codePoint) override {
+        TTF_Font* f = font(face);
+        return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint)) != 0;
+    }
+
     int measureWidth(const FontFace& face, const std::string& utf8) override {
         TTF_Font* f = font(face);
         int w = 0, h = 0;

@@ -22,6 +22,10 @@ public:
     virtual bool open(const FontFace& face) = 0;
     // Distance from one line's top to the next one's, in pixels.
     virtual int lineHeight(const FontFace& face) = 0;
+    // Distance from a line's top to its baseline, in pixels.
+    virtual int ascent(const FontFace& face) = 0;
+    // Whether the font has a glyph of its own for the code point.
+    virtual bool provides(const FontFace& face, char32_t codePoint) = 0;
     // Width of one line of UTF-8 text, in pixels.
     virtual int measureWidth(const FontFace& face, const std::string& utf8) = 0;
     // One line of white glyphs on transparent, premultiplied RGBA, as tall as lineHeight;

@@ -17,6 +17,9 @@ FONTS = [
      "DancingScript-Regular.otf", "/usr/share/doc/fonts-dancingscript/copyright"),
     ("crackregular.ttf", "/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf",
      "CherryBomb-Regular.otf", "/usr/share/doc/fonts-cherrybomb/copyright"),
+    # The engine's fallback for letters the two game fonts lack (Latin, Greek, Cyrillic, symbols).
+    ("DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+     "DejaVuSans.ttf", "/usr/share/doc/fonts-dejavu-core/copyright"),
 ]
 STEPS = ["pictures", "sounds", "particles", "fonts", "data"]
 
@@ -127,7 +130,7 @@ CREDITS = """# Frostwick assets: credits
 
 Every picture, sound, particle definition and the story texts in this folder
 are made by `tools/assets/generate` from Debian packages; nothing is copied
-from elsewhere except the two fonts below.
+from elsewhere except the three fonts below.
 
 ## Tools
 - Pictures: drawn as vector art with cairo (Debian `python3-cairo`, LGPL-2.1 / MPL-1.1).
@@ -142,6 +145,11 @@ from elsewhere except the two fonts below.
 - `fonts/CherryBomb-Regular.otf`: Cherry Bomb One by Satsuyako, SIL Open Font License 1.1
   (Debian `fonts-cherrybomb`); licence in `fonts/CherryBomb-Regular-LICENSE.txt`.
   The game asks for "crackregular.ttf"; `index.tsv` maps that name to this file.
+- `fonts/DejaVuSans.ttf`: DejaVu Sans by the DejaVu fonts team, after Bitstream Vera: Bitstream
+  Vera Fonts Copyright (free, with the condition that modified fonts are renamed), DejaVu changes
+  in the public domain (Debian `fonts-dejavu-core`); licence in `fonts/DejaVuSans-LICENSE.txt`.
+  Not named by the game: the engine draws with it the letters and symbols that the two fonts
+  above lack (Latin letters such as Ł ą ę ő, Greek, Cyrillic), so that every typed character shows.
 
 ## Texts
 - `data/Story.plist`: five short stories written for Frostwick.
