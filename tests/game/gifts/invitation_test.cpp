@@ -14,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "game/activities/gifts/InvitationLayout.h"
 #include "game/activities/gifts/InvitationView.h"
+#include "hosts/desktop/DesktopHost.h"
 #include "tests/game/decorating/PhotoCodec.h"
 #include "tests/support/ActivityTest.h"
 
@@ -272,6 +273,25 @@ TEST_F(InvitationTest, OnlyTheMessageFieldLiftsThePopupWhileItHasTheKeyboard) {
         EXPECT_EQ(view->popupBackground->getPositionY(), backgroundY);
         EXPECT_EQ(view->messageField->getPositionY(), 268.f);
     }
+}
+
+TEST_F(InvitationTest, WhereNoKeyboardCoversTheScreenThePopupStaysWhereItIs) {
+    h.setHost(std::make_unique<fw::DesktopHost>());
+    openPopup();
+    const float backgroundY = view->popupBackground->getPositionY();
+    const float closeY = view->popupCloseButton->getPositionY();
+    h.tap(kMessageField);
+    h.step();
+    ASSERT_TRUE(view->messageField->isAttachedWithIME());
+    EXPECT_EQ(view->popupBackground->getPositionY(), backgroundY);
+    EXPECT_EQ(view->popupCloseButton->getPositionY(), closeY);
+    EXPECT_EQ(view->nameField->getPositionY(), 480.f);
+    EXPECT_EQ(view->messageField->getPositionY(), 268.f);
+    fw::TextInput::instance().type("Dear Santa");
+    fw::TextInput::instance().enter();
+    h.step();
+    EXPECT_EQ(view->messageField->getPositionY(), 268.f);
+    EXPECT_EQ(view->messageText, "Dear Santa");
 }
 
 TEST_F(InvitationTest, ThePopupClosesOnlyWhenFullyOpenAndALineRestartsTheOpening) {

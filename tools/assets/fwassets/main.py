@@ -1,8 +1,10 @@
 """Regenerates every asset of the game into assets/ and writes the index.
 
     tools/assets/generate [--only pictures,sounds,...] [--jobs N]
+    tools/assets/generate --pictures 'LS_LvlNumber*.png,Loading_dot_animation.png'
 """
 import argparse
+import fnmatch
 import multiprocessing
 import os
 import shutil
@@ -36,16 +38,26 @@ def clean(sub):
     return d
 
 
-def pictures(jobs):
+def pictures(jobs, names=None):
+    """Every picture, or only those whose names match one of the `names` patterns (the
+    others are left as they are)."""
     from .registry import load_all
     from .render import render_name
     pics = load_all()
-    pic_dir = clean("pictures")
     part_dir = os.path.join(paths.ASSETS, "particles")
-    os.makedirs(part_dir, exist_ok=True)
-    for f in os.listdir(part_dir):
-        if f.endswith(".png"):
-            os.remove(os.path.join(part_dir, f))
+    if names:
+        pic_dir = os.path.join(paths.ASSETS, "pictures")
+        chosen = [n for n in pics if any(fnmatch.fnmatchcase(n, pattern) for pattern in names)]
+        unknown = [p for p in names if not any(fnmatch.fnmatchcase(n, p) for n in pics)]
+        if unknown:
+            raise SystemExit("no picture is named " + ", ".join(unknown))
+        pics = {n: pics[n] for n in chosen}
+    else:
+        pic_dir = clean("pictures")
+        os.makedirs(part_dir, exist_ok=True)
+        for f in os.listdir(part_dir):
+            if f.endswith(".png"):
+                os.remove(os.path.join(part_dir, f))
     work = [(name, part_dir if p.group == "particle" else pic_dir) for name, p in pics.items()]
     t = time.time()
     done = 0
@@ -159,15 +171,19 @@ from elsewhere except the three fonts below.
 def main(argv=None):
     ap = argparse.ArgumentParser(description="Regenerate all of Frostwick's assets.")
     ap.add_argument("--only", help="comma-separated steps: " + ",".join(STEPS))
+    ap.add_argument("--pictures", help="comma-separated picture names (shell patterns allowed): redraw only "
+                    "these, then write the index; nothing else is touched")
     ap.add_argument("--jobs", type=int, default=min(15, os.cpu_count() or 2))
     args = ap.parse_args(argv)
     if not deps.ensure():
         return 1
-    steps = args.only.split(",") if args.only else STEPS
     start = time.time()
     os.makedirs(paths.ASSETS, exist_ok=True)
-    for step in steps:
-        globals()[step](args.jobs)
+    if args.pictures:
+        pictures(args.jobs, args.pictures.split(","))
+    else:
+        for step in args.only.split(",") if args.only else STEPS:
+            globals()[step](args.jobs)
     rows = write_index()
     with open(os.path.join(paths.ASSETS, "CREDITS.md"), "w") as f:
         f.write(CREDITS)
