@@ -43,9 +43,10 @@ void drawRun(Image& line, const Image& run, int x0, int y0) {
 
 }  // namespace
 
-const std::vector<std::string>& Font::fallbackFiles() {
-    static const std::vector<std::string> files{"DejaVuSans.ttf"};
-    return files;
+const std::vector<Font::Fallback>& Font::fallbacks() {
+    // Emoji first: DejaVu has black-and-white faces and hearts of its own.
+    static const std::vector<Fallback> list{{"NotoColorEmoji-Frostwick.ttf", true}, {"DejaVuSans.ttf", false}};
+    return list;
 }
 
 Font Font::get(const std::string& fontFile, float size) {
@@ -53,6 +54,7 @@ Font Font::get(const std::string& fontFile, float size) {
     FontFace face{{}, std::max(1, static_cast<int>(std::lround(size)))};
     FontRenderer* renderer = FontRenderer::installed();
     // Without a renderer (size-only runs) nothing can be drawn, and nothing is missing.
+    font.colour_.push_back(false);
     if (!renderer) {
         font.faces_.push_back(face);
         return font;
@@ -64,11 +66,15 @@ Font Font::get(const std::string& fontFile, float size) {
         return font;
     }
     font.renderer_ = renderer;
-    for (const std::string& file : fallbackFiles()) {
+    for (const auto& [file, colour] : fallbacks()) {
         FontFace fallback{Director::getInstance()->files().fullPathForFilename(file), face.size};
         if (fallback.path == face.path) continue;
-        if (!fallback.path.empty() && renderer->open(fallback)) font.faces_.push_back(fallback);
-        else reportMissingFallback(file);
+        if (!fallback.path.empty() && renderer->open(fallback)) {
+            font.faces_.push_back(fallback);
+            font.colour_.push_back(colour);
+        } else {
+            reportMissingFallback(file);
+        }
     }
     return font;
 }
@@ -91,11 +97,17 @@ float Font::width(const std::string& line) const {
     return static_cast<float>(width);
 }
 
+bool Font::drawn(const FontRun& run) const {
+    if (layer_ == Layer::All) return true;
+    return colour_[run.font] == (layer_ == Layer::Colour);
+}
+
 std::shared_ptr<Image> Font::renderLine(const std::string& line) const {
     if (!renderer_ || line.empty()) return nullptr;
     std::vector<FontRun> parts = runs(line);
     // A line in the font's own letters is drawn in one piece, kerned throughout.
-    if (parts.size() == 1 && parts[0].font == 0) return renderer_->renderLine(faces_[0], line);
+    if (parts.size() == 1 && parts[0].font == 0)
+        return drawn(parts[0]) ? renderer_->renderLine(faces_[0], line) : nullptr;
     int width = 0;
     for (const FontRun& run : parts) width += renderer_->measureWidth(faces_[run.font], run.text);
     if (width <= 0) return nullptr;
@@ -105,11 +117,31 @@ std::shared_ptr<Image> Font::renderLine(const std::string& line) const {
     int x = 0;
     for (const FontRun& run : parts) {
         const FontFace& face = faces_[run.font];
-        if (std::shared_ptr<Image> picture = renderer_->renderLine(face, run.text))
-            drawRun(*image, *picture, x, baseline - renderer_->ascent(face));
+        if (drawn(run))
+            if (std::shared_ptr<Image> picture = renderer_->renderLine(face, run.text))
+                drawRun(*image, *picture, x, baseline - renderer_->ascent(face));
         x += renderer_->measureWidth(face, run.text);
     }
     return image;
+}
+
+bool Font::drawsInColour(const std::string& text) const {
+    if (!renderer_) return false;
+    for (const FontRun& run : runs(text))
+        if (colour_[run.font]) return true;
+    return false;
+}
+
+Font Font::glyphLayer() const {
+    Font font = *this;
+    font.layer_ = Layer::Glyphs;
+    return font;
+}
+
+Font Font::colourLayer() const {
+    Font font = *this;
+    font.layer_ = Layer::Colour;
+    return font;
 }
 
 std::string Font::drawablePart(const std::string& text) const {

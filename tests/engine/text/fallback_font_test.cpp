@@ -61,7 +61,7 @@ const char* const kGameFonts[] = {"DancingScript-Regular.otf", "crackregular.ttf
 TEST(FallbackFont, EveryLetterOfLatinGreekAndCyrillicIsDrawn) {
     BundledFonts f;
     const std::vector<std::string> letters = {"Ł", "ą", "ę", "ś", "ż", "ć", "ń", "č", "ř", "ğ", "ş",
-                                              "ő", "ű", "Ω", "λ", "έ", "Ж", "я", "ї", "é", "ß", "❄"};
+                                              "ő", "ű", "Ω", "λ", "έ", "Ж", "я", "ї", "é", "ß", "★"};
     for (const char* fontFile : kGameFonts)
         for (const std::string& letter : letters) {
             SCOPED_TRACE(std::string(fontFile) + " " + letter);
@@ -112,10 +112,54 @@ TEST(FallbackFont, CyrillicAndGreekTextIsAsWideAsItsLettersAndInkedThroughout) {
     }
 }
 
+// Pixels clearly coloured (not a shade of grey), of a premultiplied picture.
+int colouredPixels(const Image& image) {
+    int n = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const uint8_t* p = image.pixel(x, y);
+            n += p[3] > 128 && std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 60;
+        }
+    return n;
+}
+
+TEST(FallbackFont, EmojiAreDrawnInTheirOwnColoursOverTheTintedLetters) {
+    BundledFonts f;
+    for (const char* fontFile : kGameFonts) {
+        SCOPED_TRACE(fontFile);
+        Label* label = Label::createWithTTF("Ho 🎄🎅", fontFile, 30);
+        label->setColor({0, 54, 136});
+        f.scene->addChild(label);
+        DrawList list;
+        collectDrawList(label, list);
+        ASSERT_EQ(list.quads().size(), 2u) << "letters, then the emoji over them";
+        const DrawQuad& letters = list.quads()[0];
+        const DrawQuad& emoji = list.quads()[1];
+        EXPECT_EQ(letters.color.b, 136) << "letters take the label's colour";
+        EXPECT_EQ(emoji.color.r, 255) << "emoji are not tinted";
+        EXPECT_EQ(emoji.color.g, 255);
+        EXPECT_EQ(emoji.color.b, 255);
+        EXPECT_EQ(letters.corners[0], emoji.corners[0]) << "the two layers lie on each other";
+        const Image& e = emoji.texture->pixels();
+        EXPECT_GT(colouredPixels(e), 200) << "the tree and Santa in colour";
+        EXPECT_EQ(colouredPixels(letters.texture->pixels()), 0);
+        // Each emoji is about as tall as the font is big, and right of "Ho ".
+        Font font = Font::get(fontFile, 30);
+        const int before = static_cast<int>(font.width("Ho "));
+        EXPECT_NEAR(font.width("🎄"), 30, 8);
+        EXPECT_EQ(inkIn(e, 0, before).pixels, 0);
+        EXPECT_GT(inkIn(e, before, e.width).pixels, 400);
+        EXPECT_GT(inkIn(letters.texture->pixels(), 0, before).pixels, 50);
+        EXPECT_EQ(inkIn(letters.texture->pixels(), before + 2, e.width).pixels, 0);
+    }
+}
+
 TEST(FallbackFont, EmojiThatNoBundledFontDrawsAreRefusedWhenTyped) {
     BundledFonts f;
     Font font = Font::get("DancingScript-Regular.otf", 50);
-    EXPECT_EQ(font.drawablePart("🎄"), "");
-    EXPECT_EQ(font.drawablePart("Zoé🎅 Noël"), "Zoé Noël");
-    EXPECT_EQ(font.drawablePart("👨‍👩‍👧"), "");
+    EXPECT_EQ(font.drawablePart("🎄"), "🎄");
+    EXPECT_EQ(font.drawablePart("Zoé🦖 Noël"), "Zoé Noël") << "an emoji left out of the bundled ones";
+    EXPECT_EQ(font.drawablePart("👍🏽"), "") << "skin tones are not bundled: the hand goes with its tone";
+    EXPECT_EQ(font.drawablePart("👨‍👩‍👧"), "") << "a joined emoji goes whole";
+    EXPECT_EQ(font.drawablePart("❤️"), "❤️");
 }

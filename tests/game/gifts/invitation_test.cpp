@@ -432,13 +432,38 @@ TEST_F(InvitationLettersTest, EveryTypedLetterIsDrawnInTheFieldOnTheCardAndInThe
         << "Ł is missing from the field";
 }
 
+TEST_F(InvitationLettersTest, EmojiShowInColourOnTheCardAndInThePhoto) {
+    openPopup();
+    write(kMessageField, "Ho ho 🎄🎅");
+    h.tap(kPopupClose);
+    h.wait(0.6);
+    ASSERT_EQ(view->messageText, "Ho ho 🎄🎅");
+    // The photo against one without the message: where they differ, the emoji's green and
+    // red show (the card's own ink is blue).
+    fw::Image with = photo();
+    view->messageLabel->setVisible(false);
+    fw::Image without = photo();
+    view->messageLabel->setVisible(true);
+    fw::Rect box = view->messageLabel->getBoundingBox();
+    int green = 0, red = 0;
+    for (int row = 768 - static_cast<int>(box.maxY()); row < 768 - static_cast<int>(box.minY()); ++row)
+        for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); ++x) {
+            const uint8_t *p = with.pixel(x, row), *q = without.pixel(x, row);
+            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) < 60) continue;
+            green += p[1] > p[0] + 40 && p[1] > p[2] + 20;
+            red += p[0] > p[1] + 80 && p[0] > p[2] + 60;
+        }
+    EXPECT_GT(green, 30) << "the tree is not green in the photo";
+    EXPECT_GT(red, 30) << "Santa is not red in the photo";
+}
+
 TEST_F(InvitationLettersTest, WhatNoFontDrawsIsRefusedAndDoesNotCountTowardTheLimit) {
     openPopup();
-    write(kNameField, "🎄");
+    write(kNameField, "🦖");  // not among the bundled emoji
     EXPECT_EQ(view->nameText, "");
     EXPECT_EQ(view->nameLabel->getString(), "Tap To Add Text") << "an emoji alone leaves the line asking";
     EXPECT_FALSE(view->nameEntered);
-    write(kNameField, "🎄🎅" + std::string(16, 'a'));
+    write(kNameField, "🦖👍🏽" + std::string(16, 'a'));
     EXPECT_EQ(view->nameText, std::string(14, 'a'));
     write(kMessageField, "Ho 👨‍👩‍👧 ho");
     EXPECT_EQ(view->messageText, "Ho  ho");

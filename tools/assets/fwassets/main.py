@@ -22,6 +22,9 @@ FONTS = [
     # The engine's fallback for letters the two game fonts lack (Latin, Greek, Cyrillic, symbols).
     ("DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
      "DejaVuSans.ttf", "/usr/share/doc/fonts-dejavu-core/copyright"),
+    # And for emoji, in colour: a part of Noto Color Emoji (fwassets/emoji.py says which).
+    ("NotoColorEmoji-Frostwick.ttf", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+     "NotoColorEmoji-Frostwick.ttf", "/usr/share/doc/fonts-noto-color-emoji/copyright"),
 ]
 STEPS = ["pictures", "sounds", "particles", "fonts", "data"]
 
@@ -93,11 +96,16 @@ def particles(jobs):
 
 
 def fonts(jobs):
+    from . import emoji
     out = clean("fonts")
     for game_name, src, file_name, licence in FONTS:
-        shutil.copyfile(src, os.path.join(out, file_name))
+        if src == emoji.SOURCE:
+            count = emoji.make(os.path.join(out, file_name))
+            log("fonts: %d emoji of %s -> %s" % (count, os.path.basename(src), file_name))
+        else:
+            shutil.copyfile(src, os.path.join(out, file_name))
+            log("fonts: %s -> %s" % (game_name, file_name))
         shutil.copyfile(licence, os.path.join(out, os.path.splitext(file_name)[0] + "-LICENSE.txt"))
-        log("fonts: %s -> %s" % (game_name, file_name))
 
 
 def data(jobs):
@@ -142,7 +150,7 @@ CREDITS = """# Frostwick assets: credits
 
 Every picture, sound, particle definition and the story texts in this folder
 are made by `tools/assets/generate` from Debian packages; nothing is copied
-from elsewhere except the three fonts below.
+from elsewhere except the fonts below.
 
 ## Tools
 - Pictures: drawn as vector art with cairo (Debian `python3-cairo`, LGPL-2.1 / MPL-1.1).
@@ -162,6 +170,12 @@ from elsewhere except the three fonts below.
   in the public domain (Debian `fonts-dejavu-core`); licence in `fonts/DejaVuSans-LICENSE.txt`.
   Not named by the game: the engine draws with it the letters and symbols that the two fonts
   above lack (Latin letters such as Ł ą ę ő, Greek, Cyrillic), so that every typed character shows.
+- `fonts/NotoColorEmoji-Frostwick.ttf`: a part of Noto Color Emoji by Google, SIL Open Font
+  License 1.1 (Debian `fonts-noto-color-emoji`); licence in
+  `fonts/NotoColorEmoji-Frostwick-LICENSE.txt`. The 317 emoji listed in
+  `tools/assets/fwassets/emoji.py` (faces, hearts, animals, food, weather, Christmas), cut from
+  the whole font by fontTools (Debian `python3-fonttools`) to keep the game small; the engine
+  draws them in colour where a typed emoji stands. Emoji left out are refused when typed.
 
 ## Texts
 - `data/Story.plist`: five short stories written for Frostwick.
