@@ -261,15 +261,8 @@ void DesktopHost::showSavedCard(const std::string& copiedPath) {
     savedText_ = "Saved to " + folder.parent_path().filename().string() + "/" + folder.filename().string();
     savedLeft_ = kSavedCardSeconds;
     savedWords_.reset();
-    std::shared_ptr<Image> words = Font::get(kSavedFont, kSavedFontSize).renderLine(savedText_);
-    if (!words) return;
-    auto texture = std::make_shared<Texture>();
-    texture->name = "savedCardText";
-    texture->width = words->width;
-    texture->height = words->height;
-    texture->image = std::move(words);
-    texture->decodeTried = true;
-    savedWords_ = std::move(texture);
+    if (std::shared_ptr<Image> words = Font::get(kSavedFont, kSavedFontSize).renderLine(savedText_))
+        savedWords_ = Director::getInstance()->textureCache().addImage("savedCardText", std::move(words));
 }
 
 void DesktopHost::appendSavedCard(DrawList& list) const {
