@@ -71,6 +71,15 @@ public:
         return f.font && TTF_GlyphIsProvided32(f.font, static_cast<Uint32>(codePoint)) != 0;
     }
 
+    int glyphTop(const FontFace& face, char32_t codePoint) override {
+        const Opened& f = font(face);
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (!f.font || !TTF_GlyphIsProvided32(f.font, static_cast<Uint32>(codePoint)) ||
+            TTF_GlyphMetrics32(f.font, static_cast<Uint32>(codePoint), &minX, &maxX, &minY, &maxY, &advance) != 0)
+            return 0;
+        return scaled(f, maxY);
+    }
+
     int measureWidth(const FontFace& face, const std::string& utf8) override {
         const Opened& f = font(face);
         int w = 0, h = 0;

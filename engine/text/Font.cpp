@@ -31,6 +31,18 @@ void reportMissingFallback(const std::string& fallbackFile) {
     warnOnce("missing fallback font %s: letters that a game font lacks will not show", fallbackFile.c_str());
 }
 
+// The size at which a fallback's letters look as big as the game font's beside them: capitals
+// and small letters alike as near as one size allows (a script font's small letters are
+// small beside a plain font's), never larger than the size asked for.
+int matchingSize(FontRenderer& renderer, const FontFace& font, FontFace fallback) {
+    const int capital = renderer.glyphTop(font, U'H'), small = renderer.glyphTop(font, U'x');
+    const int fallbackCapital = renderer.glyphTop(fallback, U'H'), fallbackSmall = renderer.glyphTop(fallback, U'x');
+    if (capital <= 0 || small <= 0 || fallbackCapital <= 0 || fallbackSmall <= 0) return fallback.size;
+    const double ratio =
+        std::sqrt(static_cast<double>(capital) * small / (static_cast<double>(fallbackCapital) * fallbackSmall));
+    return std::max(1, static_cast<int>(std::lround(fallback.size * std::clamp(ratio, 0.7, 1.0))));
+}
+
 // Source-over of a premultiplied run onto the line at (x0, y0), clipped to the line.
 void drawRun(Image& line, const Image& run, int x0, int y0) {
     for (int y = std::max(0, -y0); y < run.height && y0 + y < line.height; ++y)
@@ -70,6 +82,9 @@ Font Font::get(const std::string& fontFile, float size) {
         FontFace fallback{Director::getInstance()->files().fullPathForFilename(file), face.size};
         if (fallback.path == face.path) continue;
         if (!fallback.path.empty() && renderer->open(fallback)) {
+            // Colour pictures stand as tall as the size; letters are matched to the font's.
+            if (!colour) fallback.size = matchingSize(*renderer, face, fallback);
+            if (!renderer->open(fallback)) continue;
             font.faces_.push_back(fallback);
             font.colour_.push_back(colour);
         } else {

@@ -28,6 +28,9 @@ public:
     // Whether the font has a glyph of its own for the code point. A renderer that cannot
     // tell says yes: its fonts then get no fallback, and typing refuses nothing.
     virtual bool provides(const FontFace& /*face*/, char32_t /*codePoint*/) { return true; }
+    // How far the code point's glyph reaches above the baseline, in pixels; 0 when the font
+    // has no such glyph or the renderer cannot tell.
+    virtual int glyphTop(const FontFace& /*face*/, char32_t /*codePoint*/) { return 0; }
     // Width of one line of UTF-8 text, in pixels.
     virtual int measureWidth(const FontFace& face, const std::string& utf8) = 0;
     // One line of white glyphs (a colour font's pictures in their own colours) on

@@ -97,6 +97,32 @@ TEST(FallbackFont, ANameWithAFallbackLetterShowsItWhereItStandsOnTheSameBaseline
     }
 }
 
+// Rows with ink, top to bottom.
+int inkHeight(const Image& image) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.pixel(x, y)[3] > 64) {
+                if (top < 0) top = y;
+                bottom = y;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+TEST(FallbackFont, FallbackLettersStandAboutAsTallAsTheScriptFontsOwn) {
+    BundledFonts f;
+    auto height = [&f](const std::string& text) {
+        Label* label = Label::createWithTTF(text, "DancingScript-Regular.otf", 50);
+        f.scene->addChild(label);
+        return static_cast<double>(inkHeight(drawn(label)));
+    };
+    // Capitals: Ж (the fallback's) beside the script's own N; small letters: я beside a.
+    const double capitals = height("Ж") / height("N"), small = height("я") / height("a");
+    EXPECT_GT(capitals, 0.7);
+    EXPECT_LT(capitals, 1.1);
+    EXPECT_LT(small, 1.3) << "the fallback's small letters tower over the script's";
+}
+
 TEST(FallbackFont, CyrillicAndGreekTextIsAsWideAsItsLettersAndInkedThroughout) {
     BundledFonts f;
     Label* label = Label::createWithTTF("Привет Ωμέγα", "DancingScript-Regular.otf", 30);
