@@ -61,24 +61,35 @@ float Label::imageWidth() const {
     return wrap > 0 ? wrap : block_.width;
 }
 
+namespace {
+
+TexturePtr labelTexture(std::shared_ptr<Image> image) {
+    if (!image) return nullptr;
+    auto texture = std::make_shared<Texture>();
+    texture->name = "label";
+    texture->width = image->width;
+    texture->height = image->height;
+    texture->image = std::move(image);
+    texture->decodeTried = true;
+    return texture;
+}
+
+}  // namespace
+
 void Label::relayout() {
     texture_.reset();
+    colourTexture_.reset();
     block_ = {};
     // An empty label needs no font, so one made before its font is chosen reports nothing.
-    std::shared_ptr<Image> image;
     if (!text_.empty()) {
         Font font = Font::get(fontFile_, fontSize_);
         block_ = layoutText(text_, font, wrapWidth());
-        image = renderBlock(block_, font, imageWidth(), hAlign_);
-    }
-    if (image) {
-        auto texture = std::make_shared<Texture>();
-        texture->name = "label";
-        texture->width = image->width;
-        texture->height = image->height;
-        texture->image = std::move(image);
-        texture->decodeTried = true;
-        texture_ = std::move(texture);
+        if (font.drawsInColour(text_)) {
+            texture_ = labelTexture(renderBlock(block_, font.glyphLayer(), imageWidth(), hAlign_));
+            colourTexture_ = labelTexture(renderBlock(block_, font.colourLayer(), imageWidth(), hAlign_));
+        } else {
+            texture_ = labelTexture(renderBlock(block_, font, imageWidth(), hAlign_));
+        }
     }
     if (!fixedContentSize_)
         Node::setContentSize({dimensions_.width > 0 ? dimensions_.width : block_.width,
@@ -91,22 +102,25 @@ void Label::setContentSize(Size size) {
 }
 
 void Label::draw(DrawList& list, const Affine& toWorld) const {
-    if (!texture_) return;
-    Size box = getContentSize();
-    auto w = static_cast<float>(texture_->width), h = static_cast<float>(texture_->height);
-    float x = alignOffset(box.width, w, hAlign_);
-    float y = 0;  // bottom
-    if (vAlign_ == TextVAlignment::Top) y = box.height - h;
-    if (vAlign_ == TextVAlignment::Center) y = (box.height - h) * 0.5f;
-    DrawQuad q;
-    q.corners[0] = toWorld.apply({x, y});
-    q.corners[1] = toWorld.apply({x + w, y});
-    q.corners[2] = toWorld.apply({x, y + h});
-    q.corners[3] = toWorld.apply({x + w, y + h});
-    q.texture = texture_.get();
     Color3B c = getColor();
-    q.color = {c.r, c.g, c.b, getOpacity()};
-    list.add(q);
+    for (const Texture* texture : {texture_.get(), colourTexture_.get()}) {
+        if (!texture) continue;
+        Size box = getContentSize();
+        auto w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
+        float x = alignOffset(box.width, w, hAlign_);
+        float y = 0;  // bottom
+        if (vAlign_ == TextVAlignment::Top) y = box.height - h;
+        if (vAlign_ == TextVAlignment::Center) y = (box.height - h) * 0.5f;
+        DrawQuad q;
+        q.corners[0] = toWorld.apply({x, y});
+        q.corners[1] = toWorld.apply({x + w, y});
+        q.corners[2] = toWorld.apply({x, y + h});
+        q.corners[3] = toWorld.apply({x + w, y + h});
+        q.texture = texture;
+        q.color =
+            texture == texture_.get() ? Color4B{c.r, c.g, c.b, getOpacity()} : Color4B{255, 255, 255, getOpacity()};
+        list.add(q);
+    }
 }
 
 }  // namespace fw

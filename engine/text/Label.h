@@ -1,6 +1,6 @@
 #pragma once
-// A text node from a font file: size, colour (the node's colour tints white glyphs),
-// alignment, and an optional fixed box whose width wraps the text at spaces.
+// A text node from a font file: size, colour (the node's colour tints white glyphs; emoji
+// keep their own colours), alignment, and an optional fixed box whose width wraps the text.
 //
 // Content size: the box when one is set (a box side of 0 takes the text's size on that
 // axis), else the size of the text as laid out; a size set with setContentSize holds from
@@ -45,7 +45,7 @@ public:
     const std::vector<std::string>& getLines() const { return block_.lines; }
     Size getTextSize() const { return {block_.width, block_.height}; }
     // False when nothing is drawn: no text, or a font that cannot be used.
-    bool isShowingText() const { return texture_ != nullptr; }
+    bool isShowingText() const { return texture_ != nullptr || colourTexture_ != nullptr; }
 
     void setContentSize(Size size) override;
 
@@ -66,7 +66,8 @@ private:
     TextVAlignment vAlign_ = TextVAlignment::Top;
     bool fixedContentSize_ = false;
     TextBlock block_;
-    TexturePtr texture_;  // the rendered text, this label's own
+    TexturePtr texture_;        // the rendered letters, this label's own, tinted when drawn
+    TexturePtr colourTexture_;  // its emoji, drawn over them untinted; null without any
 };
 
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Director.h"
+#include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 
@@ -119,7 +120,10 @@ std::string TextField::fittingPart(const std::string& text) const {
 void TextField::insertText(const std::string& utf8) {
     std::string clean = utf8::sanitize(utf8);
     size_t lineBreak = clean.find('\n');
-    std::string piece = fittingPart(printable(clean.substr(0, lineBreak)));
+    // What no font can draw is refused, so that nothing invisible is kept or counted.
+    std::string typed = Font::get(renderer_->getFontFile(), renderer_->getFontSize())
+                            .drawablePart(printable(clean.substr(0, lineBreak)));
+    std::string piece = fittingPart(typed);
     if (!piece.empty() && (!onInsert || onInsert(piece))) {
         text_ += piece;
         refresh();

@@ -11,6 +11,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/text/Font.h"
 
 namespace fw {
 
@@ -59,6 +61,13 @@ constexpr int kLongestCount = 3;
 constexpr float kCardCentreY = 400;
 constexpr float kBadgeCentreX = 338, kBadgeCentreY = 252;
 constexpr float kBarLeft = 400, kBarRight = 712, kBarBottom = 244, kBarTop = 260;
+// The card about a saved photo: at the foot of the window, clear of every screen's buttons,
+// its words right of the camera it shows.
+constexpr const char* kSavedCard = "Desktop_SavedCard.png";
+constexpr const char* kSavedFont = "crackregular.ttf";
+constexpr float kSavedFontSize = 30;
+constexpr float kSavedCardCentreY = 64;
+constexpr float kSavedWordsShiftX = 34;
 
 }  // namespace
 
@@ -97,6 +106,14 @@ void DesktopHost::startOverlay(Overlay kind, double seconds) {
 
 void DesktopHost::tick(double dt) {
     gate_.tick(dt);
+    if (savedLeft_ > 0) {
+        savedLeft_ -= dt;
+        if (savedLeft_ <= kTimeTolerance) {
+            savedLeft_ = 0;
+            savedText_.clear();
+            savedWords_.reset();
+        }
+    }
     if (!overlayActive()) return;
     elapsed_ += dt;
     if (elapsed_ < duration_ - kTimeTolerance) return;
@@ -141,6 +158,7 @@ void DesktopHost::prepareArt() const {
 }
 
 void DesktopHost::appendOverlay(DrawList& list) const {
+    appendSavedCard(list);
     Size win = Director::getInstance()->getWinSize();
     appendBreak(list, win);
     gate_.appendTo(list, win);
@@ -234,10 +252,30 @@ std::string DesktopHost::copyPhoto(const std::string& photo, const std::string& 
     return {};
 }
 
-void DesktopHost::savePhoto() const {
+void DesktopHost::savePhoto() {
     std::string photo = Director::getInstance()->files().getWritablePath() + kPhotoFile;
     std::string copied = copyPhoto(photo, picturesFolder(), clock_());
-    if (!copied.empty()) log("Photo saved as %s", copied.c_str());
+    if (copied.empty()) return;
+    log("Photo saved as %s", copied.c_str());
+    showSavedCard(copied);
+}
+
+void DesktopHost::showSavedCard(const std::string& copiedPath) {
+    // Named as the player's file manager shows it: the pictures folder's own name (say
+    // "Pictures", or "Bilder") and ours inside it.
+    fs::path folder = fs::path(copiedPath).parent_path();
+    savedText_ = "Saved to " + folder.parent_path().filename().string() + "/" + folder.filename().string();
+    savedLeft_ = kSavedCardSeconds;
+    savedWords_.reset();
+    if (std::shared_ptr<Image> words = Font::get(kSavedFont, kSavedFontSize).renderLine(savedText_))
+        savedWords_ = Director::getInstance()->textureCache().addImage("savedCardText", std::move(words));
+}
+
+void DesktopHost::appendSavedCard(DrawList& list) const {
+    if (savedLeft_ <= 0) return;
+    float centreX = Director::getInstance()->getWinSize().width / 2;
+    if (const Texture* card = art(kSavedCard)) list.add(pictureQuad(*card, centreX, kSavedCardCentreY));
+    if (savedWords_) list.add(pictureQuad(*savedWords_, centreX + kSavedWordsShiftX, kSavedCardCentreY));
 }
 
 }  // namespace fw

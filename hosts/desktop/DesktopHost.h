@@ -2,7 +2,7 @@
 // The offline stand-in for the phone app in a desktop player. A rewarded video is a short
 // break (a card saying so, a countdown and a progress bar), after which the reward flag is
 // set; an interstitial is a shorter break; a saved photo is copied into the user's
-// pictures folder.
+// pictures folder, and a short card says where.
 #include <ctime>
 #include <functional>
 #include <map>
@@ -21,6 +21,8 @@ class DesktopHost : public Host {
 public:
     static constexpr double kVideoSeconds = 3.0;
     static constexpr double kInterstitialSeconds = 1.5;
+    // How long the card saying where a photo went stays.
+    static constexpr double kSavedCardSeconds = 2.0;
 
     // Local time now; tests pass a fixed clock.
     using Clock = std::function<std::tm()>;
@@ -33,10 +35,16 @@ public:
     void tick(double dt) override;
     // The script's `reward`: the video counts as watched now.
     void reportRewardWatched() override;
+    // Typed on a real keyboard: nothing covers the window.
+    bool keyboardCoversScreenBottom() const override { return false; }
 
-    // The window draws this over the frame and ignores touches while it shows: a dimmed
-    // game, the break's card, the seconds left and, last, the bar of the time gone.
+    // The window draws this over the frame (never into a photo) and ignores touches while
+    // a break shows: a dimmed game, the break's card, the seconds left and, last, the bar
+    // of the time gone. After a photo, a card at the foot of the window says where it went
+    // ("Saved to Pictures/Frostwick"); it takes no touches.
     void appendOverlay(DrawList& list) const;
+    // The words of the card about the last photo; empty when none shows.
+    const std::string& savedCardText() const { return savedText_; }
     // Whole seconds left of the break, as its countdown shows them; 0 when none shows.
     int secondsLeft() const;
     bool overlayActive() const { return overlay_ != Overlay::None; }
@@ -58,7 +66,9 @@ private:
     enum class Overlay { None, Video, Interstitial };
     void startOverlay(Overlay kind, double seconds);
     void finishVideo();
-    void savePhoto() const;
+    void savePhoto();
+    void showSavedCard(const std::string& copiedPath);
+    void appendSavedCard(DrawList& list) const;
     void appendBreak(DrawList& list, Size win) const;
     // A picture of the break, kept while the host lives; null when it is missing (the cache
     // has reported it), so that a break never shows a placeholder.
@@ -70,6 +80,9 @@ private:
     Overlay overlay_ = Overlay::None;
     double elapsed_ = 0;
     double duration_ = 0;
+    double savedLeft_ = 0;  // seconds the saved card still shows
+    std::string savedText_;
+    TexturePtr savedWords_;  // the card's words, drawn when it appears
     mutable std::map<std::string, TexturePtr> art_;
     GrownUpGate gate_;
 };

@@ -3,6 +3,7 @@
 // the card.
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "game/activities/gifts/InvitationView.h"
 #include "game/kit/Place.h"
 
@@ -117,6 +118,9 @@ void InvitationView::textFieldAddrEvent(fw::TextField* /*sender*/, fw::TextField
 }
 
 void InvitationView::liftPopup(float dy) {
+    // The lift clears a phone's keyboard; where none comes up it would only push the
+    // pop-up's top off the screen.
+    if (!fw::Director::getInstance()->host().keyboardCoversScreenBottom()) return;
     for (fw::Node* node : {static_cast<fw::Node*>(popupBackground), static_cast<fw::Node*>(popupCloseButton),
                            static_cast<fw::Node*>(nameField), static_cast<fw::Node*>(messageField)})
         node->setPositionY(node->getPositionY() + dy);

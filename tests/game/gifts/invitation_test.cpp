@@ -6,8 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/SdlText.h"
+#include "engine/core/TextureCache.h"
 #include "engine/input/TextInput.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
+#include "game/activities/gifts/InvitationLayout.h"
 #include "game/activities/gifts/InvitationView.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "tests/game/decorating/PhotoCodec.h"
 #include "tests/support/ActivityTest.h"
 
 namespace {
@@ -267,6 +275,25 @@ TEST_F(InvitationTest, OnlyTheMessageFieldLiftsThePopupWhileItHasTheKeyboard) {
     }
 }
 
+TEST_F(InvitationTest, WhereNoKeyboardCoversTheScreenThePopupStaysWhereItIs) {
+    h.setHost(std::make_unique<fw::DesktopHost>());
+    openPopup();
+    const float backgroundY = view->popupBackground->getPositionY();
+    const float closeY = view->popupCloseButton->getPositionY();
+    h.tap(kMessageField);
+    h.step();
+    ASSERT_TRUE(view->messageField->isAttachedWithIME());
+    EXPECT_EQ(view->popupBackground->getPositionY(), backgroundY);
+    EXPECT_EQ(view->popupCloseButton->getPositionY(), closeY);
+    EXPECT_EQ(view->nameField->getPositionY(), 480.f);
+    EXPECT_EQ(view->messageField->getPositionY(), 268.f);
+    fw::TextInput::instance().type("Dear Santa");
+    fw::TextInput::instance().enter();
+    h.step();
+    EXPECT_EQ(view->messageField->getPositionY(), 268.f);
+    EXPECT_EQ(view->messageText, "Dear Santa");
+}
+
 TEST_F(InvitationTest, ThePopupClosesOnlyWhenFullyOpenAndALineRestartsTheOpening) {
     h.tap(kNameLine);
     h.wait(0.2);
@@ -328,6 +355,118 @@ TEST_F(InvitationTest, TheCelebrationNeedsBothTexts) {
     h.wait(0.6);
     h.tap(kNowhere);
     EXPECT_FALSE(view->celebrated) << "no message yet";
+}
+
+// The postcard drawn as the player sees it and as the photo keeps it, with SDL_ttf drawing.
+class InvitationLettersTest : public InvitationTest {
+protected:
+    InvitationLettersTest() {
+        installSdlText();
+        h.director().textureCache().setCodec(&codec);
+    }
+    ~InvitationLettersTest() override { fw::RenderTexture::waitForSaves(); }
+
+    fw::Image photo() {
+        view->capturePhotoToSave();
+        h.step(2);
+        return codec.last;
+    }
+    // Pixels that differ between two pictures of the same size within world columns
+    // [x0, x1) and rows [y0, y1) (y up).
+    static int differing(const fw::Image& a, const fw::Image& b, float x0, float x1, float y0, float y1) {
+        int n = 0;
+        for (int row = std::max(0, 768 - static_cast<int>(y1)); row < std::min(768, 768 - static_cast<int>(y0)); ++row)
+            for (int x = std::max(0, static_cast<int>(x0)); x < std::min(1024, static_cast<int>(x1)); ++x) {
+                const uint8_t *p = a.pixel(x, row), *q = b.pixel(x, row);
+                n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60;
+            }
+        return n;
+    }
+    // Ink of `label` in the photo within its columns [from, to) counted from its left edge:
+    // the photo against one with the label hidden.
+    int inkInPhoto(fw::Label* label, float from, float to) {
+        fw::Image with = photo();
+        label->setVisible(false);
+        fw::Image without = photo();
+        label->setVisible(true);
+        fw::Rect box = label->getBoundingBox();
+        return differing(with, without, box.minX() + from, box.minX() + to, box.minY(), box.maxY());
+    }
+
+    decortest::KeepingCodec codec;
+};
+
+TEST_F(InvitationLettersTest, EveryTypedLetterIsDrawnInTheFieldOnTheCardAndInThePhoto) {
+    openPopup();
+    h.tap(kNameField);
+    fw::TextInput::instance().type("Zoé Noël Łucj");
+    // In the field: Ł has ink between "Noël " and "ucj".
+    fw::Font fieldFont = fw::Font::get(invitation::kCardFont, invitation::kFieldFontSize);
+    const float fieldBefore = fieldFont.width("Zoé Noël "), fieldLetter = fieldFont.width("Ł");
+    fw::Label* fieldText = view->nameField->getTextRenderer();
+    ASSERT_TRUE(fieldText->isShowingText());
+    fw::TextInput::instance().enter();
+    h.step();
+    write(kMessageField, "Привет, Ωμέγα!");
+    h.tap(kPopupClose);
+    h.wait(0.6);
+    ASSERT_EQ(view->nameLabel->getString(), "Zoé Noël Łucj");
+    fw::Font cardFont = fw::Font::get(invitation::kCardFont, invitation::kCardFontSize);
+    const float before = cardFont.width("Zoé Noël "), letter = cardFont.width("Ł");
+    ASSERT_GT(letter, 5);
+    EXPECT_GT(inkInPhoto(view->nameLabel, before + 1, before + letter - 1), 25) << "Ł is missing from the photo";
+    EXPECT_GT(inkInPhoto(view->nameLabel, 0, before), 150);
+    EXPECT_GT(inkInPhoto(view->messageLabel, 0, invitation::kMessageBox.width), 300)
+        << "the Cyrillic and Greek message is missing from the photo";
+    // The field, drawn as shown in the open pop-up.
+    openPopup();
+    fw::Image field = photo();
+    fieldText->setVisible(false);
+    fw::Image empty = photo();
+    fieldText->setVisible(true);
+    fw::Rect box = fieldText->getBoundingBox();
+    fw::Vec2 left = view->nameField->convertToWorldSpace({box.minX(), box.minY()});
+    fw::Vec2 top = view->nameField->convertToWorldSpace({box.maxX(), box.maxY()});
+    EXPECT_GT(differing(field, empty, left.x + fieldBefore + 2, left.x + fieldBefore + fieldLetter - 2, left.y, top.y),
+              40)
+        << "Ł is missing from the field";
+}
+
+TEST_F(InvitationLettersTest, EmojiShowInColourOnTheCardAndInThePhoto) {
+    openPopup();
+    write(kMessageField, "Ho ho 🎄🎅");
+    h.tap(kPopupClose);
+    h.wait(0.6);
+    ASSERT_EQ(view->messageText, "Ho ho 🎄🎅");
+    // The photo against one without the message: where they differ, the emoji's green and
+    // red show (the card's own ink is blue).
+    fw::Image with = photo();
+    view->messageLabel->setVisible(false);
+    fw::Image without = photo();
+    view->messageLabel->setVisible(true);
+    fw::Rect box = view->messageLabel->getBoundingBox();
+    int green = 0, red = 0;
+    for (int row = 768 - static_cast<int>(box.maxY()); row < 768 - static_cast<int>(box.minY()); ++row)
+        for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); ++x) {
+            const uint8_t *p = with.pixel(x, row), *q = without.pixel(x, row);
+            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) < 60) continue;
+            green += p[1] > p[0] + 40 && p[1] > p[2] + 20;
+            red += p[0] > p[1] + 80 && p[0] > p[2] + 60;
+        }
+    EXPECT_GT(green, 30) << "the tree is not green in the photo";
+    EXPECT_GT(red, 30) << "Santa is not red in the photo";
+}
+
+TEST_F(InvitationLettersTest, WhatNoFontDrawsIsRefusedAndDoesNotCountTowardTheLimit) {
+    openPopup();
+    write(kNameField, "🦖");  // not among the bundled emoji
+    EXPECT_EQ(view->nameText, "");
+    EXPECT_EQ(view->nameLabel->getString(), "Tap To Add Text") << "an emoji alone leaves the line asking";
+    EXPECT_FALSE(view->nameEntered);
+    write(kNameField, "🦖👍🏽" + std::string(16, 'a'));
+    EXPECT_EQ(view->nameText, std::string(14, 'a'));
+    write(kMessageField, "Ho 👨‍👩‍👧 ho");
+    EXPECT_EQ(view->messageText, "Ho  ho");
 }
 
 }  // namespace

@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "backends/headless/Harness.h"
-#include "tests/support/EngineTest.h"
+#include "backends/sdl/SdlText.h"
 #include "engine/core/Director.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
 #include "hosts/desktop/BrowserLink.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/recording/RecordingHost.h"
+#include "tests/support/EngineTest.h"
 
 namespace {
 
@@ -274,6 +277,56 @@ TEST_F(DesktopHostTest, SaveImageCallCopiesTheWrittenPhotoIntoThePicturesFolder)
     ASSERT_TRUE(call("SaveImageAndroidJNI", "(Z)V", true));
     EXPECT_EQ(readFile(pictures / "Frostwick" / "Frostwick-20241224-183005.png"), "santa");
     EXPECT_FALSE(desktop->overlayActive());
+}
+
+TEST_F(DesktopHostTest, ASavedPhotoShowsWhereItWentForTwoSecondsWithoutStoppingPlay) {
+    installSdlText();
+    ScopedEnv xdg("XDG_PICTURES_DIR", pictures.c_str());
+    EXPECT_TRUE(picturesOf(*desktop).empty());
+    writePhoto("santa");
+    ASSERT_TRUE(call("SaveImageAndroidJNI", "(Z)V", true));
+    EXPECT_EQ(desktop->savedCardText(), "Saved to Pictures/Frostwick");
+    EXPECT_EQ(picturesOf(*desktop), (std::vector<std::string>{"Desktop_SavedCard.png", "savedCardText"}));
+    EXPECT_FALSE(desktop->overlayActive()) << "the card must not take the player's touches";
+    {
+        // The words are drawn, over the card, at the foot of the window.
+        fw::DrawList list;
+        desktop->appendOverlay(list);
+        const fw::DrawQuad& card = list.quads().at(0);
+        const fw::DrawQuad& words = list.quads().at(1);
+        const fw::Image& ink = words.texture->pixels();
+        int inked = 0;
+        for (size_t i = 3; i < ink.rgba.size(); i += 4) inked += ink.rgba[i] > 128;
+        EXPECT_GT(inked, 500);
+        EXPECT_GE(words.corners[0].x, card.corners[0].x);
+        EXPECT_LE(words.corners[3].x, card.corners[3].x);
+        EXPECT_LT(card.corners[3].y, 120.f) << "clear of the screens' buttons";
+    }
+    // What a photo draws (the running scene) never holds the card.
+    fw::DrawList scene;
+    harness.director().collectFrame(scene);
+    for (const auto& q : scene.quads()) {
+        if (!q.texture) continue;
+        EXPECT_NE(q.texture->name, "savedCardText");
+        EXPECT_NE(q.texture->name, "Desktop_SavedCard.png");
+    }
+    harness.step(119);
+    EXPECT_EQ(picturesOf(*desktop).size(), 2u);
+    harness.step();
+    EXPECT_TRUE(picturesOf(*desktop).empty()) << "gone after 2 s";
+    EXPECT_EQ(desktop->savedCardText(), "");
+    // A photo that could not be copied says nothing of a folder.
+    fs::remove(harness.dataDir() + "/SantaPhoto.png");
+    ASSERT_TRUE(call("SaveImageAndroidJNI", "(Z)V", true));
+    EXPECT_TRUE(picturesOf(*desktop).empty());
+    EXPECT_TRUE(harness.eventsOf("missingAsset").empty());
+}
+
+TEST(HostKeyboardTest, OnlyHostsWhoseKeyboardCoversTheScreenAskForTheLift) {
+    EXPECT_FALSE(fw::DesktopHost().keyboardCoversScreenBottom()) << "a desktop types on a real keyboard";
+    EXPECT_TRUE(fw::RecordingHost().keyboardCoversScreenBottom()) << "scripted plays keep the phone's behaviour";
+    fw::HostBridge bridge;
+    EXPECT_TRUE(bridge.keyboardCoversScreenBottom()) << "no host: as on the phone";
 }
 
 // A full disk: the first copy is cut off. Every later name would fail the same way, so the

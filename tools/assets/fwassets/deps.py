@@ -13,7 +13,9 @@ PACKAGES = {
     "lame": ("command", "lame"),
     "fonts-dancingscript": ("file", "/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf"),
     "fonts-cherrybomb": ("file", "/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf"),
-    "fonts-dejavu-core": ("file", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
+    "fonts-dejavu-core": ("file", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+    "fonts-noto-color-emoji": ("file", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"),
+    "python3-fonttools": ("module", "fontTools"),
 }
 
 

@@ -1,8 +1,10 @@
 """Regenerates every asset of the game into assets/ and writes the index.
 
     tools/assets/generate [--only pictures,sounds,...] [--jobs N]
+    tools/assets/generate --pictures 'LS_LvlNumber*.png,Loading_dot_animation.png'
 """
 import argparse
+import fnmatch
 import multiprocessing
 import os
 import shutil
@@ -17,6 +19,12 @@ FONTS = [
      "DancingScript-Regular.otf", "/usr/share/doc/fonts-dancingscript/copyright"),
     ("crackregular.ttf", "/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf",
      "CherryBomb-Regular.otf", "/usr/share/doc/fonts-cherrybomb/copyright"),
+    # The engine's fallback for letters the two game fonts lack (Latin, Greek, Cyrillic, symbols).
+    ("DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+     "DejaVuSans.ttf", "/usr/share/doc/fonts-dejavu-core/copyright"),
+    # And for emoji, in colour: a part of Noto Color Emoji (fwassets/emoji.py says which).
+    ("NotoColorEmoji-Frostwick.ttf", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+     "NotoColorEmoji-Frostwick.ttf", "/usr/share/doc/fonts-noto-color-emoji/copyright"),
 ]
 STEPS = ["pictures", "sounds", "particles", "fonts", "data"]
 
@@ -33,16 +41,26 @@ def clean(sub):
     return d
 
 
-def pictures(jobs):
+def pictures(jobs, names=None):
+    """Every picture, or only those whose names match one of the `names` patterns (the
+    others are left as they are)."""
     from .registry import load_all
     from .render import render_name
     pics = load_all()
-    pic_dir = clean("pictures")
     part_dir = os.path.join(paths.ASSETS, "particles")
-    os.makedirs(part_dir, exist_ok=True)
-    for f in os.listdir(part_dir):
-        if f.endswith(".png"):
-            os.remove(os.path.join(part_dir, f))
+    if names:
+        pic_dir = os.path.join(paths.ASSETS, "pictures")
+        chosen = [n for n in pics if any(fnmatch.fnmatchcase(n, pattern) for pattern in names)]
+        unknown = [p for p in names if not any(fnmatch.fnmatchcase(n, p) for n in pics)]
+        if unknown:
+            raise SystemExit("no picture is named " + ", ".join(unknown))
+        pics = {n: pics[n] for n in chosen}
+    else:
+        pic_dir = clean("pictures")
+        os.makedirs(part_dir, exist_ok=True)
+        for f in os.listdir(part_dir):
+            if f.endswith(".png"):
+                os.remove(os.path.join(part_dir, f))
     work = [(name, part_dir if p.group == "particle" else pic_dir) for name, p in pics.items()]
     t = time.time()
     done = 0
@@ -78,11 +96,16 @@ def particles(jobs):
 
 
 def fonts(jobs):
+    from . import emoji
     out = clean("fonts")
     for game_name, src, file_name, licence in FONTS:
-        shutil.copyfile(src, os.path.join(out, file_name))
+        if src == emoji.SOURCE:
+            count = emoji.make(os.path.join(out, file_name))
+            log("fonts: %d emoji of %s -> %s" % (count, os.path.basename(src), file_name))
+        else:
+            shutil.copyfile(src, os.path.join(out, file_name))
+            log("fonts: %s -> %s" % (game_name, file_name))
         shutil.copyfile(licence, os.path.join(out, os.path.splitext(file_name)[0] + "-LICENSE.txt"))
-        log("fonts: %s -> %s" % (game_name, file_name))
 
 
 def data(jobs):
@@ -127,7 +150,7 @@ CREDITS = """# Frostwick assets: credits
 
 Every picture, sound, particle definition and the story texts in this folder
 are made by `tools/assets/generate` from Debian packages; nothing is copied
-from elsewhere except the two fonts below.
+from elsewhere except the fonts below.
 
 ## Tools
 - Pictures: drawn as vector art with cairo (Debian `python3-cairo`, LGPL-2.1 / MPL-1.1).
@@ -142,6 +165,17 @@ from elsewhere except the two fonts below.
 - `fonts/CherryBomb-Regular.otf`: Cherry Bomb One by Satsuyako, SIL Open Font License 1.1
   (Debian `fonts-cherrybomb`); licence in `fonts/CherryBomb-Regular-LICENSE.txt`.
   The game asks for "crackregular.ttf"; `index.tsv` maps that name to this file.
+- `fonts/DejaVuSans.ttf`: DejaVu Sans by the DejaVu fonts team, after Bitstream Vera: Bitstream
+  Vera Fonts Copyright (free, with the condition that modified fonts are renamed), DejaVu changes
+  in the public domain (Debian `fonts-dejavu-core`); licence in `fonts/DejaVuSans-LICENSE.txt`.
+  Not named by the game: the engine draws with it the letters and symbols that the two fonts
+  above lack (Latin letters such as Ł ą ę ő, Greek, Cyrillic), so that every typed character shows.
+- `fonts/NotoColorEmoji-Frostwick.ttf`: a part of Noto Color Emoji by Google, SIL Open Font
+  License 1.1 (Debian `fonts-noto-color-emoji`); licence in
+  `fonts/NotoColorEmoji-Frostwick-LICENSE.txt`. The 317 emoji listed in
+  `tools/assets/fwassets/emoji.py` (faces, hearts, animals, food, weather, Christmas), cut from
+  the whole font by fontTools (Debian `python3-fonttools`) to keep the game small; the engine
+  draws them in colour where a typed emoji stands. Emoji left out are refused when typed.
 
 ## Texts
 - `data/Story.plist`: five short stories written for Frostwick.
@@ -151,15 +185,19 @@ from elsewhere except the two fonts below.
 def main(argv=None):
     ap = argparse.ArgumentParser(description="Regenerate all of Frostwick's assets.")
     ap.add_argument("--only", help="comma-separated steps: " + ",".join(STEPS))
+    ap.add_argument("--pictures", help="comma-separated picture names (shell patterns allowed): redraw only "
+                    "these, then write the index; nothing else is touched")
     ap.add_argument("--jobs", type=int, default=min(15, os.cpu_count() or 2))
     args = ap.parse_args(argv)
     if not deps.ensure():
         return 1
-    steps = args.only.split(",") if args.only else STEPS
     start = time.time()
     os.makedirs(paths.ASSETS, exist_ok=True)
-    for step in steps:
-        globals()[step](args.jobs)
+    if args.pictures:
+        pictures(args.jobs, args.pictures.split(","))
+    else:
+        for step in args.only.split(",") if args.only else STEPS:
+            globals()[step](args.jobs)
     rows = write_index()
     with open(os.path.join(paths.ASSETS, "CREDITS.md"), "w") as f:
         f.write(CREDITS)

@@ -165,12 +165,15 @@ def draw_title_arrow(ctx, w, h, direction):
 def draw_hint_arrow(ctx, w, h):
     # Points straight down; the game turns it by 30 degrees, shrinks it to
     # 0.6 and bobs its centre 45 to 100 pixels up and right of the thing it
-    # points at.  The arrow is short and sits in the picture's lower half,
-    # its tip as far out as before: an arrow whose centre lands on a corner
-    # button (the camera, over the sweet in the corner) leaves the button's
-    # icon clear and touches only its rim.
+    # points at.  The arrow is short and slim and sits at the foot of a tall
+    # picture, 72 to 112 below its centre: on the screen 43 to 67 pixels down
+    # and left of the centre, so its tip reaches the thing it points at, and
+    # it never touches a round button around its centre (the camera, where
+    # the arrow of the sweet in the house's corner bobs), at either end of
+    # its bob.
     cx, cy = w / 2, h / 2
-    tip, base, tail, half, shaft = cy + 67, cy + 44, cy + 27, w * 0.36, w * 0.15
+    tip = cy + 112
+    base, tail, half, shaft = tip - 23, tip - 40, w * 0.3, w * 0.13
     pts = [(cx - shaft, tail), (cx + shaft, tail), (cx + shaft, base), (cx + half, base),
            (cx, tip), (cx - half, base), (cx - shaft, base)]
     d.poly(ctx, pts)
@@ -210,6 +213,6 @@ def register():
     picture("CrystalBView_NxtPrev.png", 86, 56, draw_arrow_button, "up", d.BERRY, group="Picker")
     picture("StoryView_NxtPrev.png", 80, 70, draw_arrow_button, "left", d.BERRY, group="StoryView")
     picture("StoryView_NxtPrevBtn.png", 76, 76, draw_title_arrow, "left", group="StoryView")
-    picture("commonHint_arrow.png", 90, 144, draw_hint_arrow, group="Setting")
+    picture("commonHint_arrow.png", 90, 240, draw_hint_arrow, group="Setting")
     picture("dot.png", 10, 10, draw_dot, group="misc")
     picture("transparent.png", 1024, 768, draw_dim, group="misc")

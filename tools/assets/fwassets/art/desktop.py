@@ -177,8 +177,39 @@ def count_badge(ctx, w, h, n):
     d.text(ctx, str(n), w / 2, h / 2 + 2, h * 0.58, d.BERRY, lw=6)
 
 
+def saved_card(ctx, w, h):
+    """The card that says where a photo went: a night pill with a camera and a tick on the
+    left; the host writes the words beside them."""
+    d.rrect(ctx, 4, 4, w - 8, h - 8, (h - 8) / 2)
+    ctx.save()
+    ctx.clip_preserve()
+    ctx.new_path()
+    d.vgradient(ctx, 0, 0, w, h, d.NIGHT_LIGHT, d.NIGHT_DEEP)
+    d.snow_dots(ctx, w, h, "saved", n=14, alpha=0.5, rmax=2.5)
+    ctx.restore()
+    d.rrect(ctx, 4, 4, w - 8, h - 8, (h - 8) / 2)
+    d.paint(ctx, None, d.GOLD, 5)
+    d.rrect(ctx, 4, 4, w - 8, h - 8, (h - 8) / 2)
+    d.paint(ctx, None, d.INK, 2)
+    # the camera
+    cx, cy = 50, h / 2
+    d.rrect(ctx, cx - 24, cy - 14, 48, 32, 7)
+    d.paint(ctx, d.SNOW, d.INK, 3)
+    d.rrect(ctx, cx - 9, cy - 20, 18, 8, 3)
+    d.paint(ctx, d.SNOW, d.INK, 3)
+    d.circle(ctx, cx, cy + 2, 10)
+    d.paint(ctx, d.SKY, d.INK, 3)
+    d.circle(ctx, cx, cy + 2, 4)
+    d.paint(ctx, d.NIGHT, None, 0)
+    # the tick on a green badge
+    d.circle(ctx, cx + 22, cy + 16, 11)
+    d.paint(ctx, d.HOLLY, d.INK, 2.5)
+    d.line(ctx, [(cx + 16, cy + 16), (cx + 21, cy + 21), (cx + 28, cy + 10)], d.SNOW, 3.5)
+
+
 def register():
     family("FrostwickIcon_%d.png", ICON_SIZES, lambda n: n, lambda n: n, icon, group="FrostwickIcon")
     picture("AdBreak_Video.png", 680, 440, card, "video", group="AdBreak")
     picture("AdBreak_Pause.png", 680, 440, card, "pause", group="AdBreak")
     family("AdBreak_Count%d.png", COUNTDOWN, 84, 84, count_badge, group="AdBreak")
+    picture("Desktop_SavedCard.png", 500, 76, saved_card, group="Desktop")

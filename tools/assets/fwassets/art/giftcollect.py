@@ -36,10 +36,12 @@ def strip(ctx, w, h):
         x = 75 + i * p / 4
         for dx in shifts:
             d.house(ctx, x + dx, h * 0.78, 110, 115, d.variant_colour(i + 1))
+    # The front row is low: the cart's runners pass at design y 115, and no tip may show
+    # between them and its deck.
     for i in range(6):
         x = 80 + i * p / 6
         for dx in shifts:
-            d.tree(ctx, x + dx, h * 0.98, 90, 160, d.HOLLY, 3)
+            d.tree(ctx, x + dx, h + 6, 76, 96, d.HOLLY, 3)
 
 
 def propeller(ctx, w, h, frame):

@@ -9,6 +9,7 @@ import math
 
 from .. import draw as d
 from ..registry import picture, family
+from . import characters as ch
 
 # The mixing bowl in design coordinates (origin bottom left, y up).
 RIM_X, RIM_Y, RIM_RX, RIM_RY = 175, 290, 150, 34
@@ -669,6 +670,7 @@ def background(ctx, w, h):
     d.paint(ctx, d.BERRY, d.INK, 3)
     d.text(ctx, "24", 945, 188, 42, d.BERRY, lw=3)
     d.text(ctx, "DEC", 945, 127, 15, d.SNOW, outline=None, font=d.TEXT_FONT, bold=True)
+    right_wall(ctx, w, h)
     # counter: worktop at design y 150..170, cupboards below
     top = h - 170
     ctx.rectangle(0, top, w, 24)
@@ -680,6 +682,80 @@ def background(ctx, w, h):
         d.paint(ctx, d.HOLLY_LIGHT, d.INK, 3)
         d.rrect(ctx, x + 60, top + 52, 30, 10, 5)
         d.paint(ctx, d.GOLD, d.INK, 2)
+
+
+def right_wall(ctx, w, h):
+    """The wall right of the utensils, where tools wait and the oven and plates come in:
+    a tiled splashback above the worktop, a wreath, and a high shelf of Christmas things,
+    all below the window and in soft colours, so that nothing there looks like something
+    to pick up."""
+    top = h - 170
+    # splashback: a band of tiles with a small star on every other one
+    ctx.rectangle(0, top - 96, w, 96)
+    ctx.set_source_rgb(*d.mix(d.ICE, d.WHITE, 0.3))
+    ctx.fill()
+    for i, x in enumerate(range(0, w, 48)):
+        for j, y in enumerate((top - 96, top - 48)):
+            ctx.rectangle(x + 2, y + 2, 44, 44)
+            ctx.set_source_rgba(*d.ICE_DARK, 0.35)
+            ctx.set_line_width(2)
+            ctx.stroke()
+            if (i + j) % 2 == 0:
+                d.star_path(ctx, x + 24, y + 24, 8, 5, 0.45)
+                ctx.set_source_rgba(*d.BERRY_LIGHT, 0.45)
+                ctx.fill()
+    d.line(ctx, [(0, top - 96), (w, top - 96)], d.ICE_DARK, 3)
+    # a wreath left of the window
+    cx, cy = 480, 372
+    for k in range(18):
+        a = 2 * math.pi * k / 18
+        d.ellipse(ctx, cx + 34 * math.cos(a), cy + 34 * math.sin(a), 15, 10)
+        d.paint(ctx, d.mix(d.HOLLY, d.WHITE, 0.2), d.mix(d.INK, d.WHITE, 0.3), 1.5)
+    for k in range(6):
+        a = 2 * math.pi * k / 6 + 0.3
+        d.circle(ctx, cx + 34 * math.cos(a), cy + 34 * math.sin(a), 5)
+        d.paint(ctx, d.mix(d.BERRY, d.WHITE, 0.2), None, 0)
+    d.bow_shape(ctx, cx, cy + 36, 0.8, d.mix(d.BERRY, d.WHITE, 0.15), 2)
+    # a high shelf right of it with a gingerbread house, a poinsettia, cookbooks and a
+    # little snowman
+    shelf_y = 368
+    ctx.rectangle(580, shelf_y, 410, 14)
+    d.paint(ctx, d.WOOD, d.INK, 3)
+    for x in (610, 960):
+        d.poly(ctx, [(x - 8, shelf_y + 14), (x + 8, shelf_y + 14), (x, shelf_y + 32)])
+        d.paint(ctx, d.WOOD_DARK, d.INK, 2)
+    # gingerbread house
+    hx = 640
+    ctx.rectangle(hx - 30, shelf_y - 44, 60, 44)
+    d.paint(ctx, d.COOKIE, d.INK, 2.5)
+    d.poly(ctx, [(hx - 38, shelf_y - 42), (hx, shelf_y - 76), (hx + 38, shelf_y - 42)])
+    d.paint(ctx, d.SNOW, d.INK, 2.5)
+    d.rrect(ctx, hx - 9, shelf_y - 26, 18, 26, 4)
+    d.paint(ctx, d.COOKIE_DARK, d.INK, 2)
+    for dx in (-20, 20):
+        d.rrect(ctx, hx + dx - 6, shelf_y - 36, 12, 12, 2)
+        d.paint(ctx, d.GOLD_LIGHT, d.INK, 1.5)
+    # poinsettia in a pot
+    px = 740
+    d.poly(ctx, [(px - 20, shelf_y - 30), (px + 20, shelf_y - 30), (px + 14, shelf_y), (px - 14, shelf_y)])
+    d.paint(ctx, d.GOLD, d.INK, 2.5)
+    for k in range(6):
+        a = 2 * math.pi * k / 6 - math.pi / 2
+        ctx.save()
+        ctx.translate(px + 16 * math.cos(a), shelf_y - 48 + 14 * math.sin(a))
+        ctx.rotate(a)
+        d.ellipse(ctx, 0, 0, 14, 7)
+        ctx.restore()
+        d.paint(ctx, d.BERRY, d.INK, 2)
+    d.circle(ctx, px, shelf_y - 48, 5)
+    d.paint(ctx, d.GOLD_LIGHT, d.INK, 1.5)
+    # cookbooks
+    for i, (c, bh) in enumerate(((d.SKY, 52), (d.HOLLY_LIGHT, 46), (d.PURPLE, 56))):
+        ctx.rectangle(818 + i * 20, shelf_y - bh, 18, bh)
+        d.paint(ctx, c, d.INK, 2.5)
+        d.line(ctx, [(822 + i * 20, shelf_y - bh + 10), (832 + i * 20, shelf_y - bh + 10)], d.SNOW, 2)
+    # a little snowman
+    ch.snowman(ctx, 925, shelf_y, 0.16, 2)
 
 
 def register():

@@ -311,17 +311,22 @@ def big_gift(ctx, w, h):
     d.gift_box(ctx, 6, 20, w - 12, h - 24, d.BERRY, d.GOLD, 3, pattern="dots")
 
 
+# Santa stands right of his picture's middle, his arms close to his sides: the
+# number star of level 6 stands just left of the picture.
+SANTA_SHIFT = 12
+
+
 def santa_small_body(ctx, w, h):
     """Santa with his arms at his sides, one hand reaching for the sack on
     his left: sleeves that fit the picture instead of cut-off blobs."""
-    s, cx, cy = 0.4, w / 2, h * 0.42
+    s, cx, cy = 0.4, w / 2 + SANTA_SHIFT, h * 0.42
     ch.santa_body(ctx, cx, cy, s, 2.5, arms=False)
-    ch.santa_arm(ctx, [(cx - 34, cy - 22), (cx - 44, cy + 4), (cx - 40, cy + 24)], s, 2.5)
+    ch.santa_arm(ctx, [(cx - 34, cy - 22), (cx - 40, cy + 4), (cx - 36, cy + 24)], s, 2.5)
     ch.santa_arm(ctx, [(cx + 34, cy - 22), (cx + 44, cy + 2), (cx + 40, cy + 22)], s, 2.5)
 
 
 def santa_small_head(ctx, w, h):
-    ch.santa_head(ctx, w / 2 - 8, h * 0.52, 0.33, 2.5)
+    ch.santa_head(ctx, w / 2 - 8 + SANTA_SHIFT, h * 0.52, 0.33, 2.5)
 
 
 def sack(ctx, w, h):
@@ -366,19 +371,22 @@ def hanging_socks(ctx, w, h):
 
 def mailbox(ctx, w, h):
     """Post at the anchor (0.9 of the width), box to its left.  The picture
-    rocks 20 degrees about that anchor near the map's left edge, so it is
-    narrow and low enough that the swinging box stays on screen."""
+    rocks 20 degrees about that anchor, so the box is small enough to stay on
+    screen.  The picture reaches further left than the box: the video icon of
+    its dark copy sits by the picture's middle, and a wide picture keeps that
+    icon on the box, clear of the number star right of the post."""
     px = w * 0.9
+    box_x = px - 61            # the box is 66 wide and ends just past the post
     ctx.rectangle(px - 5, h * 0.42, 10, h * 0.58 - 2)
     d.paint(ctx, d.WOOD, d.INK, 3)
-    d.rrect(ctx, 4, h * 0.2, w - 6, h * 0.28, 12)
+    d.rrect(ctx, box_x, h * 0.2, 66, h * 0.28, 12)
     d.paint(ctx, d.BERRY, d.INK, 3)
-    d.rrect(ctx, 10, h * 0.26, 20, h * 0.16, 4)
+    d.rrect(ctx, box_x + 6, h * 0.26, 20, h * 0.16, 4)
     d.paint(ctx, d.BERRY_DARK, d.INK, 2)
     d.poly(ctx, [(px - 8, h * 0.22), (px - 8, h * 0.03), (px + 5, h * 0.06), (px - 2, h * 0.11)])
     d.paint(ctx, d.GOLD, d.INK, 2.5)
     # a letter peeking out
-    x, y, lw_, lh = w * 0.34, h * 0.1, 26, 18
+    x, y, lw_, lh = box_x + 21, h * 0.1, 26, 18
     d.rrect(ctx, x, y, lw_, lh, 3)
     d.paint(ctx, d.SNOW, d.INK, 2.5)
     d.line(ctx, [(x, y), (x + lw_ / 2, y + lh / 2), (x + lw_, y)], d.INK, 2)
@@ -453,7 +461,7 @@ def register():
     picture("LS_Lvl9.png", 100, 120, snow_globe, group="LS")
     picture("LS_Lvl10.png", 130, 100, storybook, group="LS")
     picture("LS_Lvl11.png", 80, 110, hanging_socks, group="LS")
-    picture("LS_Lvl12.png", 72, 104, mailbox, group="LS")
+    picture("LS_Lvl12.png", 120, 104, mailbox, group="LS")
     family("LS_LvlNumber%d.png", range(1, 11), 72, 72, badge, group="LS")
     for pattern, count in (("LS_Lvl1_%d.png", 5), ("LS_Lvl2_%d.png", 7), ("LS_Lvl4_%d.png", 6),
                            ("LS_Lvl5_%d.png", 2), ("LS_Lvl8_%d.png", 4)):

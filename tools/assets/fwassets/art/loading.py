@@ -47,19 +47,34 @@ def holly(ctx, cx, cy, s):
         d.paint(ctx, d.BERRY, d.INK, 3)
 
 
-# The word sits at (436, 339), its three dots just right of it at x 603-659,
-# and the rising title passes in front of it.  On a sign of its own, the part
-# that shows under the passing title is a sign's edge rather than the
-# bottoms of loose letters.
-LOADING_W, LOADING_H = 300, 84
+# The word's picture is centred at (436, 339); its three dots appear at x 603, 631 and 659,
+# y 326, in front of it. The sign is drawn round the word and the dots together, centred on
+# the dots' line, so that the dots sit inside it at its right end and the word and the dots
+# stand in the middle of it; the rest of the picture is clear. The rising title passes in
+# front of it: on a sign of its own, the part that shows under the passing title is a
+# sign's edge rather than the bottoms of loose letters.
+LOADING_CENTRE = (436, 339)
+LOADING_W, LOADING_H = 540, 110
+DOTS_X = (603, 659)
+DOTS_Y = 326
+DOT_R = 11
 
 
 def word_loading(ctx, w, h):
-    d.rrect(ctx, 4, 4, w - 8, h - 8, (h - 8) / 2)
+    left = LOADING_CENTRE[0] - w / 2          # the picture's left edge on the screen
+    top = LOADING_CENTRE[1] + h / 2           # and its top
+    cy = top - DOTS_Y                          # the dots' line in the picture
+    size = 46
+    word_w = d.text_width("Loading", size)
+    gap, pad, sign_h = 16, 26, 74
+    word_right = DOTS_X[0] - DOT_R - gap - left
+    x0 = word_right - word_w - pad
+    x1 = DOTS_X[1] + DOT_R + pad - left
+    d.rrect(ctx, x0, cy - sign_h / 2, x1 - x0, sign_h, sign_h / 2)
     d.paint(ctx, d.NIGHT, d.INK, 5)
-    d.rrect(ctx, 11, 11, w - 22, h - 22, (h - 22) / 2)
+    d.rrect(ctx, x0 + 7, cy - sign_h / 2 + 7, x1 - x0 - 14, sign_h - 14, sign_h / 2 - 7)
     d.paint(ctx, None, d.GOLD, 3)
-    d.text(ctx, "Loading", w / 2, h / 2, h * 0.6, d.GOLD, lw=6, max_width=w - 60)
+    d.text(ctx, "Loading", word_right - word_w / 2, cy, size, d.GOLD, lw=6)
 
 
 def dot(ctx, w, h):

@@ -15,9 +15,14 @@ def thumb(ctx, w, h, item_fn, native_w, native_h, *args, fill=d.ICE, margin=14):
 
 
 def blank(ctx, w, h, *_):
-    """An empty slot: frame and a faint snowflake, nothing to choose."""
-    d.thumb_frame(ctx, w, h, d.mix(d.ICE, d.WHITE, 0.5), d.ICE_DARK)
-    d.snowflake(ctx, w / 2, h / 2, 20, d.ICE_DARK, 3, outline=False)
+    """Where a column runs out of items: no tile, only a faint snowflake like the
+    ones along the panel itself, so that the column reads as ended rather than as
+    tiles whose pictures are missing. The panels behind differ in colour, so the
+    flake is a see-through white."""
+    ctx.push_group()
+    d.snowflake(ctx, w / 2, h / 2, 12, d.WHITE, 2, outline=False)
+    ctx.pop_group_to_source()
+    ctx.paint_with_alpha(0.3)
 
 
 def category_button(ctx, w, h, item_fn, native_w, native_h, *args, fill=d.BERRY):

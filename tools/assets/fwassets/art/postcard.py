@@ -72,8 +72,11 @@ def border(ctx, w, h, n):
     d.paint(ctx, None, c, 14)
     d.rrect(ctx, 30, 30, w - 60, h - 60, 10)
     d.paint(ctx, None, d.lighter(c, 0.4), 3)
-    per = lambda count: [(14 + (w - 28) * i / count, 14) for i in range(count + 1)] + \
-        [(14 + (w - 28) * i / count, h - 14) for i in range(count + 1)]
+    # Motifs keep their size whatever the card's: a smaller card (a thumbnail's)
+    # gets fewer of them, so they stay bold and apart.
+    k = w / CARD[0]
+    per = lambda count: (lambda c: [(14 + (w - 28) * i / c, 14) for i in range(c + 1)] +
+                         [(14 + (w - 28) * i / c, h - 14) for i in range(c + 1)])(max(2, round(count * k)))
     if style == 0:      # candy cane stripes
         ctx.save()
         ctx.set_dash([18, 18])
@@ -94,8 +97,20 @@ def border(ctx, w, h, n):
             d.circle(ctx, x, y, 10)
             d.paint(ctx, d.variant_colour(i), d.INK, 2)
     if n > 5:           # corner trees on the second round of styles
-        for x, y in ((46, 60), (w - 46, 60), (46, h - 30), (w - 46, h - 30)):
-            d.tree(ctx, x, y, 40, 60, d.HOLLY, 2, snow=False, tiers=2)
+        t = max(k, 0.6)
+        for x, y in ((46 * t, 60 * t), (w - 46 * t, 60 * t), (46 * t, h - 30 * t), (w - 46 * t, h - 30 * t)):
+            d.tree(ctx, x, y, 40 * t, 60 * t, d.HOLLY, 2, snow=False, tiers=2)
+
+
+# A border's thumbnail is the border round a small card, not the card-sized
+# border shrunk: at a thumbnail's size that would be a hairline in a pale colour.
+BORDER_THUMB_CARD = (180, 124)
+
+
+def border_thumb(ctx, w, h, n):
+    picker.thumb(ctx, w, h, lambda c2, ww, hh, nn: (c2.rectangle(14, 14, ww - 28, hh - 28),
+                                                    d.paint(c2, d.WHITE, None, 0), border(c2, ww, hh, nn)),
+                 BORDER_THUMB_CARD[0], BORDER_THUMB_CARD[1], n, fill=d.SNOW, margin=8)
 
 
 def lettering(ctx, w, h, n):
@@ -239,7 +254,7 @@ def register():
     family("text_%d.png", range(1, 10), LETTERING[0], LETTERING[1], lettering, group="text")
     family("char_%d.png", range(1, 10), CHARACTER[0], CHARACTER[1], character, group="char")
     family("clipart_%d.png", range(1, 7), CLIPART[0], CLIPART[1], clipart, group="clipart")
-    family("thumbborder_%d.png", range(1, 10), d.THUMB, d.THUMB, thumb_of(border, CARD), group="thumb")
+    family("thumbborder_%d.png", range(1, 10), d.THUMB, d.THUMB, border_thumb, group="thumb")
     family("thumbtext_%d.png", range(1, 10), d.THUMB, d.THUMB, lettering_thumb, group="thumb")
     family("thumbchar_%d.png", range(1, 10), d.THUMB, d.THUMB, thumb_of(character, CHARACTER), group="thumb")
     family("thumbclipart_%d.png", range(1, 7), d.THUMB, d.THUMB, thumb_of(clipart, CLIPART), group="thumb")

@@ -18,6 +18,13 @@ SHELF_OF = {1: TOP_SHELF, 2: TOP_SHELF, 4: TOP_SHELF, 5: TOP_SHELF, 6: TOP_SHELF
             3: MID_SHELF, 9: MID_SHELF, 10: MID_SHELF, 11: MID_SHELF,
             8: COUNTER_TOP, 12: COUNTER_TOP, 13: COUNTER_TOP}
 WIDTH = {6: 104, 13: 80, 8: 84}
+# The list: the paper's centre and each line's centre, as the game places them.
+LIST_CENTRE, LIST_W, LIST_H = (133, 302), 230, 340
+LIST_POS = {1: (145, 392), 2: (134, 355), 3: (142, 320), 4: (149, 282), 5: (157, 238), 6: (151, 191),
+            7: (138, 152)}
+LIST_ITEM_W, LIST_ITEM_H = 180, 34
+LIST_BOX_X = 71            # design x of every check box's left edge: one straight column
+PRICES = {1: "$2", 2: "$3", 3: "$2", 4: "$4", 5: "$1", 6: "$3", 7: "$2", 9: "$3", 10: "$4", 11: "$2"}
 NAMES = {1: "Vanilla", 2: "Flour", 3: "Sugar", 4: "Choco chips", 5: "Baking soda", 6: "Butter", 7: "Eggs"}
 
 
@@ -246,13 +253,14 @@ def background(ctx, w, h):
     for x in (18, w - 40):
         ctx.rectangle(x, 120, 22, 480)
         d.paint(ctx, d.WOOD, d.INK, 4)
-    # price tags under the goods
+    # price tags under the goods, each with its price
     for n, (x, y) in ITEM_POS.items():
         shelf = SHELF_OF[n]
         if shelf == COUNTER_TOP:
             continue
-        d.rrect(ctx, x - 16, h - shelf + 4, 32, 14, 3)
+        d.rrect(ctx, x - 18, h - shelf + 3, 36, 17, 4)
         d.paint(ctx, d.SNOW, d.INK, 1.5)
+        d.text(ctx, PRICES[n], x, h - shelf + 11.5, 13, d.BERRY_DARK, font=d.TEXT_FONT, bold=True, outline=None)
 
 
 def table(ctx, w, h):
@@ -277,8 +285,12 @@ def santa(ctx, w, h):
 def shopping_list(ctx, w, h):
     d.rrect(ctx, 6, 10, w - 12, h - 16, 10)
     d.paint(ctx, d.SNOW, d.INK, 4)
-    for y in range(72, int(h) - 14, 37):
-        d.line(ctx, [(20, y), (w - 20, y)], d.ICE_DARK, 1.5)
+    # a ruled line between each two of the list's lines, and one under the title
+    top = LIST_CENTRE[1] + h / 2
+    ys = [LIST_POS[n][1] for n in sorted(LIST_POS)]
+    rules = [ys[0] + 19] + [(a + b) / 2 for a, b in zip(ys, ys[1:])]
+    for y in rules:
+        d.line(ctx, [(20, top - y), (w - 20, top - y)], d.ICE_DARK, 1.5)
     d.text(ctx, "Shopping List", w / 2, 40, 24, d.BERRY, lw=3)
     # a clip at the top
     d.rrect(ctx, w / 2 - 34, 0, 68, 20, 6)
@@ -286,22 +298,26 @@ def shopping_list(ctx, w, h):
 
 
 def list_item(ctx, w, h, n, done=False):
-    d.rrect(ctx, 4, h / 2 - 11, 22, 22, 4)
+    # The lines stand at different x; each draws its box at the list's one box column.
+    bx = LIST_BOX_X - (LIST_POS[n][0] - w / 2)
+    d.rrect(ctx, bx, h / 2 - 11, 22, 22, 4)
     d.paint(ctx, d.WHITE, d.INK, 2.5)
     colour = d.GREY_DARK if done else d.NIGHT
+    tx = bx + 30
     ctx.save()
     ctx.select_font_face(d.TEXT_FONT, 0, 1)
     ctx.set_font_size(19)
     ext = ctx.text_extents(NAMES[n])
-    scale = min(1.0, (w - 40) / ext.x_advance)
-    ctx.move_to(34, h / 2 + 7)
+    room = w - 4 - tx
+    scale = min(1.0, room / ext.x_advance)
+    ctx.move_to(tx, h / 2 + 7)
     ctx.scale(scale, 1)
     ctx.set_source_rgb(*colour)
     ctx.show_text(NAMES[n])
     ctx.restore()
     if done:
-        d.line(ctx, [(32, h / 2), (34 + min(ext.x_advance, w - 40), h / 2)], d.BERRY, 3)
-        d.line(ctx, [(7, h / 2), (14, h / 2 + 8), (28, h / 2 - 12)], d.HOLLY, 5)
+        d.line(ctx, [(tx - 2, h / 2), (tx + min(ext.x_advance, room), h / 2)], d.BERRY, 3)
+        d.line(ctx, [(bx + 3, h / 2), (bx + 10, h / 2 + 8), (bx + 24, h / 2 - 12)], d.HOLLY, 5)
 
 
 def done_item(ctx, w, h, n):
@@ -398,9 +414,9 @@ def register():
            shop_item, group="shopview")
     picture("shopview_Table.png", 800, 180, table)
     picture("ShopView_Santa.png", 220, 300, santa)
-    picture("shopview_List.png", 230, 340, shopping_list)
-    family("shopview_ListItem%d.png", range(1, 8), 180, 34, list_item)
-    family("shopview_DoneListItem%d.png", range(1, 8), 180, 34, done_item, group="shopview")
+    picture("shopview_List.png", LIST_W, LIST_H, shopping_list)
+    family("shopview_ListItem%d.png", range(1, 8), LIST_ITEM_W, LIST_ITEM_H, list_item)
+    family("shopview_DoneListItem%d.png", range(1, 8), LIST_ITEM_W, LIST_ITEM_H, done_item, group="shopview")
     picture("ShopView_BasketBack.png", BASKET_W, BASKET_H, basket_back)
     picture("ShopView_BasketFront.png", BASKET_W, BASKET_H, basket_front)
     picture("ShopView_BasketShadow.png", 300, 100, basket_shadow)

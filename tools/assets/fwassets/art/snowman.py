@@ -151,10 +151,11 @@ def variant_dark(n):
 def nose(ctx, w, h, n):
     """Carrots (1-10) that differ in length, thickness, shade and leaves,
     then coloured noses and two round button noses."""
+    mid = h / 2 - 2          # a little above the picture's middle: clear of the mouth below
     if n in (13, 14):
-        d.circle(ctx, 22, h / 2, 14)
+        d.circle(ctx, 22, mid, 14)
         d.paint(ctx, d.BERRY if n == 13 else d.GOLD, d.INK, 3)
-        d.shine(ctx, 18, h / 2 - 5, 4, 3, 0.8)
+        d.shine(ctx, 18, mid - 5, 4, 3, 0.8)
         return
     length = [44, 52, 62, 38, 48, 58, 66, 42, 54, 60, 50, 56, 0, 0, 58, 46][n - 1]
     half = 8 + (n % 3) * 2.5
@@ -163,22 +164,25 @@ def nose(ctx, w, h, n):
     else:
         colour = [d.BERRY, d.GOLD, None, None, d.SKY, d.PURPLE][n - 11]
     base_x = 8
-    tip_y = h / 2 + (n % 3 - 1) * 3
-    d.poly(ctx, [(base_x, h / 2 - half), (base_x + length, tip_y), (base_x, h / 2 + half)])
+    tip_y = mid + (n % 3 - 1) * 3
+    d.poly(ctx, [(base_x, mid - half), (base_x + length, tip_y), (base_x, mid + half)])
     d.paint(ctx, colour, d.INK, 3)
     for k in range(1 + n % 3):
         x = base_x + 8 + k * 11
-        d.line(ctx, [(x, h / 2 - half * 0.6), (x + 4, h / 2 - half * 0.2)], d.darker(colour, 0.3), 2)
+        d.line(ctx, [(x, mid - half * 0.6), (x + 4, mid - half * 0.2)], d.darker(colour, 0.3), 2)
     if n % 2 == 0:
         for da in (-6, 0, 6):
-            d.line(ctx, [(base_x, h / 2), (base_x - 5 + da * 0.3, h / 2 - 12 + abs(da))], d.HOLLY, 3)
+            d.line(ctx, [(base_x, mid), (base_x - 5 + da * 0.3, mid - 12 + abs(da))], d.HOLLY, 3)
+
+
+MOUTH_H = 32
 
 
 def mouth(ctx, w, h, n):
-    # drawn in the lower part of the picture, clear of the nose above it
+    # drawn at the foot of the picture, clear of the nose above it
     ctx.save()
-    ctx.translate(0, h - 36)
-    h = 36
+    ctx.translate(0, h - MOUTH_H)
+    h = MOUTH_H
     mouth_shape(ctx, w, h, n)
     ctx.restore()
 
@@ -202,7 +206,7 @@ def mouth_shape(ctx, w, h, n):
         d.ellipse(ctx, w / 2, h * 0.7, 9, 5)
         d.paint(ctx, d.PINK, None, 0)
     elif style == 2:                  # o-mouth
-        d.ellipse(ctx, w / 2, h / 2, 9, 12)
+        d.ellipse(ctx, w / 2, h * 0.6, 9, 12)
         d.paint(ctx, d.BERRY_DARK, d.INK, 3)
     elif style == 3:                  # wide grin line
         ctx.new_path()
@@ -423,13 +427,23 @@ def thing(ctx, w, h, n):
         d.line(ctx, [(w / 2, 8), (w / 2, h * 0.6)], d.WOOD, 8)
         d.poly(ctx, [(w / 2 - 20, h * 0.6), (w / 2 + 20, h * 0.6), (w / 2 + 46, h - 6), (w / 2 - 46, h - 6)])
         d.paint(ctx, d.GOLD, d.INK, 3)
-    elif n == 2:    # shovel
-        d.line(ctx, [(w / 2, 10), (w / 2, h * 0.62)], d.INK, 12)
-        d.line(ctx, [(w / 2, 10), (w / 2, h * 0.62)], d.WOOD, 8)
-        d.rrect(ctx, w / 2 - 22, 4, 44, 14, 6)
+    elif n == 2:    # shovel, its blade pushed into a heap of snow, leaning away from him
+        ctx.save()
+        ctx.translate(w * 0.62, h - 22)
+        ctx.rotate(math.radians(14))
+        top = -(h - 40)
+        d.line(ctx, [(0, top + 8), (0, -50)], d.INK, 12)
+        d.line(ctx, [(0, top + 8), (0, -50)], d.WOOD, 8)
+        d.rrect(ctx, -20, top, 40, 14, 6)
         d.paint(ctx, d.BLACK, d.INK, 3)
-        d.poly(ctx, [(w / 2 - 36, h * 0.6), (w / 2 + 36, h * 0.6), (w / 2 + 30, h - 6), (w / 2 - 30, h - 6)])
+        d.poly(ctx, [(-30, -54), (30, -54), (26, 6), (-26, 6)])
         d.paint(ctx, d.BERRY, d.INK, 3)
+        ctx.restore()
+        # the heap it stands in hides the blade's foot
+        ctx.move_to(w * 0.62 - 52, h - 4)
+        ctx.curve_to(w * 0.62 - 40, h - 34, w * 0.62 + 40, h - 38, w * 0.62 + 56, h - 4)
+        ctx.close_path()
+        d.paint(ctx, d.SNOW, d.ICE_DARK, 2.5)
     elif n == 3:    # lantern
         d.rrect(ctx, w / 2 - 34, h * 0.3, 68, h * 0.55, 10)
         d.paint(ctx, d.GOLD_LIGHT, d.INK, 4)

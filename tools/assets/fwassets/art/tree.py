@@ -203,9 +203,8 @@ def decor_background(ctx, w, h):
     d.snow_dots(ctx, w, h, "decor", int(w * h / 6000))
 
 
-# Where the cut scene's tree ends up: the game tips it over around the
-# picture's centre and lays it at (443, 272) from the top, so its underside
-# comes to rest about y 297 across x 333..633; the bank it lies on is drawn there.
+# The far edge of the snowy bank between the hills and the road; the cut
+# scene's tree comes to rest on the bank, by the road (FALL_LANDED, below).
 TIP_REST_Y = 300
 
 
@@ -226,7 +225,8 @@ def fall_background(ctx, w, h):
     ctx.line_to(w + 10, h)
     ctx.close_path()
     d.paint(ctx, d.SNOW, d.INK, 3)
-    d.ellipse(ctx, 483, TIP_REST_Y + 4, 180, 10)
+    # the shadow the fallen tree lies on, under its lower side
+    d.ellipse(ctx, FALL_LANDED[0], FALL_LANDED[1] - 4, 160, 9)
     ctx.set_source_rgba(*d.ICE_DARK, 0.55)
     ctx.fill()
     d.snow_dots(ctx, w, h, "fall", int(w * h / 7000))
@@ -282,15 +282,24 @@ def fall_car(ctx, w, h):
 
 
 # The game keeps the tree's centre 258 above the car's centre, whose roof
-# rack is 75 above its own centre: the trunk ends 183 below the picture's
-# centre (a little more, under the rack), 60 right of it so that it stays on
-# the rack while the game lets the tree drift back along the car.
+# rack is 75 above its own centre, so the trunk ends 188 below the picture's
+# centre. The game lets the tree drift back along the car from 50 ahead of
+# the car's centre to 150 behind it, then turns it a quarter turn
+# anticlockwise about the picture's centre and sets that centre at (443, 496):
+# a tree drawn at the centre would land far up on the hills. Drawn 40 left of
+# the centre and broad, it rides on the rack, hangs off the car's back as the
+# car slows, and lands lying on the bank just behind the car, its lower side
+# near the road (design y about 361).
 FALL_TREE_W, FALL_TREE_H = 300, 390
-FALL_TRUNK_DX, FALL_TRUNK_DY = 60, 188
+FALL_TRUNK_DX, FALL_TRUNK_DY = -40, 188
+FALL_TREE_SIZE = (190, 300)
+# The middle of the fallen tree's lower side, from the top.
+FALL_LANDED = (443 + (FALL_TRUNK_DY - (FALL_TREE_SIZE[1] - FALL_TRUNK_DY)) / 2,
+               768 - (496 + FALL_TRUNK_DX - FALL_TREE_SIZE[0] / 2))
 
 
 def fall_tree(ctx, w, h):
-    d.tree(ctx, w / 2 + FALL_TRUNK_DX, h / 2 + FALL_TRUNK_DY, 170, 300, d.HOLLY, 4, tiers=4)
+    d.tree(ctx, w / 2 + FALL_TRUNK_DX, h / 2 + FALL_TRUNK_DY, *FALL_TREE_SIZE, d.HOLLY, 4, tiers=4)
 
 
 def sleigh(ctx, w, h):
