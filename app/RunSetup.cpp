@@ -54,6 +54,11 @@ bool TraceOutput::open(const std::string& target) {
     if (target == "-") {
         stream_ = &std::cout;
     } else if (!target.empty()) {
+        // A trace beside the shots (`--shots out --trace out/trace.jsonl`) needs no folder made
+        // first, as the shots and the data folder need none.
+        std::error_code ignored;
+        const std::filesystem::path parent = std::filesystem::path(target).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
         file_.open(target, std::ios::trunc);
         if (!file_) {
             std::fprintf(stderr, "frostwick: cannot write trace %s: %s\n", target.c_str(),
