@@ -93,8 +93,9 @@ TEST_F(StartupTest, ExitStatusTableHolds) {
         {headless + "--seconds 60", 0, ""},
         {headless + "--script play.script --shots a-file", 1, "frostwick: line 2: cannot write shot"},
         {headless + "--seconds 1 --trace a-folder", 1, "frostwick: cannot write trace a-folder: it is a folder"},
-        {headless + "--seconds 1 --trace=no/such/folder/t.jsonl", 1,
-         "frostwick: cannot write trace no/such/folder/t.jsonl: No such file or directory"},
+        // A missing folder for the trace is made; one that cannot be (a file in the way) is not.
+        {headless + "--seconds 1 --trace=new/folder/t.jsonl", 0, ""},
+        {headless + "--seconds 1 --trace=a-file/t.jsonl", 1, "frostwick: cannot write trace a-file/t.jsonl: "},
         {"--headless", 2, "frostwick: --headless needs --script FILE or --seconds S"},
         {"--version=2", 2, "frostwick: --version takes no value"},
         {"--windowed=yes", 2, "frostwick: --windowed takes no value"},
