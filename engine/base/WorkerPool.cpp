@@ -116,6 +116,13 @@ struct WorkerPool::SharedBatch {
     }
 };
 
+namespace {
+// The shared pool, started on first use and ended by stopShared.
+std::mutex g_sharedMutex;
+std::atomic<WorkerPool*> g_shared{nullptr};
+std::atomic<int> g_threadLimit{0};
+}  // namespace
+
 int WorkerPool::defaultThreads() {
     unsigned n = std::thread::hardware_concurrency();
 #if defined(__linux__)
@@ -123,13 +130,27 @@ int WorkerPool::defaultThreads() {
     cpu_set_t allowed;
     if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) n = static_cast<unsigned>(CPU_COUNT(&allowed));
 #endif
-    return static_cast<int>(std::clamp(n, 1u, 16u));
+    const int cores = static_cast<int>(std::clamp(n, 1u, 16u));
+    const int limit = g_threadLimit.load(std::memory_order_relaxed);
+    return limit > 0 ? std::min(limit, cores) : cores;
 }
 
+void WorkerPool::setThreadLimit(int threads) { g_threadLimit.store(std::max(threads, 0), std::memory_order_relaxed); }
+
 WorkerPool& WorkerPool::shared() {
-    static WorkerPool pool(defaultThreads() - 1);
-    return pool;
+    if (WorkerPool* pool = g_shared.load(std::memory_order_acquire)) return *pool;
+    std::lock_guard<std::mutex> lock(g_sharedMutex);
+    if (!g_shared.load(std::memory_order_relaxed))
+        g_shared.store(new WorkerPool(defaultThreads() - 1), std::memory_order_release);
+    return *g_shared.load(std::memory_order_relaxed);
 }
+
+void WorkerPool::stopShared() {
+    std::lock_guard<std::mutex> lock(g_sharedMutex);
+    delete g_shared.exchange(nullptr, std::memory_order_acq_rel);
+}
+
+bool WorkerPool::sharedRunning() { return g_shared.load(std::memory_order_acquire) != nullptr; }
 
 WorkerPool::WorkerPool(int helpers) : shared_(std::make_unique<SharedBatch>()) {
     for (int i = 0; i < helpers; ++i)
@@ -182,12 +203,14 @@ bool WorkerPool::workWaiting(uint32_t seenEpoch) const {
 }
 
 bool WorkerPool::spinForWork(uint32_t seenEpoch, std::chrono::steady_clock::time_point until) const {
+    const uint32_t parkCall = parkCall_.load(std::memory_order_acquire);
     for (;;) {
         for (int i = 0; i < 64; ++i) {
             if (workWaiting(seenEpoch)) return true;
             pauseBriefly();
         }
         if (std::chrono::steady_clock::now() >= until) return false;
+        if (parkCall_.load(std::memory_order_acquire) != parkCall) return false;
         // On a machine with more runnable threads than cores, the core goes to them.
         std::this_thread::yield();
     }
