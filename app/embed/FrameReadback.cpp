@@ -20,7 +20,8 @@ constexpr int kWeightOne = 1 << kWeightBits;
 // Where each output column or row samples the source: two neighbours and the second's
 // weight, from pixel centres, clamped at the edges.
 struct Taps {
-    std::vector<int> first, second, weight;
+    std::vector<int> first, second;
+    std::vector<uint16_t> weight;
 };
 
 Taps taps(int source, int target) {
@@ -34,9 +35,22 @@ Taps taps(int source, int target) {
         const int lo = static_cast<int>(at);
         t.first[i] = lo;
         t.second[i] = std::min(lo + 1, source - 1);
-        t.weight[i] = static_cast<int>(std::lround((at - lo) * kWeightOne));
+        t.weight[i] = static_cast<uint16_t>(std::lround((at - lo) * kWeightOne));
     }
     return t;
+}
+
+// out = a + (b − a) · w / 256, byte by byte with a weight for each byte; written plainly so
+// that the compiler does it many bytes at a time.
+void lerpBytes(const uint8_t* a, const uint8_t* b, const uint16_t* w, uint8_t* out, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        out[i] = static_cast<uint8_t>((a[i] * (kWeightOne - w[i]) + b[i] * w[i] + kWeightOne / 2) >> kWeightBits);
+}
+
+void lerpBytes(const uint8_t* a, const uint8_t* b, uint16_t w, uint8_t* out, size_t n) {
+    const uint16_t inv = static_cast<uint16_t>(kWeightOne - w);
+    for (size_t i = 0; i < n; ++i)
+        out[i] = static_cast<uint8_t>((a[i] * inv + b[i] * w + kWeightOne / 2) >> kWeightBits);
 }
 
 void fillBlack(uint8_t* row, int pixels) {
@@ -45,6 +59,63 @@ void fillBlack(uint8_t* row, int pixels) {
         row[x * 4 + 3] = 255;
     }
 }
+
+// Bilinear scaling done in two passes: a source row is first scaled across (and kept, as the
+// next output rows need it too), then two such rows are blended down.
+class Scaler {
+public:
+    Scaler(const Image& frame, const Box& box)
+        : frame_(frame), box_(box), columns_(taps(frame.width, box.width)), rows_(taps(frame.height, box.height)) {
+        byteWeights_.resize(static_cast<size_t>(box.width) * 4);
+        for (int u = 0; u < box.width; ++u)
+            for (int c = 0; c < 4; ++c) byteWeights_[u * 4 + c] = columns_.weight[u];
+    }
+
+    // Scratch of one worker: the gathered neighbours and the last two rows scaled across.
+    struct Scratch {
+        std::vector<uint32_t> left, right;
+        std::vector<uint8_t> across[2];
+        int row[2] = {-1, -1};
+    };
+
+    // Output row v of the box into `out`.
+    void row(int v, Scratch& s, uint8_t* out) const {
+        const size_t bytes = static_cast<size_t>(box_.width) * 4;
+        const uint8_t* upper = across(rows_.first[v], s);
+        const uint16_t w = rows_.weight[v];
+        if (w == 0 || rows_.first[v] == rows_.second[v]) {
+            std::memcpy(out, upper, bytes);
+            return;
+        }
+        const uint8_t* lower = across(rows_.second[v], s);
+        lerpBytes(upper, lower, w, out, bytes);
+    }
+
+private:
+    const uint8_t* across(int sourceRow, Scratch& s) const {
+        for (int k = 0; k < 2; ++k)
+            if (s.row[k] == sourceRow) return s.across[k].data();
+        // Replaces the row further up: rows are asked for top to bottom.
+        const int k = s.row[0] < s.row[1] ? 0 : 1;
+        const auto* src = reinterpret_cast<const uint32_t*>(frame_.pixel(0, sourceRow));
+        s.left.resize(static_cast<size_t>(box_.width));
+        s.right.resize(static_cast<size_t>(box_.width));
+        for (int u = 0; u < box_.width; ++u) {
+            s.left[u] = src[columns_.first[u]];
+            s.right[u] = src[columns_.second[u]];
+        }
+        s.across[k].resize(static_cast<size_t>(box_.width) * 4);
+        lerpBytes(reinterpret_cast<const uint8_t*>(s.left.data()), reinterpret_cast<const uint8_t*>(s.right.data()),
+                  byteWeights_.data(), s.across[k].data(), s.across[k].size());
+        s.row[k] = sourceRow;
+        return s.across[k].data();
+    }
+
+    const Image& frame_;
+    const Box& box_;
+    Taps columns_, rows_;
+    std::vector<uint16_t> byteWeights_;
+};
 
 }  // namespace
 
@@ -79,39 +150,27 @@ void FrameReadback::place(const Image& frame, const Box& box, int width, int hei
         for (int y = 0; y < height; ++y) fillBlack(out + y * stride, width);
         return;
     }
-    const bool sameSize = box.width == frame.width && box.height == frame.height;
-    const Taps columns = taps(frame.width, box.width), rows = taps(frame.height, box.height);
-    auto drawRow = [&](int y) {
-        uint8_t* dst = out + y * stride;
-        const int v = y - box.y;
-        if (v < 0 || v >= box.height) {
-            fillBlack(dst, width);
-            return;
-        }
-        fillBlack(dst, box.x);
-        fillBlack(dst + static_cast<size_t>(box.x + box.width) * 4, width - box.x - box.width);
-        uint8_t* at = dst + static_cast<size_t>(box.x) * 4;
-        if (sameSize) {
-            std::memcpy(at, frame.pixel(0, v), static_cast<size_t>(box.width) * 4);
-            return;
-        }
-        const uint8_t* upper = frame.pixel(0, rows.first[v]);
-        const uint8_t* lower = frame.pixel(0, rows.second[v]);
-        const int wy = rows.weight[v];
-        for (int u = 0; u < box.width; ++u) {
-            const int a = columns.first[u] * 4, b = columns.second[u] * 4, wx = columns.weight[u];
-            for (int c = 0; c < 4; ++c) {
-                const int top = upper[a + c] * (kWeightOne - wx) + upper[b + c] * wx;
-                const int bottom = lower[a + c] * (kWeightOne - wx) + lower[b + c] * wx;
-                const int value = top * (kWeightOne - wy) + bottom * wy;
-                at[u * 4 + c] = static_cast<uint8_t>((value + (1 << (2 * kWeightBits - 1))) >> (2 * kWeightBits));
-            }
-        }
-    };
+    if (box.width == frame.width && box.height == frame.height && width == frame.width && height == frame.height) {
+        // The design-size frame: one copy, too quick to share out.
+        std::memcpy(out, frame.rgba.data(), frame.rgba.size());
+        return;
+    }
+    const Scaler scaler(frame, box);
     const int tasks = (height + kRowsPerTask - 1) / kRowsPerTask;
     WorkerPool::shared().parallelFor(tasks, WorkerPool::defaultThreads(), [&](int task) {
+        Scaler::Scratch scratch;
         const int end = std::min(height, (task + 1) * kRowsPerTask);
-        for (int y = task * kRowsPerTask; y < end; ++y) drawRow(y);
+        for (int y = task * kRowsPerTask; y < end; ++y) {
+            uint8_t* dst = out + y * stride;
+            const int v = y - box.y;
+            if (v < 0 || v >= box.height) {
+                fillBlack(dst, width);
+                continue;
+            }
+            fillBlack(dst, box.x);
+            fillBlack(dst + static_cast<size_t>(box.x + box.width) * 4, width - box.x - box.width);
+            scaler.row(v, scratch, dst + static_cast<size_t>(box.x) * 4);
+        }
     });
 }
 
