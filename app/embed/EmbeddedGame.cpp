@@ -86,20 +86,27 @@ thread_local std::string t_lastError;
 // same queue), so a host method that waits for another thread's call cannot deadlock here.
 void deliver() {
     if (t_inside || t_delivering) return;
-    std::unique_lock<std::mutex> order(g_delivering, std::try_to_lock);
-    if (!order.owns_lock()) return;
-    t_delivering = true;
     for (;;) {
-        Job job;
         {
-            std::lock_guard<std::mutex> lock(g_outboxMutex);
-            if (g_outbox.empty()) break;
-            job = std::move(g_outbox.front());
-            g_outbox.pop_front();
+            std::unique_lock<std::mutex> order(g_delivering, std::try_to_lock);
+            if (!order.owns_lock()) return;
+            t_delivering = true;
+            for (;;) {
+                Job job;
+                {
+                    std::lock_guard<std::mutex> lock(g_outboxMutex);
+                    if (g_outbox.empty()) break;
+                    job = std::move(g_outbox.front());
+                    g_outbox.pop_front();
+                }
+                job();
+            }
+            t_delivering = false;
         }
-        job();
+        // A thread that came while this one was leaving left its jobs to it: look again.
+        std::lock_guard<std::mutex> lock(g_outboxMutex);
+        if (g_outbox.empty()) return;
     }
-    t_delivering = false;
 }
 
 Status fail(Status status, const char* call, const std::string& why) {

@@ -53,7 +53,9 @@ JNIEnv* startJvm() {
                               // Compiler threads that come and go race the leak checker's
                               // look at every thread at exit: keep a fixed set.
                               {const_cast<char*>("-XX:-UseDynamicNumberOfCompilerThreads"), nullptr},
-                              {const_cast<char*>("-Djava.awt.headless=true"), nullptr}};
+                              {const_cast<char*>("-Djava.awt.headless=true"), nullptr},
+                              // Every JNI call the library makes is checked.
+                              {const_cast<char*>("-Xcheck:jni"), nullptr}};
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
     args.nOptions = sizeof options / sizeof options[0];
