@@ -30,6 +30,7 @@ public class ScriptedActivity {
     private final ByteBuffer windowFrame = ByteBuffer.allocateDirect(WIDTH * HEIGHT * 4);
     private final int[] box = new int[4];
     private RecordingServices services;
+    private PackageAssets pkg;
     private AdNetwork ads;
     private final long clockStart = 123_456_789_000L;  // the display clock's origin is any
     private long vsyncs;
@@ -63,7 +64,7 @@ public class ScriptedActivity {
         expectNoGame("before create");
         note("error before create: " + GameLibrary.lastError());
 
-        PackageAssets pkg = new PackageAssets(assets);
+        pkg = new PackageAssets(assets);
         services = new RecordingServices(Thread.currentThread());
         GameConfig config = new GameConfig();
         config.dataDir = dataDir.toString();
@@ -75,6 +76,7 @@ public class ScriptedActivity {
         config.seed = 1;
         config.tracePath = trace;
         config.services = services;
+        refusesBrokenAssets(config, dataDir);
         int created = GameLibrary.create(config);
         services.stamp(frames);
         expect("create", created, GameLibrary.OK);
@@ -111,6 +113,25 @@ public class ScriptedActivity {
         note("reward granted on: " + ads.grantThread + " status " + ads.grantStatus);
         note("urls: " + String.join(";", services.urls));
         for (String sound : services.sounds) note("sound " + sound);
+    }
+
+    // A package without the game's index, however it fails, starts nothing and says why.
+    private void refusesBrokenAssets(GameConfig good, Path dataDir) throws IOException {
+        AssetReader[] broken = {path -> null, path -> { throw new IllegalStateException("no package"); },
+                                path -> new byte[0]};
+        for (AssetReader reader : broken) {
+            good.assetReader = reader;
+            expect("create with a broken reader", GameLibrary.create(good), GameLibrary.BAD_ARGUMENT);
+            if (!GameLibrary.lastError().contains("index.tsv")) note("FAIL the refusal does not name the index: " + GameLibrary.lastError());
+        }
+        Path empty = Files.createDirectories(dataDir.resolveSibling("empty-assets"));
+        good.assetReader = null;
+        good.assetFolder = empty.toString();
+        expect("create with an empty folder", GameLibrary.create(good), GameLibrary.BAD_ARGUMENT);
+        good.assetFolder = null;
+        expect("create with no assets", GameLibrary.create(good), GameLibrary.BAD_ARGUMENT);
+        good.assetReader = pkg;
+        expectNoGame("after the refusals");
     }
 
     private void expectNoGame(String when) {
