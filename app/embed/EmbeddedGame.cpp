@@ -467,6 +467,8 @@ Status readFrame(bool windowSize, uint8_t* out, size_t capacity) {
     Call call("readFrame");
     if (!call.ok()) return call.status();
     const Image& frame = g_session->readback.draw();
+    // The design-size copy needs no helpers: they need not look on while it is made.
+    if (!windowSize) parkHelpers();
     const int width = windowSize ? g_session->windowWidth : frame.width;
     const int height = windowSize ? g_session->windowHeight : frame.height;
     if (!out || capacity < static_cast<size_t>(width) * height * 4)

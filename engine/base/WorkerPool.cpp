@@ -202,15 +202,19 @@ bool WorkerPool::workWaiting(uint32_t seenEpoch) const {
     return queued_.load(std::memory_order_relaxed) > 0 || shared_->epoch.load(std::memory_order_acquire) != seenEpoch;
 }
 
+void WorkerPool::parkNow() {
+    parkedAt_.store(shared_->epoch.load(std::memory_order_acquire), std::memory_order_release);
+}
+
 bool WorkerPool::spinForWork(uint32_t seenEpoch, std::chrono::steady_clock::time_point until) const {
-    const uint32_t parkCall = parkCall_.load(std::memory_order_acquire);
     for (;;) {
+        // The frame was declared done after the last batch this helper saw: nothing is near.
+        if (parkedAt_.load(std::memory_order_acquire) == seenEpoch) return workWaiting(seenEpoch);
         for (int i = 0; i < 64; ++i) {
             if (workWaiting(seenEpoch)) return true;
             pauseBriefly();
         }
         if (std::chrono::steady_clock::now() >= until) return false;
-        if (parkCall_.load(std::memory_order_acquire) != parkCall) return false;
         // On a machine with more runnable threads than cores, the core goes to them.
         std::this_thread::yield();
     }

@@ -50,9 +50,9 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     int helpers() const { return static_cast<int>(threads_.size()); }
-    // Helpers still looking for work park now instead of at the end of kSpin: a frame is
-    // done and the next is a whole frame away.
-    void parkNow() { parkCall_.fetch_add(1, std::memory_order_release); }
+    // Helpers looking for work park now instead of at the end of kSpin, and so do those that
+    // come late to the last batch: a frame is done and the next is a whole frame away.
+    void parkNow();
     // Helpers parked at this moment, waiting to be woken.
     int parkedHelpers() const { return parked_.load(); }
 
@@ -100,7 +100,7 @@ private:
     std::atomic<int> queued_{0};  // jobs_.size(), readable without the lock
     std::atomic<int> parked_{0};  // helpers waiting on wake_ (changed under mutex_)
     std::atomic<int> looking_{0};  // helpers spinning for work
-    std::atomic<uint32_t> parkCall_{0};  // bumped by parkNow
+    std::atomic<uint64_t> parkedAt_{~0ull};  // the batch epoch parkNow last saw
     bool stopping_ = false;
     std::unique_ptr<SharedBatch> shared_;
     std::vector<std::thread> threads_;
