@@ -40,17 +40,33 @@ Taps taps(int source, int target) {
     return t;
 }
 
-// out = a + (b − a) · w / 256, byte by byte with a weight for each byte; written plainly so
-// that the compiler does it many bytes at a time.
-void lerpBytes(const uint8_t* a, const uint8_t* b, const uint16_t* w, uint8_t* out, size_t n) {
+// The loops below are written plainly so that the compiler does them many bytes at a time;
+// on x86 also in an AVX2 version, picked at load time where the processor has it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define FW_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define FW_VECTOR_CLONES
+#endif
+
+// out = a + (b − a) · w / 256, byte by byte with a weight for each byte.
+FW_VECTOR_CLONES void lerpBytes(const uint8_t* a, const uint8_t* b, const uint16_t* w, uint8_t* out, size_t n) {
     for (size_t i = 0; i < n; ++i)
         out[i] = static_cast<uint8_t>((a[i] * (kWeightOne - w[i]) + b[i] * w[i] + kWeightOne / 2) >> kWeightBits);
 }
 
-void lerpBytes(const uint8_t* a, const uint8_t* b, uint16_t w, uint8_t* out, size_t n) {
+FW_VECTOR_CLONES void lerpBytes(const uint8_t* a, const uint8_t* b, uint16_t w, uint8_t* out, size_t n) {
     const uint16_t inv = static_cast<uint16_t>(kWeightOne - w);
     for (size_t i = 0; i < n; ++i)
         out[i] = static_cast<uint8_t>((a[i] * inv + b[i] * w + kWeightOne / 2) >> kWeightBits);
+}
+
+// The left and right neighbour of each output column.
+FW_VECTOR_CLONES void gather(const uint32_t* src, const int* first, const int* second, uint32_t* left, uint32_t* right,
+                             int n) {
+    for (int u = 0; u < n; ++u) {
+        left[u] = src[first[u]];
+        right[u] = src[second[u]];
+    }
 }
 
 void fillBlack(uint8_t* row, int pixels) {
@@ -100,10 +116,7 @@ private:
         const auto* src = reinterpret_cast<const uint32_t*>(frame_.pixel(0, sourceRow));
         s.left.resize(static_cast<size_t>(box_.width));
         s.right.resize(static_cast<size_t>(box_.width));
-        for (int u = 0; u < box_.width; ++u) {
-            s.left[u] = src[columns_.first[u]];
-            s.right[u] = src[columns_.second[u]];
-        }
+        gather(src, columns_.first.data(), columns_.second.data(), s.left.data(), s.right.data(), box_.width);
         s.across[k].resize(static_cast<size_t>(box_.width) * 4);
         lerpBytes(reinterpret_cast<const uint8_t*>(s.left.data()), reinterpret_cast<const uint8_t*>(s.right.data()),
                   byteWeights_.data(), s.across[k].data(), s.across[k].size());
