@@ -41,8 +41,10 @@ Taps taps(int source, int target) {
 }
 
 // The loops below are written plainly so that the compiler does them many bytes at a time;
-// on x86 also in an AVX2 version, picked at load time where the processor has it.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// on x86 also in an AVX2 version, picked at load time where the processor has it (not in
+// sanitizer builds, whose runtime is not up yet when the loader picks).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__) && \
+    !defined(__SANITIZE_THREAD__)
 #define FW_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define FW_VECTOR_CLONES

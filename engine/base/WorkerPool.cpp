@@ -6,6 +6,7 @@
 #include <immintrin.h>
 #endif
 #if defined(__linux__)
+#include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -155,6 +156,10 @@ bool WorkerPool::sharedRunning() { return g_shared.load(std::memory_order_acquir
 WorkerPool::WorkerPool(int helpers) : shared_(std::make_unique<SharedBatch>()) {
     for (int i = 0; i < helpers; ++i)
         threads_.emplace_back([this, i] {
+#if defined(__linux__)
+            // Named, so that a profiler or a phone's trace tells the game's helpers apart.
+            ::pthread_setname_np(::pthread_self(), "frostwick-pool");
+#endif
             helperIndex = i;
             helperLoop();
         });

@@ -596,27 +596,41 @@ TEST_F(EmbeddedGameTest, ALetterboxedFrameKeepsItsShapeAndTouchesMapThroughIt) {
 }
 
 #if defined(__linux__)
-int threadsOfThisProcess() {
-    int n = 0;
-    for (const auto& e : fs::directory_iterator("/proc/self/task")) n += e.is_directory();
+// The process's threads, and those of them that are the game's helpers.
+struct Threads {
+    int all = 0, helpers = 0, cores = 0;
+};
+Threads threadsOfThisProcess() {
+    Threads n;
+    for (const auto& e : fs::directory_iterator("/proc/self/task")) {
+        ++n.all;
+        n.helpers += readFile((e.path() / "comm").string()).rfind("frostwick-pool", 0) == 0;
+    }
     return n;
 }
 
 // The host's thread count is the pool's, and no thread of the game outlives destroy.
 TEST_F(EmbeddedGameTest, TheGamesThreadsAreTheHostsCountAndEndAtDestroy) {
     fw::WorkerPool::stopShared();
-    const int before = threadsOfThisProcess();
+    Threads before = threadsOfThisProcess();
+    before.cores = fw::WorkerPool::defaultThreads();
+    EXPECT_EQ(before.helpers, 0);
     embed::Config c = config();
     c.threads = 2;
     ASSERT_EQ(embed::create(std::move(c)), Status::Ok);
     steps(9.5);
     embed::Frame frame;
     ASSERT_EQ(embed::readFrame(true, frame), Status::Ok);
-    EXPECT_EQ(fw::WorkerPool::defaultThreads(), std::min(2, fw::WorkerPool::defaultThreads()));
-    EXPECT_LE(threadsOfThisProcess(), before + 1 + 1) << "one helper beside the caller, and a photo's writer at most";
+    EXPECT_EQ(fw::WorkerPool::defaultThreads(), std::min(2, before.cores));
+    EXPECT_EQ(threadsOfThisProcess().helpers, fw::WorkerPool::defaultThreads() - 1) << "one helper beside the caller";
     ASSERT_EQ(embed::destroy(), Status::Ok);
     EXPECT_FALSE(fw::WorkerPool::sharedRunning());
-    EXPECT_EQ(threadsOfThisProcess(), before);
+    const Threads after = threadsOfThisProcess();
+    EXPECT_EQ(after.helpers, 0);
+#if !defined(__SANITIZE_THREAD__)
+    // (The thread sanitizer starts a thread of its own along the way.)
+    EXPECT_EQ(after.all, before.all);
+#endif
 }
 #endif
 
