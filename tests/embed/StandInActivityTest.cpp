@@ -138,6 +138,16 @@ std::vector<std::string> soundOf(const std::vector<std::string>& lines) {
             call += " " + fs::path(file).filename().string();
             if (ev == "effect") call += " " + field(line, "id");
             if (field(line, "loop") == "true") call += " loop";
+            if (ev == "effect") {
+                // Absent from the trace when they are the defaults.
+                auto value = [&](const char* key, const char* otherwise) {
+                    const std::string v = field(line, key);
+                    char text[48];
+                    std::snprintf(text, sizeof text, " %s=%.3f", key, std::atof(v.empty() ? otherwise : v.c_str()));
+                    return std::string(text);
+                };
+                call += value("pitch", "1") + value("pan", "0") + value("gain", "1");
+            }
         } else if (ev == "musicVolume") {
             char volume[32];
             std::snprintf(volume, sizeof volume, " %.3f", std::atof(field(line, "volume").c_str()));

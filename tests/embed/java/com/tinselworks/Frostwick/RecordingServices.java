@@ -3,6 +3,7 @@ package com.tinselworks.Frostwick;
 import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.Locale;
 
 // The app's sound and store link, written down instead of played: each call with the game
 // frame it came after (stamped by the driver when the library call returns), in the form
@@ -36,11 +37,11 @@ public class RecordingServices implements GameServices {
     @Override public void stopMusic() { note("musicStop"); }
     @Override public void pauseMusic() { note("musicPause"); }
     @Override public void resumeMusic() { note("musicResume"); }
-    @Override public void setMusicVolume(float volume) { note(String.format("musicVolume %.3f", volume)); }
+    @Override public void setMusicVolume(float volume) { note(String.format(Locale.ROOT, "musicVolume %.3f", volume)); }
 
     @Override
     public void playEffect(int id, String path, boolean loop, float pitch, float pan, float gain) {
-        note("effect " + file(path) + " " + id + loop(loop));
+        note(String.format(Locale.ROOT, "effect %s %d%s pitch=%.3f pan=%.3f gain=%.3f", file(path), id, loop(loop), pitch, pan, gain));
     }
 
     @Override public void stopEffect(int id) { note("effectStop " + id); }
