@@ -48,9 +48,9 @@ const char* statusName(Status status);
 
 struct Config {
     std::string dataDir;  // the writable folder: settings and "SantaPhoto.png" (required)
-    // The assets (required, with their index "index.tsv"): a folder, or the host's reader,
-    // which wins when given; its assets are copied out on first use into assetCacheDir
-    // (empty: dataDir/asset-cache).
+    // The assets (required, with their index "index.tsv"; create refuses a source without
+    // it): a folder, or the host's reader, which wins when given; its assets are copied out
+    // on first use into assetCacheDir (empty: dataDir/asset-cache), emptied at create.
     std::string assetRoot;
     std::shared_ptr<AssetReader> assetReader;
     std::string assetCacheDir;
@@ -59,7 +59,8 @@ struct Config {
     std::optional<uint64_t> seed;  // nothing: from the clock
     std::string tracePath;         // events as JSON Lines; empty: none
     bool logToStderr = false;      // debug log lines (the trace has them anyway)
-    std::unique_ptr<Host> host;    // the host app's static methods; null: the recording host
+    // The host app's static methods (null: the recording host), called after the frame.
+    std::unique_ptr<Host> host;
     std::shared_ptr<AudioBackend> audio;  // what plays the sound; null: silence
     // Opens the store link in the platform's browser; null: the link is only traced.
     std::function<void(const std::string& url)> openUrl;
@@ -100,8 +101,8 @@ Status closeKeyboard();
 
 // A persistent setting, written at once: how the host reports a rewarded video watched
 // to the end ("AllowApplovin"). From any thread, at any time (from an ad network's callback
-// too); the game sees it at its next frame. LaunchFailed-free: BadArgument for an empty key,
-// WriteFailed when the settings file could not be written (the value holds for this run).
+// too); the game sees it at its next frame. BadArgument for an empty key, WriteFailed
+// when the settings file could not be written (the value holds for this run).
 Status setSetting(const std::string& key, bool value);
 
 Status setWindowSize(int width, int height);
