@@ -1,33 +1,54 @@
-// What a host app pays each frame through the embedding API: one step and the frame read
-// back at the design size, or stretched to a phone's surface. On the title screen (sky, snow,
-// characters, buttons), which draws as much as any screen. Ends with summary lines against the
-// frame budget.
+// What a host app pays through the embedding API, and whether it ever stalls:
+// - a step and the frame read back at the design size, or onto a 1920 × 1080 phone surface
+//   (stretched or letterboxed), on the title screen, which draws as much as any screen;
+// - every level script played through the library as a host does (a frame read after every
+//   step), with the longest step at each scene build and the longest read-back, per level;
+// - the process's CPU at a paced 60 Hz (design-size frames), on all cores and on one.
+// Ends with summary lines.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/embed/EmbeddedGame.h"
+#include "backends/headless/Harness.h"
+#include "backends/headless/Script.h"
 #include "bench/SummaryReporter.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/storage/FileUtils.h"
 
 namespace {
 
 namespace embed = fw::embed;
+using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameBudgetUs = 1e6 / 60;
 
-// A game on the title screen, in a window of width × height.
+embed::Config config(int width, int height, bool letterbox, int threads = 0) {
+    embed::Config c;
+    c.dataDir = (std::filesystem::temp_directory_path() / "frostwick-embed-bench").string();
+    c.assetRoot = fw::Harness::bundledAssets();
+    c.windowWidth = width;
+    c.windowHeight = height;
+    c.letterbox = letterbox;
+    c.threads = threads;
+    c.seed = 1;
+    return c;
+}
+
+// A game on the title screen.
 class TitleScreen {
 public:
-    TitleScreen(int width, int height) {
-        embed::Config c;
-        c.dataDir = (std::filesystem::temp_directory_path() / "frostwick-embed-bench").string();
-        c.windowWidth = width;
-        c.windowHeight = height;
-        c.seed = 1;
+    explicit TitleScreen(embed::Config c) {
         ok = embed::create(std::move(c)) == embed::Status::Ok;
         for (int i = 0; ok && i < 7 * 60; ++i) ok = embed::step() == embed::Status::Ok;
     }
@@ -36,22 +57,22 @@ public:
 };
 
 void stepAndRead(benchmark::State& state) {
-    const bool windowSize = state.range(0) != 0;
-    TitleScreen title(1920, 1080);
+    const int mode = static_cast<int>(state.range(0));  // 0 design, 1 stretched, 2 letterboxed
+    TitleScreen title(config(1920, 1080, mode == 2, static_cast<int>(state.range(1))));
     if (!title.ok) {
         state.SkipWithError("the game did not start");
         return;
     }
-    embed::Frame frame;
+    std::vector<uint8_t> frame(1920 * 1080 * 4);
     for (auto _ : state) {
         embed::step();
-        embed::readFrame(windowSize, frame);
-        benchmark::DoNotOptimize(frame.rgba.data());
+        embed::readFrame(mode != 0, frame.data(), frame.size());
+        benchmark::DoNotOptimize(frame.data());
     }
 }
 
 void stepOnly(benchmark::State& state) {
-    TitleScreen title(1920, 1080);
+    TitleScreen title(config(1920, 1080, false));
     if (!title.ok) {
         state.SkipWithError("the game did not start");
         return;
@@ -59,22 +80,220 @@ void stepOnly(benchmark::State& state) {
     for (auto _ : state) embed::step();
 }
 
-BENCHMARK(stepAndRead)->Name("embed/step_and_read_design")->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(stepAndRead)->Name("embed/step_and_read_1920x1080")->Arg(1)->Unit(benchmark::kMicrosecond);
+// Second argument: the threads (0: the cores; 1: the caller alone, which a loaded machine
+// cannot slow down by keeping helpers from their cores).
+BENCHMARK(stepAndRead)->Name("embed/step_and_read_design")->Args({0, 0})->Args({0, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(stepAndRead)
+    ->Name("embed/step_and_read_1920x1080")
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(stepAndRead)
+    ->Name("embed/step_and_read_1920x1080_letterboxed")
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(stepOnly)->Name("embed/step")->Unit(benchmark::kMicrosecond);
 
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// One level's figures through the library.
+struct LevelPlay {
+    int sceneBuilds = 0;
+    double worstBuildStepMs = 0;  // the longest step in which a scene was built
+    double worstStepMs = 0;
+    double worstReadMs = 0;
+    int stepsOver4Ms = 0;
+    std::string worstScene;
+};
+
+class LevelPlayer {
+public:
+    explicit LevelPlayer(LevelPlay& out) : out_(out), frame_(1920 * 1080 * 4) {}
+
+    void step() {
+        fw::Director* d = fw::Director::getInstance();
+        const fw::Scene* before = d->getRunningScene();
+        const auto start = Clock::now();
+        embed::step();
+        const double ms = msSince(start);
+        out_.worstStepMs = std::max(out_.worstStepMs, ms);
+        out_.stepsOver4Ms += ms > 4.0;
+        if (d->getRunningScene() != before) {
+            ++out_.sceneBuilds;
+            if (ms > out_.worstBuildStepMs) {
+                out_.worstBuildStepMs = ms;
+                out_.worstScene = d->getRunningScene() ? d->getRunningScene()->className() : "";
+            }
+        }
+        const auto read = Clock::now();
+        embed::readFrame(true, frame_.data(), frame_.size());
+        out_.worstReadMs = std::max(out_.worstReadMs, msSince(read));
+    }
+    void steps(double seconds) {
+        for (int64_t i = 0; i < fw::Harness::framesFor(seconds); ++i) step();
+    }
+    // Design point to surface pixels, through the placement.
+    void touch(fw::TouchPhase phase, fw::Vec2 p, int finger) {
+        const embed::Placement box = embed::placement();
+        embed::touch(phase, finger, box.x + p.x * box.width / 1024.f, box.y + (768.f - p.y) * box.height / 768.f);
+        step();
+    }
+
+    void play(const fw::ScriptCommand& c) {
+        using K = fw::ScriptCommand::Kind;
+        switch (c.kind) {
+            case K::Wait: steps(c.seconds); break;
+            case K::Tap:
+                touch(fw::TouchPhase::Began, c.a, 0);
+                touch(fw::TouchPhase::Ended, c.a, 0);
+                break;
+            case K::Down: touch(fw::TouchPhase::Began, c.a, c.finger); break;
+            case K::Move: touch(fw::TouchPhase::Moved, c.a, c.finger); break;
+            case K::Up: touch(fw::TouchPhase::Ended, c.a, c.finger); break;
+            case K::Cancel: touch(fw::TouchPhase::Cancelled, c.a, c.finger); break;
+            case K::Drag:
+                touch(fw::TouchPhase::Began, c.a, 0);
+                for (int i = 1; i <= c.count; ++i) {
+                    const float k = static_cast<float>(i) / c.count;
+                    touch(fw::TouchPhase::Moved, {c.a.x + (c.b.x - c.a.x) * k, c.a.y + (c.b.y - c.a.y) * k}, 0);
+                }
+                touch(fw::TouchPhase::Ended, c.b, 0);
+                break;
+            case K::Key:
+                embed::keyReleased(c.count);
+                step();
+                break;
+            case K::Reward: {
+                std::thread ad([] { embed::setSetting("AllowApplovin", true); });
+                ad.join();
+                step();
+                break;
+            }
+            case K::Type:
+                embed::typeText(c.text);
+                step();
+                break;
+            case K::Erase:
+                embed::eraseText(c.count);
+                step();
+                break;
+            case K::Enter:
+                embed::closeKeyboard();
+                step();
+                break;
+            case K::Background:
+                embed::pause();
+                step();
+                break;
+            case K::Foreground:
+                embed::resume();
+                step();
+                break;
+            case K::Shot:
+            case K::Dump: break;
+        }
+    }
+
+private:
+    LevelPlay& out_;
+    std::vector<uint8_t> frame_;
+};
+
+bool playLevel(int level, LevelPlay& out) {
+    const std::string path =
+        std::string(FROSTWICK_SOURCE_DIR) + "/tools/scripts/level" + std::to_string(level) + ".script";
+    auto text = fw::FileUtils::readFile(path);
+    fw::ScriptError error;
+    std::optional<fw::Script> script = text ? fw::Script::parse(*text, error) : std::nullopt;
+    if (!script) return false;
+    if (embed::create(config(1920, 1080, true)) != embed::Status::Ok) return false;
+    LevelPlayer player(out);
+    for (const auto& c : script->commands) player.play(c);
+    embed::destroy();
+    return true;
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Cores the process used on the title screen paced at 60 Hz by a host clock, a design-size
+// frame read after each vsync, for `seconds` of real time.
+double pacedCores(int threads, double seconds) {
+    TitleScreen title(config(1024, 768, false, threads));
+    if (!title.ok) return -1;
+    std::vector<uint8_t> frame(1024 * 768 * 4);
+    const auto start = Clock::now();
+    const double cpuStart = cpuSeconds();
+    const auto period = std::chrono::nanoseconds(1'000'000'000 / 60);
+    for (int vsync = 0;; ++vsync) {
+        const auto due = start + vsync * period;
+        std::this_thread::sleep_until(due);
+        if (msSince(start) > seconds * 1000) break;
+        int stepped = 0;
+        embed::advance(Clock::now(), &stepped);
+        embed::readFrame(false, frame.data(), frame.size());
+    }
+    return (cpuSeconds() - cpuStart) / (msSince(start) / 1000);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --no-levels: the title's figures alone; --level=N: that level's play alone.
+    bool levels = true, paced = true;
+    int onlyLevel = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--no-levels") == 0) levels = false;
+        if (std::strncmp(argv[i], "--level=", 8) == 0) {
+            onlyLevel = std::atoi(argv[i] + 8);
+            paced = false;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto get = [&](const char* n) { return reporter.us(n); };
-    const double design = get("embed/step_and_read_design/0"), surface = get("embed/step_and_read_1920x1080/1");
-    std::printf("\nembedded, title screen: step %.0f us; step + frame read back %.0f us (%.0f%% of 1/60 s), "
-                "stretched to 1920x1080 %.0f us (%.0f%%)\n",
-                get("embed/step"), design, design / kFrameBudgetUs * 100, surface, surface / kFrameBudgetUs * 100);
+    const double step = get("embed/step");
+    for (int threads : {0, 1}) {
+        const std::string t = "/" + std::to_string(threads);
+        const double design = get(("embed/step_and_read_design/0" + t).c_str()) - step,
+                     surface = get(("embed/step_and_read_1920x1080/1" + t).c_str()) - step,
+                     boxed = get(("embed/step_and_read_1920x1080_letterboxed/2" + t).c_str()) - step;
+        std::printf(
+            "%sembedded, title screen, %s: frame read back at the design size %.0f us (%.0f%% of 1/60 s), "
+            "onto 1920x1080 stretched %.0f us (%.2fx), letterboxed %.0f us (%.2fx); a step %.0f us\n",
+            threads ? "" : "\n", threads ? "one thread" : "every core", design, design / kFrameBudgetUs * 100, surface,
+            surface / design, boxed, boxed / design, step);
+    }
+    if (paced) {
+        const double all = pacedCores(0, 4), two = pacedCores(2, 4), one = pacedCores(1, 4);
+        std::printf(
+            "embedded, paced 60 Hz on the title, design-size frames: %.3f cores on every core (%.2fx), "
+            "%.3f on two (%.2fx), %.3f on one\n",
+            all, all / one, two, two / one, one);
+    }
+    if (levels) {
+        for (int level = 1; level <= 10; ++level) {
+            if (onlyLevel && level != onlyLevel) continue;
+            LevelPlay play;
+            if (!playLevel(level, play)) {
+                std::printf("embedded, level %d: could not be played\n", level);
+                continue;
+            }
+            std::printf(
+                "embedded, level %2d: %2d scene builds, longest build step %5.2f ms (%s), longest step "
+                "%5.2f ms, steps over 4 ms %d, longest surface read-back %5.2f ms\n",
+                level, play.sceneBuilds, play.worstBuildStepMs, play.worstScene.c_str(), play.worstStepMs,
+                play.stepsOver4Ms, play.worstReadMs);
+        }
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The director's current frame as the host reads it back: drawn at the design size and,
-// when the host asks, stretched over its window as the exact-fit view does.
+// when the host asks, drawn over its window at a placement (the whole window, or a 4:3 box
+// inside black bars), filtered, straight into the host's buffer.
 #include <cstdint>
 #include <vector>
 
@@ -8,12 +9,20 @@
 
 namespace fw::embed {
 
+// A box of window pixels.
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 class FrameReadback {
 public:
     // The frame at the design size.
     const Image& draw();
-    // `frame` stretched to width × height (nearest pixel) into `out`.
-    static void stretch(const Image& frame, int width, int height, std::vector<uint8_t>& out);
+    // `frame` scaled (bilinear) onto `box` of a width × height RGBA window at `out`, opaque
+    // black around it; the rows are shared out over the worker pool.
+    static void place(const Image& frame, const Box& box, int width, int height, uint8_t* out);
+    // The 4:3 (the frame's own shape) box centred in a width × height window, or all of it.
+    static Box placement(int frameWidth, int frameHeight, int width, int height, bool letterbox);
 
 private:
     FrameRenderer renderer_;

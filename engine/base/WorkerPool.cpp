@@ -6,6 +6,7 @@
 #include <immintrin.h>
 #endif
 #if defined(__linux__)
+#include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -116,6 +117,13 @@ struct WorkerPool::SharedBatch {
     }
 };
 
+namespace {
+// The shared pool, started on first use and ended by stopShared.
+std::mutex g_sharedMutex;
+std::atomic<WorkerPool*> g_shared{nullptr};
+std::atomic<int> g_threadLimit{0};
+}  // namespace
+
 int WorkerPool::defaultThreads() {
     unsigned n = std::thread::hardware_concurrency();
 #if defined(__linux__)
@@ -123,17 +131,35 @@ int WorkerPool::defaultThreads() {
     cpu_set_t allowed;
     if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) n = static_cast<unsigned>(CPU_COUNT(&allowed));
 #endif
-    return static_cast<int>(std::clamp(n, 1u, 16u));
+    const int cores = static_cast<int>(std::clamp(n, 1u, 16u));
+    const int limit = g_threadLimit.load(std::memory_order_relaxed);
+    return limit > 0 ? std::min(limit, cores) : cores;
 }
 
+void WorkerPool::setThreadLimit(int threads) { g_threadLimit.store(std::max(threads, 0), std::memory_order_relaxed); }
+
 WorkerPool& WorkerPool::shared() {
-    static WorkerPool pool(defaultThreads() - 1);
-    return pool;
+    if (WorkerPool* pool = g_shared.load(std::memory_order_acquire)) return *pool;
+    std::lock_guard<std::mutex> lock(g_sharedMutex);
+    if (!g_shared.load(std::memory_order_relaxed))
+        g_shared.store(new WorkerPool(defaultThreads() - 1), std::memory_order_release);
+    return *g_shared.load(std::memory_order_relaxed);
 }
+
+void WorkerPool::stopShared() {
+    std::lock_guard<std::mutex> lock(g_sharedMutex);
+    delete g_shared.exchange(nullptr, std::memory_order_acq_rel);
+}
+
+bool WorkerPool::sharedRunning() { return g_shared.load(std::memory_order_acquire) != nullptr; }
 
 WorkerPool::WorkerPool(int helpers) : shared_(std::make_unique<SharedBatch>()) {
     for (int i = 0; i < helpers; ++i)
         threads_.emplace_back([this, i] {
+#if defined(__linux__)
+            // Named, so that a profiler or a phone's trace tells the game's helpers apart.
+            ::pthread_setname_np(::pthread_self(), "frostwick-pool");
+#endif
             helperIndex = i;
             helperLoop();
         });
@@ -181,8 +207,14 @@ bool WorkerPool::workWaiting(uint32_t seenEpoch) const {
     return queued_.load(std::memory_order_relaxed) > 0 || shared_->epoch.load(std::memory_order_acquire) != seenEpoch;
 }
 
+void WorkerPool::parkNow() {
+    parkedAt_.store(shared_->epoch.load(std::memory_order_acquire), std::memory_order_release);
+}
+
 bool WorkerPool::spinForWork(uint32_t seenEpoch, std::chrono::steady_clock::time_point until) const {
     for (;;) {
+        // The frame was declared done after the last batch this helper saw: nothing is near.
+        if (parkedAt_.load(std::memory_order_acquire) == seenEpoch) return workWaiting(seenEpoch);
         for (int i = 0; i < 64; ++i) {
             if (workWaiting(seenEpoch)) return true;
             pauseBriefly();

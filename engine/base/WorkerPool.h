@@ -28,12 +28,21 @@ public:
     // than a frame of the game at 60 frames a second, so an idle game keeps no core busy.
     static constexpr std::chrono::microseconds kSpin{300};
 
-    // The process's pool: one helper fewer than the machine's cores (at most 15), as the
-    // calling thread works too.
+    // The process's pool: one helper fewer than defaultThreads(), as the calling thread
+    // works too. Started on first use.
     static WorkerPool& shared();
-    // Threads the machine offers this process for drawing and decoding, the calling one
-    // included (1–16): the cores it may run on.
+    // Threads for drawing and decoding, the calling one included (1–16): the cores this
+    // process may run on, or fewer when an embedding host asked for fewer.
     static int defaultThreads();
+    // A host's cap on those threads (0: the cores). Takes effect when the shared pool next
+    // starts: call it while the pool is stopped.
+    static void setThreadLimit(int threads);
+    // Ends the shared pool's helpers (queued jobs are finished first); the next shared()
+    // starts it afresh. Only while nothing uses the pool: a library's teardown, so that no
+    // thread outlives the game.
+    static void stopShared();
+    // Whether the shared pool's helpers are running.
+    static bool sharedRunning();
 
     explicit WorkerPool(int helpers);
     ~WorkerPool();
@@ -41,6 +50,9 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     int helpers() const { return static_cast<int>(threads_.size()); }
+    // Helpers looking for work park now instead of at the end of kSpin, and so do those that
+    // come late to the last batch: a frame is done and the next is a whole frame away.
+    void parkNow();
     // Helpers parked at this moment, waiting to be woken.
     int parkedHelpers() const { return parked_.load(); }
 
@@ -78,7 +90,7 @@ private:
     void enqueue(std::vector<std::function<void()>> jobs);
     // A queued job, or an empty one when there is none.
     std::function<void()> take();
-    // Looks for work until `until`; true when some came.
+    // Looks for work until `until` or a parkNow; true when some came.
     bool spinForWork(uint32_t seenEpoch, std::chrono::steady_clock::time_point until) const;
     bool workWaiting(uint32_t seenEpoch) const;
 
@@ -88,6 +100,7 @@ private:
     std::atomic<int> queued_{0};  // jobs_.size(), readable without the lock
     std::atomic<int> parked_{0};  // helpers waiting on wake_ (changed under mutex_)
     std::atomic<int> looking_{0};  // helpers spinning for work
+    std::atomic<uint64_t> parkedAt_{~0ull};  // the batch epoch parkNow last saw
     bool stopping_ = false;
     std::unique_ptr<SharedBatch> shared_;
     std::vector<std::thread> threads_;

@@ -1,7 +1,9 @@
 // The game as the phone app's library, on a desktop JVM: a stand-in activity
 // (java/com/tinselworks/Frostwick/*.java) loads libfrostwick.so and plays a whole level
-// through the natives alone, with its assets read through the package reader. The headless
-// runner plays the same script; both must give the same trace, frames, photo and host calls.
+// through the natives alone, paced by its own 120 Hz clock, on a letterboxed 16:9 surface,
+// with its assets read through the package reader and the reward from its ad thread. The
+// headless runner plays the same script; both must give the same trace, frames, photo, host
+// calls and sound.
 #include <gtest/gtest.h>
 
 #ifdef FROSTWICK_EMBED_CLASSPATH
@@ -51,7 +53,9 @@ JNIEnv* startJvm() {
                               // Compiler threads that come and go race the leak checker's
                               // look at every thread at exit: keep a fixed set.
                               {const_cast<char*>("-XX:-UseDynamicNumberOfCompilerThreads"), nullptr},
-                              {const_cast<char*>("-Djava.awt.headless=true"), nullptr}};
+                              {const_cast<char*>("-Djava.awt.headless=true"), nullptr},
+                              // Every JNI call the library makes is checked.
+                              {const_cast<char*>("-Xcheck:jni"), nullptr}};
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
     args.nOptions = sizeof options / sizeof options[0];
@@ -112,6 +116,50 @@ std::string field(const std::string& line, const std::string& key) {
     return line.substr(at, line.find_first_of(",}", at) - at);
 }
 
+// The sound the Java host heard ("sound f=N ..." report lines), or the trace's sound events in
+// the same form: frame, call, file, id.
+std::vector<std::string> soundOf(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.rfind("sound f=", 0) == 0) {
+            out.push_back(line.substr(6));
+            continue;
+        }
+        const std::string ev = field(line, "ev");
+        if (!ev.starts_with("music") && !ev.starts_with("effect")) continue;
+        const std::string file = field(line, "file");
+        // A missing sound is traced but plays nothing: the host hears nothing of it.
+        if (!file.empty() && i + 1 < lines.size() && field(lines[i + 1], "ev") == "missingAsset" &&
+            field(lines[i + 1], "file") == file)
+            continue;
+        std::string call = "f=" + field(line, "f") + " " + ev;
+        if (ev == "effect" || ev == "music") {
+            call += " " + fs::path(file).filename().string();
+            if (ev == "effect") call += " " + field(line, "id");
+            if (field(line, "loop") == "true") call += " loop";
+            if (ev == "effect") {
+                // Absent from the trace when they are the defaults.
+                auto value = [&](const char* key, const char* otherwise) {
+                    const std::string v = field(line, key);
+                    char text[48];
+                    std::snprintf(text, sizeof text, " %s=%.3f", key, std::atof(v.empty() ? otherwise : v.c_str()));
+                    return std::string(text);
+                };
+                call += value("pitch", "1") + value("pan", "0") + value("gain", "1");
+            }
+        } else if (ev == "musicVolume") {
+            char volume[32];
+            std::snprintf(volume, sizeof volume, " %.3f", std::atof(field(line, "volume").c_str()));
+            call += volume;
+        } else if (ev == "effectStop") {
+            call += " " + field(line, "id");
+        }
+        out.push_back(call);
+    }
+    return out;
+}
+
 // The host calls the headless trace recorded, as the stand-in activity records them.
 std::string hostCallsOf(const std::vector<std::string>& trace) {
     std::string calls;
@@ -145,6 +193,7 @@ std::string reportLine(const std::vector<std::string>& report, const std::string
 class StandInActivityTest : public ::testing::Test {
 protected:
     void playBoth(const std::string& script) {
+        played = script;
         std::string cmd = std::string("'") + FROSTWICK_BINARY + "' --headless --seed 1 --script '" + script +
                           "' --shots '" + (headless / "shots") + "' --data-dir '" + (headless / "data") +
                           "' --trace '" + (headless / "trace.jsonl") + "' >/dev/null 2>&1 </dev/null";
@@ -168,7 +217,9 @@ protected:
     // opaque, lit, the headless runner's shot pixel for pixel and, at the surface size, the
     // same picture stretched; the same trace line for line; the same host calls; the same
     // photo, also in the gallery; the assets through the package reader.
-    void expectTheSamePlay(int shotsInScript) {
+    void expectTheSamePlay(bool rewarded) {
+        int shotsInScript = 0;
+        for (const auto& line : lines(readFile(played))) shotsInScript += line.rfind("shot ", 0) == 0;
         SCOPED_TRACE("the stand-in's report:\n" + text);
         for (const auto& line : report) EXPECT_EQ(line.rfind("FAIL", 0), std::string::npos) << line;
         int shots = 0;
@@ -180,7 +231,9 @@ protected:
             EXPECT_GT(std::atof(found["lit"].c_str()), 0.5) << "the frame is mostly black";
             EXPECT_EQ(found["opaque"], "1.000");
             EXPECT_EQ(found["differing"], "0");
-            EXPECT_EQ(found["unstretched"], "0");
+            EXPECT_EQ(found["unfiltered"], "0") << "the surface frame is not the shot filtered onto the letterbox";
+            EXPECT_GT(std::atoi(found["bars"].c_str()), 1000);
+            EXPECT_EQ(found["barsNotBlack"], "0");
         }
         EXPECT_EQ(shots, shotsInScript);
 
@@ -190,12 +243,27 @@ protected:
         EXPECT_EQ(seen.size(), expected.size());
 
         EXPECT_EQ(reportLine(report, "host calls: "), hostCallsOf(expected));
-        EXPECT_EQ(reportLine(report, "step from inside a host call: "), "5") << "a step from inside a frame is refused";
+        EXPECT_EQ(reportLine(report, "placement: "), "240,0 1440x1080");
+        EXPECT_EQ(reportLine(report, "sound from another thread: "), "");
+        EXPECT_EQ(soundOf(report), soundOf(expected)) << "the Java host hears every sound at its frame, in order";
+        // 120 vsyncs a second, two a game frame: no speed-up, no catching up.
+        const std::string pace = reportLine(report, "frames: ");
+        long frames = 0, vsyncs = 0;
+        int most = 0;
+        ASSERT_EQ(std::sscanf(pace.c_str(), "%ld vsyncs: %ld most frames in a vsync: %d", &frames, &vsyncs, &most), 3);
+        EXPECT_NEAR(static_cast<double>(vsyncs), 2.0 * frames, 2.0);
+        EXPECT_EQ(most, 1);
+        if (rewarded) {
+            EXPECT_EQ(reportLine(report, "reward granted on: "), "ad status 0");
+            EXPECT_EQ(reportLine(report, "call from inside a host call: "), "0") << "a host call may call the library";
+        }
 
+        // Levels 1 and 2 take no photo.
         const std::string photo = readFile(headless / "data/SantaPhoto.png");
-        ASSERT_GT(photo.size(), 1000u);
         EXPECT_EQ(readFile(phone / "data/SantaPhoto.png"), photo);
-        EXPECT_EQ(readFile(phone / "gallery/Frostwick-1.png"), photo);
+        if (!photo.empty()) {
+            EXPECT_EQ(readFile(phone / "gallery/Frostwick-1.png"), photo);
+        }
 
         EXPECT_GT(std::stoi(reportLine(report, "assets read through the package: ")), 20);
         EXPECT_GT(filesUnder(phone / "data/asset-cache"), 20) << "the pictures, fonts and sounds the game opened";
@@ -208,13 +276,14 @@ protected:
     }
 
     TempFolder headless, phone;
+    std::string played;
     std::string text;
     std::vector<std::string> report, expected, seen;
 };
 
 TEST_F(StandInActivityTest, PlaysLaunchToTheLevelOneFinaleWithTheHeadlessRunnersTrace) {
     ASSERT_NO_FATAL_FAILURE(playBoth(FROSTWICK_EMBED_SOURCE_DIR "/tests/embed/standin.script"));
-    expectTheSamePlay(7);
+    expectTheSamePlay(true);
     EXPECT_NE(text.find("shot standin-title.png"), std::string::npos);
     EXPECT_NE(reportLine(report, "error before create: ").find("create"), std::string::npos)
         << "the refusal names what to do";
@@ -225,15 +294,32 @@ TEST_F(StandInActivityTest, PlaysLaunchToTheLevelOneFinaleWithTheHeadlessRunners
     EXPECT_TRUE(traceHas(R"("ev":"setting","key":"AllowApplovin","value":false)"));
     const std::string calls = reportLine(report, "host calls: ");
     EXPECT_NE(calls.find("ApplovinInterstitial()"), std::string::npos);
+    // The title's more-apps button: the store link reaches Java with its URL.
+    EXPECT_NE(reportLine(report, "urls: ").find("/store/apps/developer?id="), std::string::npos);
+    EXPECT_GT(readFile(headless / "data/SantaPhoto.png").size(), 1000u);
     EXPECT_NE(calls.find("SaveImageAndroidJNI(true)"), std::string::npos);
 }
 
 TEST_F(StandInActivityTest, WritesThePostcardThroughTheKeyboardCalls) {
     // Typed text crosses from Java as UTF-16 and reaches the card as UTF-8 ("Léa", "✓").
     ASSERT_NO_FATAL_FAILURE(playBoth(FROSTWICK_EMBED_SOURCE_DIR "/tools/scripts/level10.script"));
-    expectTheSamePlay(7);
+    expectTheSamePlay(true);
     EXPECT_TRUE(traceHas(R"("name":"InvitationView")"));
 }
+
+// Whole levels from the map through the natives: level 4 opened by its video (the reward
+// from the ad thread), and the sound of levels 1 and 2 frame by frame.
+class StandInLevelTest : public StandInActivityTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StandInLevelTest, PlaysTheLevelsScriptWithTheHeadlessRunnersTraceAndSound) {
+    ASSERT_NO_FATAL_FAILURE(playBoth(std::string(FROSTWICK_EMBED_SOURCE_DIR "/tools/scripts/") + GetParam()));
+    const bool rewarded = readFile(played).find("\nreward") != std::string::npos;
+    expectTheSamePlay(rewarded);
+    EXPECT_GT(soundOf(report).size(), 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StandInLevelTest, ::testing::Values("level1.script", "level2.script", "level4.script"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 6); });
 
 }  // namespace
 

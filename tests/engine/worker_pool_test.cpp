@@ -156,5 +156,21 @@ TEST(WorkerPool, PostedJobsRunAlsoWhenThePoolGoesFirst) {
     EXPECT_EQ(where, std::this_thread::get_id());
 }
 
+// An embedding host caps the threads and ends them with its game; the next use starts the
+// pool again at the cap then in force.
+TEST(WorkerPool, TheSharedPoolTakesAHostsCapAndEndsWhenStopped) {
+    const int cores = WorkerPool::defaultThreads();
+    WorkerPool::stopShared();
+    WorkerPool::setThreadLimit(2);
+    EXPECT_EQ(WorkerPool::defaultThreads(), std::min(2, cores));
+    EXPECT_FALSE(WorkerPool::sharedRunning());
+    EXPECT_EQ(WorkerPool::shared().helpers(), std::min(2, cores) - 1);
+    WorkerPool::stopShared();
+    EXPECT_FALSE(WorkerPool::sharedRunning());
+    WorkerPool::setThreadLimit(0);
+    EXPECT_EQ(WorkerPool::defaultThreads(), cores);
+    EXPECT_EQ(WorkerPool::shared().helpers(), cores - 1);
+}
+
 }  // namespace
 }  // namespace fwtest

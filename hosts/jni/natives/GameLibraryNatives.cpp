@@ -1,7 +1,10 @@
 // The natives of com.tinselworks.Frostwick.GameLibrary: the host activity drives the game
-// through these, on its game thread. Each maps onto the embedding API one to one and returns
-// its status code; the game calls back into the activity through the JNI host.
+// through these, from any of its threads. Each maps onto the embedding API one to one and
+// returns its status code; the game calls back into the activity through the JNI host, and
+// into the app's GameServices for sound and the store link.
 #include <jni.h>
+
+#include <cstdint>
 
 #include <memory>
 #include <string>
@@ -9,6 +12,7 @@
 #include "app/embed/EmbeddedGame.h"
 #include "hosts/jni/JniHost.h"
 #include "hosts/jni/natives/JavaAssetReader.h"
+#include "hosts/jni/natives/JavaServices.h"
 #include "hosts/jni/natives/JavaText.h"
 
 namespace {
@@ -28,32 +32,42 @@ bool touchPhase(jint value, fw::TouchPhase& phase) {
     }
 }
 
-// The frame read last; kept so that reading every frame does not allocate every frame.
-embed::Frame& frameBuffer() {
-    static embed::Frame frame;
-    return frame;
-}
-
 }  // namespace
 
 #define FROSTWICK_NATIVE(ret, name) extern "C" JNIEXPORT ret JNICALL Java_com_tinselworks_Frostwick_GameLibrary_##name
 
-FROSTWICK_NATIVE(jint, create)(JNIEnv* env, jclass, jstring dataDir, jstring assetRoot, jobject reader, jint width,
-                               jint height, jlong seed, jstring tracePath) {
+FROSTWICK_NATIVE(jint, create)
+(JNIEnv* env, jclass, jstring dataDir, jstring assetFolder, jobject reader, jstring assetCacheDir, jint width,
+ jint height, jboolean letterbox, jint threads, jlong seed, jstring tracePath, jobject services) {
     embed::Config config;
     config.dataDir = fw::jni::toUtf8(env, dataDir);
-    config.assetRoot = fw::jni::toUtf8(env, assetRoot);
+    config.assetRoot = fw::jni::toUtf8(env, assetFolder);
     if (reader) {
         config.assetReader = fw::jni::JavaAssetReader::wrap(env, reader);
         if (!config.assetReader) return code(embed::badArgument("create", "the asset reader has no read(String) method"));
     }
+    config.assetCacheDir = fw::jni::toUtf8(env, assetCacheDir);
     config.windowWidth = width;
     config.windowHeight = height;
+    config.letterbox = letterbox == JNI_TRUE;
+    config.threads = threads;
     if (seed >= 0) config.seed = static_cast<uint64_t>(seed);
     config.tracePath = fw::jni::toUtf8(env, tracePath);
+    if (services) {
+        std::shared_ptr<fw::jni::JavaServices> java = fw::jni::JavaServices::wrap(env, services);
+        if (!java) return code(embed::badArgument("create", "the services lack a method of GameServices"));
+        config.audio = java;
+        config.openUrl = [java](const std::string& url) { java->openUrl(url); };
+    }
     JavaVM* vm = nullptr;
     if (env->GetJavaVM(&vm) == JNI_OK) config.host = std::make_unique<fw::JniHost>(vm);
     return code(embed::create(std::move(config)));
+}
+
+FROSTWICK_NATIVE(jint, advance)(JNIEnv*, jclass, jlong frameTimeNanos) {
+    int stepped = 0;
+    embed::Status s = embed::advance(static_cast<double>(frameTimeNanos) * 1e-9, &stepped);
+    return s == embed::Status::Ok ? static_cast<jint>(stepped) : -code(s);
 }
 
 FROSTWICK_NATIVE(jint, step)(JNIEnv*, jclass) { return code(embed::step()); }
@@ -92,21 +106,27 @@ FROSTWICK_NATIVE(jint, frameHeight)(JNIEnv*, jclass, jboolean windowSize) {
     return static_cast<jint>(embed::frameSize(windowSize == JNI_TRUE).height);
 }
 
-FROSTWICK_NATIVE(jint, readFrame)(JNIEnv* env, jclass, jboolean windowSize, jbyteArray rgba) {
-    embed::Frame& frame = frameBuffer();
-    if (embed::Status s = embed::readFrame(windowSize == JNI_TRUE, frame); s != embed::Status::Ok) return code(s);
-    if (!rgba || static_cast<size_t>(env->GetArrayLength(rgba)) < frame.rgba.size())
-        return code(embed::badArgument("readFrame", "the array is smaller than width × height × 4 bytes"));
-    env->SetByteArrayRegion(rgba, 0, static_cast<jsize>(frame.rgba.size()),
-                            reinterpret_cast<const jbyte*>(frame.rgba.data()));
-    return code(embed::Status::Ok);
+FROSTWICK_NATIVE(jint, setLetterbox)(JNIEnv*, jclass, jboolean on) { return code(embed::setLetterbox(on == JNI_TRUE)); }
+
+FROSTWICK_NATIVE(jint, placement)(JNIEnv* env, jclass, jintArray box) {
+    if (!box || env->GetArrayLength(box) < 4)
+        return code(embed::badArgument("placement", "the array holds fewer than 4 ints"));
+    const embed::Placement p = embed::placement();
+    const jint values[4] = {p.x, p.y, p.width, p.height};
+    env->SetIntArrayRegion(box, 0, 4, values);
+    return code(embed::created() ? embed::Status::Ok : embed::Status::NotCreated);
 }
 
-FROSTWICK_NATIVE(jint, destroy)(JNIEnv*, jclass) {
-    embed::Status s = embed::destroy();
-    if (s == embed::Status::Ok) frameBuffer() = embed::Frame{};
-    return code(s);
+// Straight into the app's direct buffer: the frame's one copy on its way to the screen.
+FROSTWICK_NATIVE(jint, readFrame)(JNIEnv* env, jclass, jboolean windowSize, jobject rgba) {
+    void* address = rgba ? env->GetDirectBufferAddress(rgba) : nullptr;
+    if (!address) return code(embed::badArgument("readFrame", "the buffer is not a direct ByteBuffer"));
+    const jlong capacity = env->GetDirectBufferCapacity(rgba);
+    return code(embed::readFrame(windowSize == JNI_TRUE, static_cast<uint8_t*>(address),
+                                 capacity > 0 ? static_cast<size_t>(capacity) : 0));
 }
+
+FROSTWICK_NATIVE(jint, destroy)(JNIEnv*, jclass) { return code(embed::destroy()); }
 
 FROSTWICK_NATIVE(jboolean, hasEnded)(JNIEnv*, jclass) { return embed::ended() ? JNI_TRUE : JNI_FALSE; }
 

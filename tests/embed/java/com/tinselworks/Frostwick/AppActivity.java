@@ -3,22 +3,21 @@ package com.tinselworks.Frostwick;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
-import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
 import java.util.ArrayList;
 import java.util.List;
 
 // Stands in for the phone app's activity on a desktop JVM: the four static methods the game
-// calls record what they were called with. A rewarded video is a stand-in that the driver
-// finishes; the saved photo is copied into a gallery folder.
+// calls record what they were called with. A rewarded video goes to the stand-in ad network;
+// the saved photo is copied into a gallery folder.
 public class AppActivity {
     public static final List<String> calls = new ArrayList<>();
     // Where the photo is and where the gallery is (set by the driver).
     public static Path dataDir;
     public static Path galleryDir;
-    // What the game answered when the activity tried to step it from inside a host call.
-    public static int stepFromInsideAFrame = -1;
-    private static boolean videoShowing;
+    public static AdNetwork ads;
+    // What the library answered when the activity called it from inside a host call.
+    public static int callFromInsideAHostCall = -1;
 
     public static void SaveImageAndroidJNI(boolean save) {
         calls.add("SaveImageAndroidJNI(" + save + ")");
@@ -35,22 +34,14 @@ public class AppActivity {
 
     public static void ApplovinInterstitial() {
         calls.add("ApplovinInterstitial()");
-        videoShowing = true;
-        // A careless host that drives the game from here gets a status, not a crash.
-        stepFromInsideAFrame = GameLibrary.step();
+        // Host calls come after the frame: the activity may call the library from here.
+        callFromInsideAHostCall = GameLibrary.placement(new int[4]);
+        if (ads != null) ads.showRewarded();
     }
 
     public static void showInterstitial() { calls.add("showInterstitial()"); }
 
     public static void cache_Interstitial() { calls.add("cache_Interstitial()"); }
-
-    // The stand-in video was watched to the end: the activity grants the reward, as the
-    // phone app does from its ad network's callback. False when no video was showing.
-    public static boolean finishVideo() {
-        if (!videoShowing) return false;
-        videoShowing = false;
-        return GameLibrary.setSetting("AllowApplovin", true) == GameLibrary.OK;
-    }
 
     public static String takeCalls() {
         String all = String.join(";", calls);
@@ -58,11 +49,11 @@ public class AppActivity {
         return all;
     }
 
-    public static void reset(Path data, Path gallery) {
+    public static void reset(Path data, Path gallery, AdNetwork network) {
         calls.clear();
         dataDir = data;
         galleryDir = gallery;
-        stepFromInsideAFrame = -1;
-        videoShowing = false;
+        ads = network;
+        callFromInsideAHostCall = -1;
     }
 }

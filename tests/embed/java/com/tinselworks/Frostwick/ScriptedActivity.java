@@ -3,6 +3,7 @@ package com.tinselworks.Frostwick;
 import java.awt.image.BufferedImage;
 import java.io.File;
 import java.io.IOException;
+import java.nio.ByteBuffer;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -11,25 +12,37 @@ import java.util.ArrayList;
 import java.util.List;
 import javax.imageio.ImageIO;
 
-// The host activity's side of a whole play, driven through the library's natives alone: it
-// loads libfrostwick.so, creates the game with the package reader, plays a script the way
-// the headless runner does (each input in its own frame, waits as whole 1/60 s frames),
-// reads frames back at every shot and compares them with the headless runner's shots.
+// The host activity's side of a whole play, as an app written from the port guide does it:
+// it loads libfrostwick.so, creates the game at the surface's size (1920 × 1080, letterboxed)
+// with the package reader and its services, and paces it from its own display clock at
+// 120 Hz through advance(). A script's input goes in the next game frame and its waits are
+// whole frames, as in the headless runner; the reward comes from the ad network's thread;
+// frames are read into direct buffers at every shot and compared with the headless shots.
 // Returns a report, one finding a line, for the test to check.
 public class ScriptedActivity {
-    static final int WIDTH = 2048, HEIGHT = 1536;      // the phone's surface: twice the design size
-    static final float DESIGN_W = 1024, DESIGN_H = 768;
+    static final int WIDTH = 1920, HEIGHT = 1080;  // a 16:9 phone surface
+    static final int DESIGN_W = 1024, DESIGN_H = 768;
+    static final long VSYNCS_A_SECOND = 120;
 
     private final List<String> report = new ArrayList<>();
     private final Path referenceShots;
-    private final byte[] designFrame = new byte[(int) (DESIGN_W * DESIGN_H * 4)];
-    private final byte[] windowFrame = new byte[WIDTH * HEIGHT * 4];
+    private final ByteBuffer designFrame = ByteBuffer.allocateDirect(DESIGN_W * DESIGN_H * 4);
+    private final ByteBuffer windowFrame = ByteBuffer.allocateDirect(WIDTH * HEIGHT * 4);
+    private final int[] box = new int[4];
+    private RecordingServices services;
+    private PackageAssets pkg;
+    private AdNetwork ads;
+    private final long clockStart = 123_456_789_000L;  // the display clock's origin is any
+    private long vsyncs;
+    private long frames;
+    private int mostFramesInAVsync;
     private int finger;
+    private boolean paused;
 
     ScriptedActivity(Path referenceShots) { this.referenceShots = referenceShots; }
 
     public static String play(String library, String script, String assets, String dataDir, String trace,
-                              String referenceShots, String gallery) throws IOException {
+                              String referenceShots, String gallery) throws IOException, InterruptedException {
         System.load(library);
         ScriptedActivity activity = new ScriptedActivity(Paths.get(referenceShots));
         activity.run(Paths.get(script), Paths.get(assets), Paths.get(dataDir), trace, Paths.get(gallery));
@@ -43,21 +56,38 @@ public class ScriptedActivity {
             note("FAIL " + what + ": status " + status + " instead of " + wanted + " (" + GameLibrary.lastError() + ")");
     }
 
-    private void run(Path script, Path assets, Path dataDir, String trace, Path gallery) throws IOException {
-        AppActivity.reset(dataDir, gallery);
+    private void run(Path script, Path assets, Path dataDir, String trace, Path gallery)
+        throws IOException, InterruptedException {
+        ads = new AdNetwork();
+        AppActivity.reset(dataDir, gallery, ads);
         // Before there is a game, every call is refused with a reason.
         expectNoGame("before create");
         note("error before create: " + GameLibrary.lastError());
 
-        PackageAssets pkg = new PackageAssets(assets);
-        int created = GameLibrary.create(dataDir.toString(), null, pkg, WIDTH, HEIGHT, 1, trace);
+        pkg = new PackageAssets(assets);
+        services = new RecordingServices(Thread.currentThread());
+        GameConfig config = new GameConfig();
+        config.dataDir = dataDir.toString();
+        config.assetReader = pkg;
+        config.assetCacheDir = dataDir.resolve("asset-cache").toString();
+        config.width = WIDTH;
+        config.height = HEIGHT;
+        config.letterbox = true;
+        config.seed = 1;
+        config.tracePath = trace;
+        config.services = services;
+        refusesBrokenAssets(config, dataDir);
+        int created = GameLibrary.create(config);
+        services.stamp(frames);
         expect("create", created, GameLibrary.OK);
         if (created != GameLibrary.OK) return;
-        expect("second create", GameLibrary.create(dataDir.toString(), null, pkg, WIDTH, HEIGHT, 1, null),
-               GameLibrary.ALREADY_CREATED);
-        expect("readFrame into a short array", GameLibrary.readFrame(true, designFrame), GameLibrary.BAD_ARGUMENT);
+        expect("second create", GameLibrary.create(config), GameLibrary.ALREADY_CREATED);
+        expect("readFrame into a short buffer", GameLibrary.readFrame(true, designFrame), GameLibrary.BAD_ARGUMENT);
+        expect("readFrame into an array's buffer", GameLibrary.readFrame(false, ByteBuffer.wrap(new byte[DESIGN_W * DESIGN_H * 4])),
+               GameLibrary.BAD_ARGUMENT);
         expect("touch with no such phase", GameLibrary.touch(9, 0, 1, 1), GameLibrary.BAD_ARGUMENT);
-        fromAnotherThread();
+        expect("placement", GameLibrary.placement(box), GameLibrary.OK);
+        note("placement: " + box[0] + "," + box[1] + " " + box[2] + "x" + box[3]);
 
         int lineNo = 0;
         for (String line : Files.readAllLines(script, StandardCharsets.UTF_8)) {
@@ -65,14 +95,47 @@ public class ScriptedActivity {
             command(lineNo, line);
         }
 
-        expect("destroy", GameLibrary.destroy(), GameLibrary.OK);
+        // The game thread's work is done; another thread ends the game (as when the render
+        // thread went with its surface).
+        int[] destroyed = new int[1];
+        Thread other = new Thread(() -> destroyed[0] = GameLibrary.destroy(), "ui");
+        other.start();
+        other.join();
+        services.stamp(frames);
+        expect("destroy from another thread", destroyed[0], GameLibrary.OK);
         expectNoGame("after destroy");
+        ads.stop();
         note("assets read through the package: " + pkg.found);
         note("host calls: " + AppActivity.takeCalls());
-        note("step from inside a host call: " + AppActivity.stepFromInsideAFrame);
+        note("call from inside a host call: " + AppActivity.callFromInsideAHostCall);
+        note("frames: " + frames + " vsyncs: " + vsyncs + " most frames in a vsync: " + mostFramesInAVsync);
+        note("sound from another thread: " + services.wrongThread);
+        note("reward granted on: " + ads.grantThread + " status " + ads.grantStatus);
+        note("urls: " + String.join(";", services.urls));
+        for (String sound : services.sounds) note("sound " + sound);
+    }
+
+    // A package without the game's index, however it fails, starts nothing and says why.
+    private void refusesBrokenAssets(GameConfig good, Path dataDir) throws IOException {
+        AssetReader[] broken = {path -> null, path -> { throw new IllegalStateException("no package"); },
+                                path -> new byte[0]};
+        for (AssetReader reader : broken) {
+            good.assetReader = reader;
+            expect("create with a broken reader", GameLibrary.create(good), GameLibrary.BAD_ARGUMENT);
+            if (!GameLibrary.lastError().contains("index.tsv")) note("FAIL the refusal does not name the index: " + GameLibrary.lastError());
+        }
+        Path empty = Files.createDirectories(dataDir.resolveSibling("empty-assets"));
+        good.assetReader = null;
+        good.assetFolder = empty.toString();
+        expect("create with an empty folder", GameLibrary.create(good), GameLibrary.BAD_ARGUMENT);
+        good.assetFolder = null;
+        expect("create with no assets", GameLibrary.create(good), GameLibrary.BAD_ARGUMENT);
+        good.assetReader = pkg;
+        expectNoGame("after the refusals");
     }
 
     private void expectNoGame(String when) {
+        expect("advance " + when, GameLibrary.advance(0), -GameLibrary.NOT_CREATED);
         expect("step " + when, GameLibrary.step(), GameLibrary.NOT_CREATED);
         expect("touch " + when, GameLibrary.touch(GameLibrary.TOUCH_BEGAN, 0, 1, 1), GameLibrary.NOT_CREATED);
         expect("keyReleased " + when, GameLibrary.keyReleased(GameLibrary.KEY_BACK), GameLibrary.NOT_CREATED);
@@ -83,6 +146,8 @@ public class ScriptedActivity {
         expect("closeKeyboard " + when, GameLibrary.closeKeyboard(), GameLibrary.NOT_CREATED);
         expect("setSetting " + when, GameLibrary.setSetting("AllowApplovin", true), GameLibrary.NOT_CREATED);
         expect("setWindowSize " + when, GameLibrary.setWindowSize(800, 600), GameLibrary.NOT_CREATED);
+        expect("setLetterbox " + when, GameLibrary.setLetterbox(true), GameLibrary.NOT_CREATED);
+        expect("placement " + when, GameLibrary.placement(new int[4]), GameLibrary.NOT_CREATED);
         expect("destroy " + when, GameLibrary.destroy(), GameLibrary.NOT_CREATED);
         expect("readFrame " + when, GameLibrary.readFrame(false, designFrame), GameLibrary.NOT_CREATED);
         if (GameLibrary.keyboardWanted() || GameLibrary.hasEnded() || GameLibrary.frameWidth(false) != 0
@@ -90,38 +155,41 @@ public class ScriptedActivity {
             note("FAIL the queries " + when + " speak of a game");
     }
 
-    // The game belongs to the thread that made it; another thread is turned away.
-    private void fromAnotherThread() {
-        int[] status = new int[2];
-        Thread other = new Thread(() -> {
-            status[0] = GameLibrary.step();
-            status[1] = GameLibrary.destroy();
-        });
-        other.start();
-        try {
-            other.join();
-        } catch (InterruptedException e) {
-            Thread.currentThread().interrupt();
+    // The display's next vsync: the library steps the frames due by its time.
+    private void vsync() {
+        ++vsyncs;
+        int stepped = GameLibrary.advance(clockStart + vsyncs * 1_000_000_000L / VSYNCS_A_SECOND);
+        if (stepped < 0) {
+            note("FAIL advance: status " + -stepped + " (" + GameLibrary.lastError() + ")");
+            return;
         }
-        expect("step from another thread", status[0], GameLibrary.WRONG_THREAD);
-        expect("destroy from another thread", status[1], GameLibrary.WRONG_THREAD);
+        frames += stepped;
+        mostFramesInAVsync = Math.max(mostFramesInAVsync, stepped);
+        services.stamp(frames);
     }
 
-    private void step(int frames) {
-        for (int i = 0; i < frames; ++i) expect("step", GameLibrary.step(), GameLibrary.OK);
+    // Vsyncs until `count` more game frames have run. In the background the display sends
+    // none (the activity stops its Choreographer callbacks), so no game time passes.
+    private void step(int count) {
+        if (paused) return;
+        final long until = frames + count;
+        final long giveUp = vsyncs + 4L * count + 8;
+        while (frames < until && vsyncs < giveUp) vsync();
+        if (frames < until) note("FAIL the clock stepped no frames");
     }
 
     static int framesFor(double seconds) { return (int) Math.ceil(seconds * 60.0 - 1e-6); }
 
-    // Design units (y up) to surface pixels (y down), as the phone reports touches.
+    // Design units (y up) to surface pixels (y down), through the letterbox, as the phone
+    // reports touches.
     private void touch(int phase, float x, float y) {
-        float px = (float) (x * (WIDTH / (double) DESIGN_W));
-        float py = (float) ((DESIGN_H - (double) y) * (HEIGHT / (double) DESIGN_H));
+        float px = (float) (box[0] + x * (double) box[2] / DESIGN_W);
+        float py = (float) (box[1] + (DESIGN_H - (double) y) * box[3] / DESIGN_H);
         expect("touch", GameLibrary.touch(phase, finger, px, py), GameLibrary.OK);
         step(1);
     }
 
-    private void command(int lineNo, String raw) throws IOException {
+    private void command(int lineNo, String raw) throws IOException, InterruptedException {
         String line = raw.trim();
         // `type` takes the rest of the line as it stands, '#' included.
         if (line.equals("type") || line.startsWith("type ") || line.startsWith("type\t")) {
@@ -153,11 +221,21 @@ public class ScriptedActivity {
                 step(1);
                 break;
             case "reward":
-                if (!AppActivity.finishVideo()) note("FAIL line " + lineNo + ": reward without a video showing");
+                if (!ads.finishVideo()) note("FAIL line " + lineNo + ": reward without a video showing");
                 step(1);
                 break;
-            case "background": expect("pause", GameLibrary.pause(), GameLibrary.OK); step(1); break;
-            case "foreground": expect("resume", GameLibrary.resume(), GameLibrary.OK); step(1); break;
+            case "background":
+                expect("pause", GameLibrary.pause(), GameLibrary.OK);
+                paused = true;
+                services.stamp(frames);
+                step(1);
+                break;
+            case "foreground":
+                expect("resume", GameLibrary.resume(), GameLibrary.OK);
+                paused = false;
+                services.stamp(frames);
+                step(1);
+                break;
             case "erase":
                 typing(lineNo);
                 expect("eraseText", GameLibrary.eraseText(Integer.parseInt(w[1])), GameLibrary.OK);
@@ -191,8 +269,13 @@ public class ScriptedActivity {
         touch(GameLibrary.TOUCH_ENDED, x2, y2);
     }
 
+    private static int at(ByteBuffer frame, int width, int x, int y, int c) {
+        return frame.get((y * width + x) * 4 + c) & 0xff;
+    }
+
     // The frame read back: how much of it is lit, whether it is the headless runner's shot,
-    // and whether the surface-size frame is the same picture stretched.
+    // and whether the surface frame is that picture filtered onto the letterbox (each pixel
+    // between the design pixels around its source point) with black bars around it.
     private void shot(String name) throws IOException {
         int w = GameLibrary.frameWidth(false), h = GameLibrary.frameHeight(false);
         if (w != DESIGN_W || h != DESIGN_H || GameLibrary.frameWidth(true) != WIDTH || GameLibrary.frameHeight(true) != HEIGHT)
@@ -200,7 +283,7 @@ public class ScriptedActivity {
         expect("readFrame", GameLibrary.readFrame(false, designFrame), GameLibrary.OK);
         expect("readFrame at the surface size", GameLibrary.readFrame(true, windowFrame), GameLibrary.OK);
 
-        int lit = 0, opaque = 0, differing = 0, unstretched = 0;
+        int lit = 0, opaque = 0, differing = 0;
         BufferedImage reference = ImageIO.read(new File(referenceShots.resolve(name).toString()));
         if (reference == null || reference.getWidth() != w || reference.getHeight() != h) {
             note("FAIL " + name + ": no headless shot of the design size to compare with");
@@ -208,20 +291,37 @@ public class ScriptedActivity {
         }
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
-                int i = (y * w + x) * 4;
-                int r = designFrame[i] & 0xff, g = designFrame[i + 1] & 0xff, b = designFrame[i + 2] & 0xff;
+                int r = at(designFrame, w, x, y, 0), g = at(designFrame, w, x, y, 1), b = at(designFrame, w, x, y, 2);
                 if (r + g + b > 3 * 24) ++lit;
-                if ((designFrame[i + 3] & 0xff) == 255) ++opaque;
+                if (at(designFrame, w, x, y, 3) == 255) ++opaque;
                 if (reference != null && (reference.getRGB(x, y) & 0xffffff) != ((r << 16) | (g << 8) | b)) ++differing;
-                int j = ((2 * y + 1) * WIDTH + 2 * x + 1) * 4;
-                for (int c = 0; c < 4; ++c)
-                    if (windowFrame[j + c] != designFrame[i + c]) {
-                        ++unstretched;
-                        break;
-                    }
             }
         }
-        note(String.format("shot %s lit=%.3f opaque=%.3f differing=%d unstretched=%d", name, lit / (double) (w * h),
-                           opaque / (double) (w * h), differing, unstretched));
+        int unfiltered = 0, bars = 0, barsNotBlack = 0;
+        for (int y = 0; y < HEIGHT; y += 3) {
+            for (int x = 0; x < WIDTH; x += 3) {
+                if (x < box[0] || x >= box[0] + box[2] || y < box[1] || y >= box[1] + box[3]) {
+                    ++bars;
+                    if (at(windowFrame, WIDTH, x, y, 0) + at(windowFrame, WIDTH, x, y, 1) + at(windowFrame, WIDTH, x, y, 2) != 0
+                        || at(windowFrame, WIDTH, x, y, 3) != 255)
+                        ++barsNotBlack;
+                    continue;
+                }
+                double sx = Math.min(Math.max((x - box[0] + 0.5) * w / box[2] - 0.5, 0), w - 1);
+                double sy = Math.min(Math.max((y - box[1] + 0.5) * h / box[3] - 0.5, 0), h - 1);
+                int x0 = (int) sx, y0 = (int) sy, x1 = Math.min(x0 + 1, w - 1), y1 = Math.min(y0 + 1, h - 1);
+                for (int c = 0; c < 4; ++c) {
+                    int a = at(designFrame, w, x0, y0, c), b = at(designFrame, w, x1, y0, c);
+                    int d = at(designFrame, w, x0, y1, c), e = at(designFrame, w, x1, y1, c);
+                    int v = at(windowFrame, WIDTH, x, y, c);
+                    if (v < Math.min(Math.min(a, b), Math.min(d, e)) || v > Math.max(Math.max(a, b), Math.max(d, e))) {
+                        ++unfiltered;
+                        break;
+                    }
+                }
+            }
+        }
+        note(String.format("shot %s lit=%.3f opaque=%.3f differing=%d unfiltered=%d bars=%d barsNotBlack=%d", name,
+                           lit / (double) (w * h), opaque / (double) (w * h), differing, unfiltered, bars, barsNotBlack));
     }
 }
