@@ -1,8 +1,10 @@
 #include "engine/text/TextField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Director.h"
+#include "engine/text/Graphemes.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 
@@ -20,11 +22,21 @@ std::string printable(const std::string& text) {
     return out;
 }
 
+// The fields of the running scene, so a tap can tell whether another field takes it.
+// Never destroyed: a field may outlive the end of the program's statics.
+std::vector<TextField*>& fieldsOnStage() {
+    static auto* fields = new std::vector<TextField*>;
+    return *fields;
+}
+
 }  // namespace
 
 TextField::TextField() { setAnchorPoint({0.5f, 0.5f}); }
 
-TextField::~TextField() { releaseKeyboard(); }
+TextField::~TextField() {
+    std::erase(fieldsOnStage(), this);
+    releaseKeyboard();
+}
 
 TextField* TextField::create(const std::string& placeholder, const std::string& fontFile, float fontSize) {
     TextField* field = createNode<TextField>();
@@ -42,7 +54,7 @@ bool TextField::init() {
 
 void TextField::setString(const std::string& text) {
     text_ = utf8::sanitize(text);
-    if (maxLengthEnabled_) text_ = utf8::prefix(text_, static_cast<size_t>(maxLength_));
+    if (maxLengthEnabled_) text_ = graphemes::prefix(text_, static_cast<size_t>(maxLength_));
     refresh();
 }
 
@@ -109,11 +121,12 @@ void TextField::detachWithIME() {
     emit(TextFieldEvent::DetachWithIME);
 }
 
+// Counted on the text as it would read: an accent or a joiner typed after a full field
+// joins its last character and still goes in.
 std::string TextField::fittingPart(const std::string& text) const {
     if (!maxLengthEnabled_) return text;
-    size_t used = utf8::length(text_);
-    size_t room = used < static_cast<size_t>(maxLength_) ? maxLength_ - used : 0;
-    return utf8::prefix(text, room);
+    std::string whole = graphemes::prefix(text_ + text, static_cast<size_t>(maxLength_));
+    return whole.size() > text_.size() ? whole.substr(text_.size()) : std::string();
 }
 
 void TextField::insertText(const std::string& utf8) {
@@ -129,7 +142,7 @@ void TextField::insertText(const std::string& utf8) {
 }
 
 void TextField::deleteBackward() {
-    if (!utf8::popBack(text_)) return;
+    if (!graphemes::popBack(text_)) return;
     refresh();
     emit(TextFieldEvent::DeleteBackward);
 }
@@ -150,15 +163,24 @@ void TextField::onEnter() {
     TouchListener listener;
     listener.onBegan = [this](const Touches& touches) {
         if (touches.empty()) return;
-        if (hitTest(touches[0]->getLocation()))
-            attachWithIME();
-        else
-            detachWithIME();  // a tap elsewhere closes the keyboard
+        Vec2 p = touches[0]->getLocation();
+        if (hitTest(p)) attachWithIME();
+        // A tap elsewhere closes the keyboard, unless another field takes it: that one
+        // moves the keyboard over in the same tap, whatever closing this one would move.
+        else if (!anyFieldHit(p, this)) detachWithIME();
     };
     Director::getInstance()->eventDispatcher().addTouchListener(this, std::move(listener));
+    fieldsOnStage().push_back(this);
+}
+
+bool TextField::anyFieldHit(Vec2 world, const TextField* except) {
+    const std::vector<TextField*>& fields = fieldsOnStage();
+    return std::any_of(fields.begin(), fields.end(),
+                       [&](const TextField* f) { return f != except && f->hitTest(world); });
 }
 
 void TextField::onExit() {
+    std::erase(fieldsOnStage(), this);
     releaseKeyboard();
     if (Director::alive()) Director::getInstance()->eventDispatcher().removeListeners(this);
     Node::onExit();

@@ -241,7 +241,7 @@ TEST_F(DecorTest, EditButtonsActOnlyWhereTheFingerIsLifted) {
     EXPECT_FLOAT_EQ(view->decoration(1)->getScaleX(), 1.1f);
 }
 
-TEST_F(DecorTest, RemovedDecorationStaysSelectedAndTheButtonsKeepActingOnIt) {
+TEST_F(DecorTest, RemovedDecorationStaysSelectedButNoEditButtonActsOnItAnyMore) {
     view->applyItem(kGifts, 2);
     view->applyItem(kGifts, 3);
     h.tap({775, 164});
@@ -251,12 +251,16 @@ TEST_F(DecorTest, RemovedDecorationStaysSelectedAndTheButtonsKeepActingOnIt) {
     EXPECT_EQ(removed->getPosition(), fw::kParkingPoint);
     EXPECT_EQ(removed->getParent(), view);
     EXPECT_EQ(view->selectedDecoration, 1);
-    pressEditButton(1);
-    EXPECT_FLOAT_EQ(removed->getScaleX(), 1.1f);
+    for (int button = 1; button <= 5; ++button) pressEditButton(button);
+    EXPECT_EQ(removed->getPosition(), fw::kParkingPoint);
+    EXPECT_FLOAT_EQ(removed->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(removed->getRotation(), 0);
     EXPECT_FLOAT_EQ(view->decoration(2)->getScaleX(), 1);
-    // The one that was under it can be touched now.
+    // The one that was under it can be touched now, and the buttons act on it.
     h.tap({775, 164});
     EXPECT_EQ(view->selectedDecoration, 2);
+    pressEditButton(1);
+    EXPECT_FLOAT_EQ(view->decoration(2)->getScaleX(), 1.1f);
 }
 
 TEST_F(DecorTest, EditButtonWithNothingSelectedDoesNothing) {
