@@ -164,10 +164,13 @@ void TextField::onEnter() {
     listener.onBegan = [this](const Touches& touches) {
         if (touches.empty()) return;
         Vec2 p = touches[0]->getLocation();
-        if (hitTest(p)) attachWithIME();
         // A tap elsewhere closes the keyboard, unless another field takes it: that one
         // moves the keyboard over in the same tap, whatever closing this one would move.
-        else if (!anyFieldHit(p, this)) detachWithIME();
+        if (hitTest(p)) {
+            attachWithIME();
+        } else if (!anyFieldHit(p, this)) {
+            detachWithIME();
+        }
     };
     Director::getInstance()->eventDispatcher().addTouchListener(this, std::move(listener));
     fieldsOnStage().push_back(this);
