@@ -90,6 +90,9 @@ const std::vector<Pair> kPairs = {
     {Press::Category2, Press::SlotNext, 2, 1, 0},
     {Press::SlotNext, Press::TopSlot, 1, 1, 0},  // the slot the page is leaving
     {Press::TopSlot, Press::SlotNext, 1, 1, 0},  // a bouncing slot the page leaves
+    {Press::TopSlot, Press::Category2, 2, 0, 0},
+    {Press::Category2, Press::TopSlot, 2, 0, 0},
+    {Press::CategoryNext, Press::Category2, 1, 0, 1},  // its button is on its way out
     {Press::CategoryNext, Press::CategoryPrev, 1, 0, 0},
     {Press::CategoryNext, Press::SlotNext, 1, 1, 1},
     {Press::SlotNext, Press::CategoryNext, 1, 1, 1},
