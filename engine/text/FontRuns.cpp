@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/text/Graphemes.h"
+
 namespace fw {
 
 namespace {
@@ -23,21 +25,6 @@ bool isInvisible(char32_t c) {
                         {0xFE00, 0xFE0F},
                         {0xFEFF, 0xFEFF},
                         {0xE0000, 0xE0FFF}});
-}
-
-// Combining marks (the common blocks) and emoji skin tones: they belong to the character
-// before them.
-bool isMark(char32_t c) {
-    return inRanges(c, {{0x0300, 0x036F},
-                        {0x0483, 0x0489},
-                        {0x0591, 0x05BD},
-                        {0x0610, 0x061A},
-                        {0x064B, 0x065F},
-                        {0x1AB0, 0x1AFF},
-                        {0x1DC0, 0x1DFF},
-                        {0x20D0, 0x20FF},
-                        {0xFE20, 0xFE2F},
-                        {0x1F3FB, 0x1F3FF}});
 }
 
 struct CodePoint {
@@ -70,15 +57,14 @@ std::vector<CodePoint> decode(const std::string& s) {
     return out;
 }
 
-// A base and what attaches to it; a joiner also takes the character after it.
+// The text as user-perceived characters, the same ones a backspace takes away, so a
+// character is drawn or refused whole.
 std::vector<std::vector<CodePoint>> characters(const std::string& s) {
     std::vector<std::vector<CodePoint>> out;
-    bool joined = false;
-    for (CodePoint& cp : decode(s)) {
-        bool attaches = !out.empty() && (joined || isMark(cp.value) || isInvisible(cp.value));
-        joined = cp.value == 0x200D;
-        if (attaches) out.back().push_back(std::move(cp));
-        else out.push_back({std::move(cp)});
+    for (size_t start = 0; start < s.size();) {
+        const size_t end = graphemes::nextBreak(s, start);
+        out.push_back(decode(s.substr(start, end - start)));
+        start = end;
     }
     return out;
 }

@@ -1,9 +1,11 @@
 #include "engine/text/TextField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Director.h"
 #include "engine/text/Font.h"
+#include "engine/text/Graphemes.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 
@@ -21,11 +23,21 @@ std::string printable(const std::string& text) {
     return out;
 }
 
+// The fields of the running scene, so a tap can tell whether another field takes it.
+// Never destroyed: a field may outlive the end of the program's statics.
+std::vector<TextField*>& fieldsOnStage() {
+    static auto* fields = new std::vector<TextField*>;
+    return *fields;
+}
+
 }  // namespace
 
 TextField::TextField() { setAnchorPoint({0.5f, 0.5f}); }
 
-TextField::~TextField() { releaseKeyboard(); }
+TextField::~TextField() {
+    std::erase(fieldsOnStage(), this);
+    releaseKeyboard();
+}
 
 TextField* TextField::create(const std::string& placeholder, const std::string& fontFile, float fontSize) {
     TextField* field = createNode<TextField>();
@@ -43,7 +55,7 @@ bool TextField::init() {
 
 void TextField::setString(const std::string& text) {
     text_ = utf8::sanitize(text);
-    if (maxLengthEnabled_) text_ = utf8::prefix(text_, static_cast<size_t>(maxLength_));
+    if (maxLengthEnabled_) text_ = graphemes::prefix(text_, static_cast<size_t>(maxLength_));
     refresh();
 }
 
@@ -110,11 +122,12 @@ void TextField::detachWithIME() {
     emit(TextFieldEvent::DetachWithIME);
 }
 
+// Counted on the text as it would read: an accent or a joiner typed after a full field
+// joins its last character and still goes in.
 std::string TextField::fittingPart(const std::string& text) const {
     if (!maxLengthEnabled_) return text;
-    size_t used = utf8::length(text_);
-    size_t room = used < static_cast<size_t>(maxLength_) ? maxLength_ - used : 0;
-    return utf8::prefix(text, room);
+    std::string whole = graphemes::prefix(text_ + text, static_cast<size_t>(maxLength_));
+    return whole.size() > text_.size() ? whole.substr(text_.size()) : std::string();
 }
 
 void TextField::insertText(const std::string& utf8) {
@@ -133,7 +146,7 @@ void TextField::insertText(const std::string& utf8) {
 }
 
 void TextField::deleteBackward() {
-    if (!utf8::popBack(text_)) return;
+    if (!graphemes::popBack(text_)) return;
     refresh();
     emit(TextFieldEvent::DeleteBackward);
 }
@@ -154,15 +167,27 @@ void TextField::onEnter() {
     TouchListener listener;
     listener.onBegan = [this](const Touches& touches) {
         if (touches.empty()) return;
-        if (hitTest(touches[0]->getLocation()))
+        Vec2 p = touches[0]->getLocation();
+        // A tap elsewhere closes the keyboard, unless another field takes it: that one
+        // moves the keyboard over in the same tap, whatever closing this one would move.
+        if (hitTest(p)) {
             attachWithIME();
-        else
-            detachWithIME();  // a tap elsewhere closes the keyboard
+        } else if (!anyFieldHit(p, this)) {
+            detachWithIME();
+        }
     };
     Director::getInstance()->eventDispatcher().addTouchListener(this, std::move(listener));
+    fieldsOnStage().push_back(this);
+}
+
+bool TextField::anyFieldHit(Vec2 world, const TextField* except) {
+    const std::vector<TextField*>& fields = fieldsOnStage();
+    return std::any_of(fields.begin(), fields.end(),
+                       [&](const TextField* f) { return f != except && f->hitTest(world); });
 }
 
 void TextField::onExit() {
+    std::erase(fieldsOnStage(), this);
     releaseKeyboard();
     if (Director::alive()) Director::getInstance()->eventDispatcher().removeListeners(this);
     Node::onExit();

@@ -1,7 +1,8 @@
 #pragma once
 // A text input node: shows its placeholder until something is typed, takes the keyboard
 // (fw::TextInput) when touched, and reports attach, detach, insert and delete events.
-// Lengths are counted in characters, never bytes, and a character is never cut.
+// Lengths are counted in user-perceived characters (fw::graphemes), never bytes or code
+// points, and a character is never cut: backspace takes a whole one away.
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ public:
 
     void setMaxLengthEnabled(bool enabled) { maxLengthEnabled_ = enabled; }
     bool isMaxLengthEnabled() const { return maxLengthEnabled_; }
-    // In characters.
+    // In user-perceived characters.
     void setMaxLength(int length) { maxLength_ = std::max(0, length); }
     int getMaxLength() const { return maxLength_; }
 
@@ -51,6 +52,8 @@ public:
     void setTouchAreaEnabled(bool enabled) { touchAreaEnabled_ = enabled; }
     void setTouchSize(Size size) { touchSize_ = size; }
     bool hitTest(Vec2 world) const;
+    // Whether a field of the running scene other than `except` lies under the point.
+    static bool anyFieldHit(Vec2 world, const TextField* except);
 
     // Takes the keyboard (closing it for any other field first); nothing when attached.
     void attachWithIME();

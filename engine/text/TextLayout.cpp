@@ -5,6 +5,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/text/Font.h"
+#include "engine/text/Graphemes.h"
 
 namespace fw {
 
@@ -25,6 +26,20 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return parts;
 }
 
+// A word wider than the line, cut between characters into pieces that fit; a single
+// character wider than the line still makes a piece of its own.
+std::vector<std::string> cutWord(const std::string& word, float wrapWidth, const LineWidth& width) {
+    std::vector<std::string> pieces(1);
+    for (size_t i = 0; i < word.size();) {
+        size_t next = graphemes::nextBreak(word, i);
+        std::string character = word.substr(i, next - i);
+        if (!pieces.back().empty() && width(pieces.back() + character) > wrapWidth) pieces.emplace_back();
+        pieces.back() += character;
+        i = next;
+    }
+    return pieces;
+}
+
 void wrapParagraph(const std::string& paragraph, float wrapWidth, const LineWidth& width,
                    std::vector<std::string>& out) {
     if (wrapWidth <= 0 || width(paragraph) <= wrapWidth) {
@@ -42,6 +57,12 @@ void wrapParagraph(const std::string& paragraph, float wrapWidth, const LineWidt
             out.push_back(std::move(line));
             line = word;
         }
+        // Only a word alone on its line can be too wide: the text goes on under it.
+        if (width(line) <= wrapWidth) continue;
+        std::vector<std::string> pieces = cutWord(line, wrapWidth, width);
+        line = std::move(pieces.back());
+        pieces.pop_back();
+        for (std::string& piece : pieces) out.push_back(std::move(piece));
     }
     out.push_back(std::move(line));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Lines of a text: its own line breaks, plus breaks at spaces where a line would be wider
-// than the wrap width. A single word wider than the width keeps a line of its own.
+// than the wrap width. A word wider than the width is cut between two characters (never
+// inside one), so no typed letter falls outside the line.
 #include <functional>
 #include <memory>
 #include <string>

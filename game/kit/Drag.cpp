@@ -1,6 +1,9 @@
 #include "game/kit/Drag.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
 #include "game/kit/Hit.h"
 #include "game/kit/Place.h"
 
@@ -32,14 +35,14 @@ bool DragController::takeUp(Draggable& draggable, fw::Vec2 p) {
     carried_ = &draggable;
     carriedNode_ = draggable.moves ? draggable.moves() : touched;
     if (draggable.onTake) draggable.onTake();
-    if (!draggable.stayUntilMoved) carriedNode_->setPosition(p);
+    if (!draggable.stayUntilMoved) carriedNode_->setPosition(insideFrame(carriedNode_, p));
     return true;
 }
 
 bool DragController::carry(fw::Vec2 p) {
     if (!carried_ || !carriedNode_) return false;
     Draggable& item = *carried_;
-    carriedNode_->setPosition(p);
+    carriedNode_->setPosition(insideFrame(carriedNode_, p));
     if (item.onCarry) item.onCarry();
     // The carry may have ended inside onCarry (a stage finished under the finger).
     if (carried_ != &item) return true;
@@ -69,6 +72,13 @@ bool DragController::release(fw::Vec2 p) {
 void DragController::drop() {
     carried_ = nullptr;
     carriedNode_ = nullptr;
+}
+
+fw::Vec2 insideFrame(const fw::Node* node, fw::Vec2 p) {
+    const fw::Size window = fw::Director::getInstance()->getWinSize();
+    fw::Rect frame(0, 0, window.width, window.height);
+    if (const fw::Node* parent = node->getParent()) frame = parent->worldToNodeTransform().applyToRect(frame);
+    return {std::clamp(p.x, frame.minX(), frame.maxX()), std::clamp(p.y, frame.minY(), frame.maxY())};
 }
 
 fw::Rect dropRect(fw::Vec2 designCorner, float side) {

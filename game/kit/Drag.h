@@ -1,7 +1,9 @@
 #pragma once
 // Taking a node up, carrying it with the finger and dropping it on a target or sending it
 // home. One thing is carried at a time; the frame passes only the finger that began the
-// carry, so a second finger never takes it over.
+// carry, so a second finger never takes it over. A carried node stays inside the visible
+// frame wherever the finger goes (a mouse dragged out of the window, a drop beyond its
+// edge): nothing a child moves can be lost off the screen.
 //
 //   kit::DragController drag;                             // a member of the activity
 //   drag.add({hat, [&] { return hat->getOpacity() == 255; }, kit::dropRect({820, 600}, 120),
@@ -78,6 +80,12 @@ private:
     Draggable* carried_ = nullptr;
     fw::Node* carriedNode_ = nullptr;
 };
+
+// The point nearest to `p` inside the visible frame (the window), in the node's parent's
+// coordinates: where a carried node may stand. Within the window it is the finger's point,
+// so nothing changes there; beyond it the node stops at the edge, the point it is held by
+// still on the screen and within the child's reach.
+fw::Vec2 insideFrame(const fw::Node* node, fw::Vec2 p);
 
 // The square of side `side` window pixels whose lower-left corner is the design point.
 fw::Rect dropRect(fw::Vec2 designCorner, float side);

@@ -1,6 +1,6 @@
 // UTF-8 text editing: a text field fed any bytes as typed text, with backspaces and a
-// maximum length, always holds well-formed UTF-8 within its length, and the UTF-8 helpers
-// agree with each other.
+// maximum length, always holds well-formed UTF-8 within its length (in user-perceived
+// characters), and the UTF-8 and character helpers agree with each other.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -8,6 +8,7 @@
 #include "backends/headless/Harness.h"
 #include "engine/core/Director.h"
 #include "engine/core/ReleasePool.h"
+#include "engine/text/Graphemes.h"
 #include "engine/text/TextField.h"
 #include "engine/text/Utf8.h"
 
@@ -29,6 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string shorter = clean;
     if (fw::utf8::popBack(shorter) != (length > 0) || (length > 0 && fw::utf8::length(shorter) != length - 1))
         std::abort();
+    size_t characters = fw::graphemes::count(clean);
+    if (fw::graphemes::count(fw::graphemes::prefix(clean, characters / 2)) != characters / 2) std::abort();
+    std::string fewer = clean;
+    if (fw::graphemes::popBack(fewer) != (characters > 0) ||
+        (characters > 0 && fw::graphemes::count(fewer) != characters - 1))
+        std::abort();
 
     // The first byte sets the field's maximum length; then 0x01 is a backspace and every
     // other run of bytes is typed.
@@ -48,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         const std::string& text = field->getString();
         if (fw::utf8::sanitize(text) != text) std::abort();
-        if (fw::utf8::length(text) > static_cast<size_t>(maxLength)) std::abort();
+        if (fw::graphemes::count(text) > static_cast<size_t>(maxLength)) std::abort();
     }
     fw::ReleasePool::drain();
     return 0;

@@ -1,6 +1,7 @@
 // The decorating scene's touches: the picker, taking up and dragging a decoration, and the
 // edit bar; and what choosing an item does to the tree.
 #include "game/activities/decorating/DecorView.h"
+#include "game/kit/Drag.h"
 #include "game/kit/Place.h"
 #include "game/kit/Sound.h"
 
@@ -31,7 +32,8 @@ bool DecorView::selectDecoration(fw::Vec2 p) {
 
 void DecorView::onTouchMoved(fw::Vec2 p) {
     if (!draggingDecoration || selectedDecoration == 0) return;
-    decoration(selectedDecoration)->setPosition(p);
+    fw::Sprite* carried = decoration(selectedDecoration);
+    carried->setPosition(kit::insideFrame(carried, p));
 }
 
 void DecorView::onTouchEnded(fw::Vec2 p) {
@@ -42,7 +44,9 @@ void DecorView::onTouchEnded(fw::Vec2 p) {
 void DecorView::editSelected(fw::Vec2 p) {
     for (int button = 1; button <= kEditButtonCount; ++button) {
         if (!editButtons[button]->getBoundingBox().containsPoint(p)) continue;
-        if (fw::Sprite* selected = decoration(selectedDecoration)) edit(selected, button);
+        fw::Sprite* selected = decoration(selectedDecoration);
+        // A removed decoration is out of the child's sight: the buttons leave it alone.
+        if (selected && selected->getPosition() != fw::kParkingPoint) edit(selected, button);
         return;
     }
 }
@@ -62,7 +66,8 @@ void DecorView::edit(fw::Sprite* decoration, int button) {
             decoration->setRotation(decoration->getRotation() - kTurnStep);
             break;
         case kRemove:
-            // Out of the visible world; it stays a child with its tag and stays selected.
+            // Out of the visible world; it stays a child with its tag and stays selected, but
+            // no button acts on it any more.
             decoration->setPosition(fw::kParkingPoint);
             break;
     }

@@ -2,9 +2,10 @@
 // Level 5, second half: decorating the tree the car brought. Nine categories of decorations
 // (balls, candies, cookies, gifts, gingerbread, lights, socks, candles, stars) are offered by
 // the item picker. Choosing one puts a new decoration on the tree at its category's spot; the
-// child drags it anywhere and enlarges, shrinks, turns or removes it with the five edit
-// buttons in the bar at the top. Lights are not placed: they change the blinking lights over
-// the whole tree. Once a decoration of every category has been chosen, the scene celebrates.
+// child drags it anywhere on the screen and enlarges, shrinks, turns or removes it with the
+// five edit buttons in the bar at the top. Lights are not placed: they change the blinking
+// lights over the whole tree. Once a decoration of every category has been chosen, the scene
+// celebrates.
 //
 // The category column has two pages (buttons 1–5 and 6–9), turned by its own silent page
 // buttons; a touch on a locked slot asks for its video and still reaches a slot behind it.

@@ -34,6 +34,13 @@ void ItemPicker::scaleOut(fw::Node* node) {
     node->runAction(fw::act::easeBackIn(fw::act::scaleTo(kAnimationSeconds, 0.f)));
 }
 
+void ItemPicker::leavePage(fw::Node* node) {
+    // Whatever the node still runs (the page change before, its press bounce) would end
+    // after this one and leave it at the wrong scale: the newest page change alone decides.
+    node->stopAllActions();
+    scaleOut(node);
+}
+
 void ItemPicker::scaleIn(fw::Node* node) {
     // The delay lets a scale-out started at the same moment finish first.
     node->runAction(fw::act::sequence(fw::act::delay(kAnimationSeconds),
@@ -128,7 +135,7 @@ void ItemPicker::showSubThumb() {
             slot->setTexture(kit::numbered(items.thumbPattern, items.thumbOffset + k));
         else if (layout_.blankPattern)
             slot->setTexture(kit::numbered(layout_.blankPattern, layout_.blankOffset + k));
-        scaleOut(slot);
+        leavePage(slot);
         if (rules.isOnPage(k, 0)) scaleIn(slot);
         refreshLock(k);
     }
@@ -137,7 +144,7 @@ void ItemPicker::showSubThumb() {
 void ItemPicker::showSubNextPrev() {
     subNextButton->setOpacity(kEnabled);
     subPrevButton->setOpacity(kEnabled);
-    for (int k = 1; k <= slotCount(); ++k) scaleOut(subThumbs[k]);
+    for (int k = 1; k <= slotCount(); ++k) leavePage(subThumbs[k]);
     const int page = rules.subPage;
     for (int k = rules.firstSlotOfPage(page); k <= rules.lastSlotOfPage(page, slotCount()); ++k) {
         scaleIn(subThumbs[k]);
@@ -152,7 +159,7 @@ void ItemPicker::showMainNextPrev() {
     mainPage = std::clamp(mainPage, 0, categoryPageCount() - 1);
     mainNextButton->setOpacity(kEnabled);
     mainPrevButton->setOpacity(kEnabled);
-    for (int c = 1; c <= categoryCount(); ++c) scaleOut(mainThumbs[c]);
+    for (int c = 1; c <= categoryCount(); ++c) leavePage(mainThumbs[c]);
     auto [first, last] = categoriesOfPage(mainPage);
     for (int c = first; c <= last; ++c) scaleIn(mainThumbs[c]);
     if (mainPage == 0) mainPrevButton->setOpacity(kDisabled);
@@ -217,7 +224,9 @@ bool ItemPicker::touchSlots(fw::Vec2 p) {
         // A blank slot beyond the category's items has nothing to give.
         if (!rules.isItem(category, k)) continue;
         kit::playSound(kButtonSound);
-        pressBounce(slot, layout_.slotPressDelay);
+        // A slot the page has just left keeps shrinking: a bounce would end it at full size
+        // over the new page's slot.
+        if (rules.isOnPage(k, rules.subPage)) pressBounce(slot, layout_.slotPressDelay);
         rules.select(k);
         acted = true;
         if (rules.isLocked(category, k)) {

@@ -127,6 +127,9 @@ public:
 
     // The shared animations.
     static void scaleOut(fw::Node* node);
+    // A page change's scale-out: it first stops what the node runs, so two page changes
+    // close together leave only the second page showing.
+    static void leavePage(fw::Node* node);
     static void scaleIn(fw::Node* node);
     static void pressBounce(fw::Node* node, float delay);
 

@@ -2,7 +2,8 @@
 // Level 3: dressing the snowman. A snowman stands in a snowy landscape, already dressed; the
 // player restyles it in nine categories (background, an object beside it, eyes, nose,
 // mouth, scarf, hands, cloth, hat) with the item picker. The object can also be dragged
-// anywhere. When an item of every category has been applied once, the scene celebrates.
+// anywhere on the screen. When an item of every category has been applied once, the scene
+// celebrates.
 //
 // The reward poll runs from the start, so a video finished on the map before reaches the
 // scene at once (and, with no slot touched yet, unlocks nothing).

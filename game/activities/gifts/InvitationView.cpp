@@ -170,6 +170,8 @@ void InvitationView::showSubItem() {
     subNextButton->setOpacity(rules.nextEnabled() ? kEnabled : kDisabled);
     subPrevButton->setOpacity(rules.prevEnabled() ? kEnabled : kDisabled);
     for (int k = 1; k <= kThumbs; ++k) {
+        // A page turned just before would otherwise grow its thumbnails back over this one.
+        subThumbs[k]->stopAllActions();
         subThumbs[k]->runAction(scaleOut());
         if (rules.isOnPage(k, rules.subPage)) subThumbs[k]->runAction(scaleIn());
     }
@@ -201,6 +203,7 @@ void InvitationView::chooseKind(int kind) {
         // A blank slot past the kind's pictures keeps the plain even-number lock; it never
         // grows onto a page, so no one sees it.
         videoLockIcons[k]->setVisible(rules.isItem(kind, k) ? rules.isLocked(kind, k) : k % 2 == 0);
+        subThumbs[k]->stopAllActions();  // the last page turn of the kind before
         subThumbs[k]->setScale(0);
         if (rules.isOnPage(k, 0)) kit::scaleToWindow(subThumbs[k]);
         // The clipart kind has six pictures: its last three thumbnails stay blank and away.

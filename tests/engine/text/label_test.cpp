@@ -56,7 +56,7 @@ TEST(TextLayout, BreaksAtSpacesAndAtTheTextsOwnLineBreaks) {
         {"aaa bbb ccc", 70, {"aaa bbb", "ccc"}},
         {"aaa bbb ccc", 110, {"aaa bbb ccc"}},
         {"aaa bbb ccc", 0, {"aaa bbb ccc"}},
-        {"aaaaaaaaaa bb", 50, {"aaaaaaaaaa", "bb"}},  // a long word is never cut
+        {"aaaaaaaaaa bb", 50, {"aaaaa", "aaaaa", "bb"}},  // a word wider than the line is cut
         {"ab\ncd ef", 30, {"ab", "cd", "ef"}},
         {"one\r\ntwo", 0, {"one", "two"}},
         {"x\n\ny", 0, {"x", "", "y"}},

@@ -175,3 +175,81 @@ TEST(TextField, MessageLayoutKeepsItsRendererBoxAndWrapsNarrowerWhileTyping) {
         EXPECT_LE(measure->getContentSize().width, 370) << line;
     }
 }
+
+TEST(TextField, LengthAndBackspaceCountUserPerceivedCharacters) {
+    TextHarness th;
+    // Drawn by this fixture's one font (DejaVu Sans); joined emoji, flags and skin tones are not.
+    const std::string smile = "\U0001F600", snowflake = "\u2744", heart = "\u2764";
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const std::string flag = "\U0001F1EB\U0001F1F7";
+    const std::string tone = "\U0001F3FD";
+    struct Case {
+        int max;
+        std::vector<std::string> typed;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {3, {smile + "e\u0301" + snowflake + "x"}, smile + "e\u0301" + snowflake},
+        {2, {"Zoe", "\u0301"}, "Zo\u0301"},   // the e never went in: the accent joins the o
+        {3, {"Zoe", "\u0301"}, "Zoe\u0301"},  // an accent joins the last letter of a full field
+        // What no font draws goes whole, never a part of it, and counts nothing.
+        {2, {family + "a" + flag + "b"}, "ab"},
+        {1, {smile + tone}, ""},
+        {1, {smile, tone}, smile},  // typed piece by piece: the tone alone is refused
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        TextField* field = makeField(c.max);
+        for (const std::string& text : c.typed) field->insertText(text);
+        EXPECT_EQ(field->getString(), c.expected);
+        if (c.expected.empty()) continue;
+        field->setString(c.expected + c.expected);
+        EXPECT_EQ(field->getString(), c.expected) << "a text set from outside is cut the same way";
+    }
+
+    TextField* field = makeField(14);
+    field->insertText("Zoe\u0301 " + smile + snowflake + heart);
+    const std::vector<std::string> afterEachDelete = {"Zoe\u0301 " + smile + snowflake, "Zoe\u0301 " + smile,
+                                                      "Zoe\u0301 ", "Zoe\u0301", "Zo"};
+    for (const std::string& expected : afterEachDelete) {
+        field->deleteBackward();
+        EXPECT_EQ(field->getString(), expected);
+    }
+}
+
+// The message field lifts the pop-up while it has the keyboard; a tap on the lifted name
+// box closes it (which lowers the pop-up) and must still give the name the keyboard.
+TEST(TextField, OneTapMovesTheKeyboardToAFieldThatTheOtherOnesDetachMoves) {
+    TextHarness th;
+    TextField* name = makeField(14);
+    TextField* message = makeField(50);
+    const Vec2 nameAt{483, 480}, messageAt{543, 268}, lift{0, 200};
+    for (TextField* f : {name, message}) {
+        f->setTextAreaSize({470, 70});
+        f->setTouchAreaEnabled(true);
+        f->setTouchSize({200, 100});
+    }
+    name->setPosition(nameAt);
+    message->setPosition(messageAt);
+    th.scene->addChild(name);
+    th.scene->addChild(message);  // in front: it hears each touch first
+    message->onAttach = [&] {
+        name->setPosition(nameAt + lift);
+        message->setPosition(messageAt + lift);
+    };
+    message->onDetach = [&] {
+        name->setPosition(nameAt);
+        message->setPosition(messageAt);
+    };
+    th.harness.step();
+    TextInput& input = TextInput::instance();
+    th.harness.tap(messageAt);
+    ASSERT_EQ(input.attached(), message);
+    th.harness.tap(nameAt + lift);
+    EXPECT_EQ(input.attached(), name) << "the tap only closed the message's keyboard";
+    EXPECT_EQ(name->getPosition(), nameAt);
+    th.harness.tap(messageAt);  // and back, in one tap too
+    EXPECT_EQ(input.attached(), message);
+    th.harness.tap({100, 700});  // a tap on no field still closes the keyboard
+    EXPECT_EQ(input.attached(), nullptr);
+}

@@ -26,7 +26,7 @@ const fw::Vec2 kSlotRows[4] = {{971, 631}, {970, 499}, {967, 366}, {970, 244}};
 const fw::Vec2 kCategoryButtonAt[10] = {{},         {47, 646}, {52, 543}, {53, 441}, {55, 334},
                                         {54, 223}, {50, 651}, {56, 544}, {53, 441}, {55, 334}};
 const fw::Vec2 kCategoryNext{49, 135}, kCategoryPrev{49, 722};
-const fw::Vec2 kSlotNext{979, 135};
+const fw::Vec2 kSlotNext{979, 135}, kSlotPrev{979, 722};
 // Items per category and the first decoration number less one.
 const int kItems[10] = {0, 24, 9, 9, 27, 11, 7, 14, 6, 8};
 const int kOffsets[10] = {0, 0, 24, 33, 42, 69, 80, 87, 101, 107};
@@ -198,6 +198,24 @@ TEST_F(DecorTest, TouchTakesUpTheEarliestPlacedDecorationAndDragsIt) {
     EXPECT_EQ(view->selectedDecoration, 2);
 }
 
+TEST_F(DecorTest, ADecorationDraggedOutOfTheWindowStopsAtItsEdgeAndCanBeTakenAgain) {
+    view->applyItem(kBalls, 1);
+    h.step();
+    h.down(kBallSpot);
+    h.move({-400, 300});
+    EXPECT_EQ(view->decoration(1)->getPosition(), (fw::Vec2{0, 300}));
+    h.move({1500, 1200});
+    h.up({1500, 1200});  // let go beyond the top right corner
+    const fw::Vec2 corner{1024, 768};
+    EXPECT_EQ(view->decoration(1)->getPosition(), corner);
+    // Still on the screen, so the child can bring it back.
+    h.down({1020, 764});
+    EXPECT_EQ(view->selectedDecoration, 1);
+    h.move({500, 400});
+    h.up({500, 400});
+    EXPECT_EQ(view->decoration(1)->getPosition(), (fw::Vec2{500, 400}));
+}
+
 // Each row: an edit button, how often it is pressed, the scale and rotation it leaves.
 struct Edit {
     int button;
@@ -241,7 +259,7 @@ TEST_F(DecorTest, EditButtonsActOnlyWhereTheFingerIsLifted) {
     EXPECT_FLOAT_EQ(view->decoration(1)->getScaleX(), 1.1f);
 }
 
-TEST_F(DecorTest, RemovedDecorationStaysSelectedAndTheButtonsKeepActingOnIt) {
+TEST_F(DecorTest, RemovedDecorationStaysSelectedButNoEditButtonActsOnItAnyMore) {
     view->applyItem(kGifts, 2);
     view->applyItem(kGifts, 3);
     h.tap({775, 164});
@@ -251,12 +269,16 @@ TEST_F(DecorTest, RemovedDecorationStaysSelectedAndTheButtonsKeepActingOnIt) {
     EXPECT_EQ(removed->getPosition(), fw::kParkingPoint);
     EXPECT_EQ(removed->getParent(), view);
     EXPECT_EQ(view->selectedDecoration, 1);
-    pressEditButton(1);
-    EXPECT_FLOAT_EQ(removed->getScaleX(), 1.1f);
+    for (int button = 1; button <= 5; ++button) pressEditButton(button);
+    EXPECT_EQ(removed->getPosition(), fw::kParkingPoint);
+    EXPECT_FLOAT_EQ(removed->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(removed->getRotation(), 0);
     EXPECT_FLOAT_EQ(view->decoration(2)->getScaleX(), 1);
-    // The one that was under it can be touched now.
+    // The one that was under it can be touched now, and the buttons act on it.
     h.tap({775, 164});
     EXPECT_EQ(view->selectedDecoration, 2);
+    pressEditButton(1);
+    EXPECT_FLOAT_EQ(view->decoration(2)->getScaleX(), 1.1f);
 }
 
 TEST_F(DecorTest, EditButtonWithNothingSelectedDoesNothing) {
@@ -368,6 +390,28 @@ TEST_F(DecorTest, SlotCanBeChosenWhileItsPageIsTurning) {
     h.tap(slotAt(1));
     ASSERT_EQ(view->placedCount, 1);
     EXPECT_EQ(textureOf(view->decoration(1)), "DV_AllDecorUse1.png");
+}
+
+// Its press bounce outlasts the page's 0.3 s scale-out: the slot still ends hidden, and the
+// slot the child then sees there is the one a touch takes.
+TEST_F(DecorTest, ASlotChosenWhileItsPageTurnsAwayEndsHidden) {
+    h.wait(1);
+    for (int framesAfter : {6, 9, 12, 15}) {
+        SCOPED_TRACE(framesAfter);
+        const int placed = view->placedCount;
+        h.tap(kSlotNext);
+        h.step(framesAfter - 2);
+        h.tap(slotAt(1));
+        h.wait(1);
+        ASSERT_EQ(view->placedCount, placed + 1);
+        EXPECT_EQ(textureOf(view->decoration(placed + 1)), "DV_AllDecorUse1.png");
+        EXPECT_EQ(view->picker.subThumbs[1]->getScaleX(), 0.f);
+        EXPECT_EQ(view->picker.subThumbs[5]->getScaleX(), 1.f);
+        h.tap(slotAt(1));
+        EXPECT_EQ(textureOf(view->decoration(placed + 2)), "DV_AllDecorUse5.png");
+        h.wait(1);
+        tapAndSettle(kSlotPrev);
+    }
 }
 
 TEST_F(DecorTest, LockedItemAsksForAVideoAndIsChosenOnlyAfterIt) {

@@ -152,6 +152,16 @@ TEST_F(SnowmanTest, APressOnASlotPageButtonNeverDragsTheObjectUnderIt) {
     EXPECT_EQ(view->objectSprite->getPosition(), (fw::Vec2{500, 200}));
 }
 
+TEST_F(SnowmanTest, TheObjectDraggedBeyondTheWindowStopsAtItsEdge) {
+    start();
+    choose(snowman::kObject, 1);
+    const fw::Vec2 from = view->objectSprite->getPosition();
+    h.drag(from, {-300, -200}, 6);  // let go beyond the lower left corner
+    EXPECT_EQ(view->objectSprite->getPosition(), (fw::Vec2{0, 0}));
+    h.drag({2, 2}, from, 6);  // still within reach
+    EXPECT_EQ(view->objectSprite->getPosition(), from);
+}
+
 TEST_F(SnowmanTest, ALockedItemTheSnowmanWearsStillAsksForItsVideo) {
     start();
     showCategory(snowman::kScarf);

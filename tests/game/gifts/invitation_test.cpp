@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlText.h"
 #include "engine/core/TextureCache.h"
 #include "engine/input/TextInput.h"
@@ -16,6 +17,7 @@
 #include "game/activities/gifts/InvitationView.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "tests/game/decorating/PhotoCodec.h"
+#include "tests/game/gifts/TextInk.h"
 #include "tests/support/ActivityTest.h"
 
 namespace {
@@ -135,6 +137,38 @@ TEST_F(InvitationTest, KindsOneToThreeHaveThreePagesTheCliparts) {
     }
 }
 
+// Two page presses within the 0.3 s page change: once it settles, exactly the thumbnails
+// of the page the panel says it shows are drawn, and the top one is what a touch takes.
+TEST_F(InvitationTest, TwoPagePressesCloseTogetherLeaveOnePageOfThumbnails) {
+    struct Case {
+        int fromPage;
+        fw::Vec2 first, second;
+        int page;
+    };
+    const Case cases[] = {{0, kNext, kPrev, 0}, {1, kNext, kPrev, 1}, {1, kPrev, kNext, 1}};
+    for (const Case& c : cases) {
+        for (int gapFrames : {3, 9, 15}) {
+            SCOPED_TRACE(std::to_string(c.fromPage) + " after " + std::to_string(gapFrames) + " frames");
+            chooseKind(1);
+            turnTo(c.fromPage);
+            h.tap(c.first);
+            h.step(gapFrames - 2);
+            h.tap(c.second);
+            h.wait(1);
+            ASSERT_EQ(view->rules.subPage, c.page);
+            std::vector<int> drawn, onPage;
+            for (int k = 1; k <= 9; ++k) {
+                if (view->subThumbs[k]->isVisible() && view->subThumbs[k]->getScaleX() > 0) drawn.push_back(k);
+                if (view->rules.isOnPage(k, c.page)) onPage.push_back(k);
+            }
+            EXPECT_EQ(drawn, onPage);
+            tapThumb(1);
+            EXPECT_EQ(view->rules.selectedItem, 3 * c.page + 1);
+            closeKinds();
+        }
+    }
+}
+
 TEST_F(InvitationTest, EvenThumbnailsAreLockedButBorderEightAndAVideoUnlocksTheOneTouchedLast) {
     chooseKind(1);
     for (int k = 1; k <= 9; ++k)
@@ -237,6 +271,95 @@ TEST_F(InvitationTest, TheFieldsCountCharactersAndTheCardShowsWhatWasWritten) {
     fw::TextInput::instance().enter();
     h.step();
     EXPECT_EQ(view->nameText, "No");
+}
+
+TEST_F(InvitationTest, TheLimitsAndBackspaceCountWhatAChildSeesAsOneCharacter) {
+    openPopup();
+    const std::string flag = "\U0001F1EB\U0001F1F7";
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    std::string fifteenFlags, fourteenFlags;
+    for (int i = 0; i < 15; ++i) fifteenFlags += flag;
+    for (int i = 0; i < 14; ++i) fourteenFlags += flag;
+    write(kNameField, fifteenFlags);
+    EXPECT_EQ(view->nameText, fourteenFlags);
+    std::string fifty;
+    for (int i = 0; i < 25; ++i) fifty += "e\u0301" + family;
+    write(kMessageField, fifty + "x");
+    EXPECT_EQ(view->messageText, fifty);
+    // One backspace a character: a joined family, a letter with its accent, a flag.
+    h.tap(kMessageField);
+    fw::TextInput::instance().erase(2);
+    fw::TextInput::instance().enter();
+    h.step();
+    EXPECT_EQ(view->messageText, fifty.substr(0, fifty.size() - (family.size() + 3)));
+    h.tap(kNameField);
+    fw::TextInput::instance().erase(13);
+    fw::TextInput::instance().enter();
+    h.step();
+    EXPECT_EQ(view->nameText, flag);
+}
+
+// The message field lifts the pop-up while it has the keyboard, so the name box stands 200
+// higher; one tap on it there gives the name the keyboard.
+TEST_F(InvitationTest, OneTapOnTheRaisedNameBoxMovesTheKeyboardFromTheMessage) {
+    openPopup();
+    h.tap(kMessageField);
+    fw::TextInput::instance().type("Dear Santa");
+    h.step();
+    ASSERT_EQ(fw::TextInput::instance().attached(), view->messageField);
+    h.tap(kNameField + fw::Vec2{0, 200});
+    EXPECT_EQ(fw::TextInput::instance().attached(), view->nameField);
+    EXPECT_EQ(view->nameField->getPositionY(), kNameField.y) << "the pop-up came down";
+    EXPECT_EQ(view->messageLabel->getString(), "Dear Santa") << "the message went onto the card";
+    fw::TextInput::instance().type("Lea");
+    fw::TextInput::instance().enter();
+    h.step();
+    EXPECT_EQ(view->nameLabel->getString(), "Lea");
+}
+
+// A word wider than its line breaks inside the word: in the field while it is typed and on
+// the card, every letter is drawn (as much ink as the same letters in short words).
+TEST_F(InvitationTest, AWordWiderThanItsLineIsDrawnWholeInTheFieldAndOnTheCard) {
+    // The game's own text renderer and pictures, as its runs draw them.
+    installSdlText();
+    fw::SdlImageCodec pictures;
+    h.director().textureCache().setCodec(&pictures);
+    const std::string word = "Merrychristmasandahappynewyeartoyouandyourreindeer";
+    ASSERT_EQ(word.size(), 50u);
+    std::string spaced;
+    for (size_t i = 0; i < word.size(); i += 10) spaced += word.substr(i, 10) + (i + 10 < word.size() ? " " : "");
+    openPopup();
+    struct Drawn {
+        size_t field, card;
+    };
+    auto typeAndMeasure = [this](const std::string& text) {
+        h.tap(kMessageField);
+        fw::TextInput::instance().erase(60);
+        fw::TextInput::instance().type(text);
+        h.step();
+        Drawn d{};
+        d.field = giftstest::inkOf(view, view->messageField->getTextRenderer());
+        fw::TextInput::instance().enter();
+        h.step();
+        view->popupLayer->setVisible(false);  // the card as it shows once the pop-up is closed
+        d.card = giftstest::inkOf(view, view->messageLabel);
+        view->popupLayer->setVisible(true);
+        return d;
+    };
+    const Drawn inWords = typeAndMeasure(spaced);
+    const Drawn oneWord = typeAndMeasure(word);
+    EXPECT_EQ(view->messageText, word);
+    EXPECT_GT(inWords.field, 0u);
+    EXPECT_GT(inWords.card, 0u);
+    EXPECT_GE(oneWord.field * 10, inWords.field * 9) << "the field cut the word";
+    EXPECT_GE(oneWord.card * 10, inWords.card * 9) << "the card cut the word";
+    for (const fw::Label* label : {view->messageField->getTextRenderer(), view->messageLabel}) {
+        EXPECT_GT(label->getLines().size(), 1u);
+        std::string rejoined;
+        for (const std::string& line : label->getLines()) rejoined += line;
+        EXPECT_EQ(rejoined, word) << "a letter fell out of the lines";
+    }
+    h.director().textureCache().setCodec(nullptr);
 }
 
 TEST_F(InvitationTest, ClosingThePopupWithoutTypingWritesNothing) {

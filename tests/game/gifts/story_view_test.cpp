@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "backends/headless/Harness.h"
+#include "backends/sdl/SdlImageCodec.h"
+#include "backends/sdl/SdlText.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/Plist.h"
 #include "game/activities/gifts/StoryView.h"
 #include "game/shell/GameState.h"
+#include "tests/game/gifts/TextInk.h"
 
 namespace {
 
@@ -254,6 +257,36 @@ TEST_F(StoryViewTest, ALineLongerThanThePageWrapsAtASpaceAndStaysOnThePaper) {
     EXPECT_GT(book->pageLabel->getLines().size(), 2u);
     EXPECT_LE(book->pageLabel->getTextSize().width, 820.f);
     EXPECT_EQ(book->pageLabel->getLines().back(), "and a short one");
+}
+
+// A word wider than the paper breaks inside the word and every letter is drawn on the page
+// (as much ink as the same letters in short words).
+TEST_F(StoryViewTest, AWordWiderThanThePageBreaksInsideItAndStaysOnThePaper) {
+    installSdlText();
+    fw::SdlImageCodec pictures;
+    h.director().textureCache().setCodec(&pictures);
+    const std::string word = "Snowflakesfellallnightlongoverthesleepingvillage";
+    std::string spaced;
+    for (size_t i = 0; i < word.size(); i += 8) spaced += word.substr(i, 8) + " ";
+    spaced.pop_back();
+    auto show = [this](const std::string& text) {
+        book->stories[1].pages[1] = "Once " + text + " and then";
+        tapAndSettle(kPageNext);
+        size_t ink = giftstest::inkOf(book, book->pageLabel);
+        tapAndSettle(kPagePrev);
+        return ink;
+    };
+    const size_t inWords = show(spaced);
+    const size_t oneWord = show(word);
+    tapAndSettle(kPageNext);
+    EXPECT_LE(book->pageLabel->getTextSize().width, 820.f);
+    std::string rejoined;  // the spaces where lines break are dropped
+    for (const std::string& line : book->pageLabel->getLines()) rejoined += line;
+    std::erase(rejoined, ' ');
+    EXPECT_EQ(rejoined, "Once" + word + "andthen");
+    EXPECT_GT(inWords, 0u);
+    EXPECT_GE(oneWord * 10, inWords * 9) << "letters of the long word are not drawn";
+    h.director().textureCache().setCodec(nullptr);
 }
 
 // ---- reading story files ------------------------------------------------------------

@@ -88,6 +88,34 @@ TEST_F(DragTest, ContactDropLetGoShortOfTheTargetIsAMiss) {
     EXPECT_EQ(misses, 1);
 }
 
+TEST_F(DragTest, ACarriedNodeStaysInsideTheWindowWhereverTheFingerGoes) {
+    addBox(false);
+    struct Case {
+        fw::Vec2 finger, node;
+    };
+    const Case cases[] = {
+        {{300, 200}, {300, 200}},    // inside: exactly under the finger
+        {{0, 768}, {0, 768}},        // on the edge
+        {{-250, 400}, {0, 400}},     // beyond the left edge
+        {{1300, 900}, {1024, 768}},  // beyond the top right corner
+        {{512, -40}, {512, 0}},      // below the bottom
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.finger.x) + ", " + std::to_string(c.finger.y));
+        box->setPosition(home);
+        ASSERT_TRUE(drag.takeUp(home));
+        drag.carry(c.finger);
+        EXPECT_EQ(box->getPosition(), c.node);
+        drag.release(c.finger);  // let go out there: it stays where it was stopped
+        EXPECT_EQ(box->getPosition(), c.node);
+    }
+    // Taken up by a finger already beyond the edge: it jumps to the edge, not the finger.
+    box->setPosition({10, 10});
+    ASSERT_TRUE(drag.takeUp({-5, 12}));
+    EXPECT_EQ(box->getPosition(), fw::Vec2(0, 12));
+    drag.drop();
+}
+
 TEST_F(DragTest, SendHomeReturnsInHalfASecond) {
     box->setPosition({400, 400});
     kit::sendHome(box, home)();
