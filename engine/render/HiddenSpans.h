@@ -1,6 +1,8 @@
 #pragma once
 // Drawing a band while leaving out what opaque pixels drawn later cover. The rasterizer's
 // own part.
+#include <cstdint>
+
 #include "engine/render/PreparedQuad.h"
 
 namespace fw::raster {
@@ -9,5 +11,10 @@ namespace fw::raster {
 // back, each keeping only the columns that no opaque pixel drawn after it covers, and what is
 // kept is drawn in order. The bytes are those of drawing every quad whole.
 void drawBandLeavingOutHidden(Image& target, const PreparedList& prepared, int rowBegin, int rowEnd);
+
+// Fills rows [rowBegin, rowEnd) with `color` (premultiplied) where no opaque pixel of a wide
+// picture of the list will be: what drawing the list then gives is that of a whole clear
+// first. Narrow pictures are not looked at: they spare less of a row than asking costs.
+void clearWhereShown(Image& target, const PreparedList& prepared, uint32_t color, int rowBegin, int rowEnd);
 
 }  // namespace fw::raster

@@ -115,9 +115,11 @@ struct PreparedQuad {
     double work = 0;     // pixels touched, weighted by what each costs
 };
 
-// The frame's quads, worked out once and drawn band by band.
+// The frame's quads, worked out once and drawn band by band: those that draw something, in
+// drawing order, pointing into set-up storage that the drawing thread keeps from frame to
+// frame.
 struct PreparedList {
-    std::vector<PreparedQuad> quads;
+    std::vector<const PreparedQuad*> quads;
     double work = 0;
 };
 
