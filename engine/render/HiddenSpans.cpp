@@ -155,16 +155,23 @@ void drawBandLeavingOutHidden(Image& target, const PreparedList& prepared, int r
 namespace {
 // Columns a piece must span to be asked for its opaque part by the clear.
 constexpr int kWideForClear = 64;
+
+// Whether the clear asks a quad what it covers: wide pictures opaque all over (backgrounds,
+// panels) and solid fills. Under a sprite with see-through parts, clearing costs less than
+// asking each row where it is opaque.
+bool sparesClear(const PreparedQuad& q, const Piece& p) {
+    return q.paint.hides && (!q.paint.image || q.paint.opaquePicture) && p.colMax - p.colMin >= kWideForClear;
+}
 }  // namespace
 
 void clearWhereShown(Image& target, const PreparedList& prepared, uint32_t color, int rowBegin, int rowEnd) {
     BandScratch& s = bandScratch();
     s.pieces.clear();
     for (const PreparedQuad* q : prepared.quads) {
-        if (!q->paint.hides || q->r1 <= rowBegin || q->r0 >= rowEnd) continue;
+        if (q->r1 <= rowBegin || q->r0 >= rowEnd) continue;
         for (int i = 0; i < q->count; ++i) {
             const Piece& p = q->pieces[i];
-            if (p.r1 > rowBegin && p.r0 < rowEnd && p.colMax - p.colMin >= kWideForClear)
+            if (p.r1 > rowBegin && p.r0 < rowEnd && sparesClear(*q, p))
                 s.pieces.push_back({p.r0, p.r1, p.colMin, std::min(p.colMax, target.width), q, &p, inversesOf(p)});
         }
     }

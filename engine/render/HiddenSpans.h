@@ -12,9 +12,10 @@ namespace fw::raster {
 // kept is drawn in order. The bytes are those of drawing every quad whole.
 void drawBandLeavingOutHidden(Image& target, const PreparedList& prepared, int rowBegin, int rowEnd);
 
-// Fills rows [rowBegin, rowEnd) with `color` (premultiplied) where no opaque pixel of a wide
-// picture of the list will be: what drawing the list then gives is that of a whole clear
-// first. Narrow pictures are not looked at: they spare less of a row than asking costs.
+// Fills rows [rowBegin, rowEnd) with `color` (premultiplied) where no opaque pixel of the
+// list's wide opaque pictures and solid fills will be: what drawing the list then gives is
+// that of a whole clear first. Other quads are not looked at: they spare less of a row than
+// asking costs.
 void clearWhereShown(Image& target, const PreparedList& prepared, uint32_t color, int rowBegin, int rowEnd);
 
 }  // namespace fw::raster

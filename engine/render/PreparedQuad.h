@@ -74,6 +74,7 @@ struct Paint {
     pixel::RowKernels rows;               // for pictures
     const PictureShape* shape = nullptr;  // the picture's
     bool skipsMargins = false;            // rows leave out the picture's empty margins
+    bool opaquePicture = false;           // every texel opaque
     bool replaces = false;                // every texel opaque, drawn as it is: a plain copy
     // Opaque texels (or the solid colour) stay opaque: what is under them does not show.
     bool hides = false;

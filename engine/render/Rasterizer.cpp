@@ -247,7 +247,7 @@ FrameWork prepareFrame(const DrawList& list, int w, int h, int threads) {
         for (const PreparedQuad* q : prepared.quads)
             for (int i = 0; i < q->count; ++i) {
                 const Piece& p = q->pieces[i];
-                if (q->paint.hides && p.upright && (!q->paint.image || q->paint.replaces))
+                if (q->paint.hides && p.upright && (!q->paint.image || q->paint.opaquePicture))
                     spared = std::max(spared, (std::min(p.xr, double(w)) - std::max(p.xl, 0.0)) * (p.r1 - p.r0));
             }
         f.work += std::max(0.0, double(w) * h - spared);
