@@ -680,8 +680,18 @@ int main(int argc, char** argv) {
     for (PacedFigure& f : paced) pacedMs[figureName(*f.scene, f.kind, f.threads)] = f.median();
     auto pacedOf = [&](const BenchScene& s, FrameDrawer::Kind k, int t) { return pacedMs[figureName(s, k, t)]; };
 
-    std::printf("\nthreads: 1, 2 and all = %d (the machine has %u)\n", allThreads(), std::thread::hardware_concurrency());
+    // A run filtered to a few figures (--benchmark_filter) prints only the scenes it measured.
+    std::vector<std::reference_wrapper<BenchScene>> shown;
     for (BenchScene& s : scenes()) {
+        bool measured = get("decode/" + s.name) > 0;
+        for (int t : counts)
+            for (FrameDrawer::Kind k : kinds)
+                measured = measured || get(figureName(s, k, t)) > 0 || pacedOf(s, k, t) > 0;
+        if (measured) shown.push_back(s);
+    }
+    std::printf("\nthreads: 1, 2 and all = %d (the machine has %u)\n", allThreads(),
+                std::thread::hardware_concurrency());
+    for (BenchScene& s : shown) {
         std::printf("scene %s: %zu quads; PSNR against ours: pixman %.1f dB, sdl %.1f dB; bands", s.name.c_str(),
                     s.list.quads().size(), psnrAgainstOurs(FrameDrawer::Pixman, s),
                     psnrAgainstOurs(FrameDrawer::Sdl, s));
@@ -692,21 +702,22 @@ int main(int argc, char** argv) {
         std::printf("\n");
     }
     std::printf("\n");
-    for (BenchScene& s : scenes())
+    for (BenchScene& s : shown)
         for (int t : counts)
-            std::printf("frame %s %s: %.3f ms\n", s.name.c_str(), threadLabel(t).c_str(),
-                        get(figureName(s, FrameDrawer::Ours, t)));
-    for (BenchScene& s : scenes())
+            if (double ms = get(figureName(s, FrameDrawer::Ours, t)); ms > 0)
+                std::printf("frame %s %s: %.3f ms\n", s.name.c_str(), threadLabel(t).c_str(), ms);
+    for (BenchScene& s : shown)
         for (int t : counts)
-            std::printf("paced %s %s: %.3f ms\n", s.name.c_str(), threadLabel(t).c_str(),
-                        pacedOf(s, FrameDrawer::Ours, t));
-    for (BenchScene& s : scenes())
+            if (double ms = pacedOf(s, FrameDrawer::Ours, t); ms > 0)
+                std::printf("paced %s %s: %.3f ms\n", s.name.c_str(), threadLabel(t).c_str(), ms);
+    for (BenchScene& s : shown)
         for (int t : counts)
             for (FrameDrawer::Kind k : {FrameDrawer::Pixman, FrameDrawer::Sdl}) {
+                if (get(figureName(s, k, t)) == 0 && pacedOf(s, k, t) == 0) continue;
                 std::printf("peer %s %s %s: %.3f ms, paced %.3f ms\n", s.name.c_str(), threadLabel(t).c_str(),
                             FrameDrawer::kNames[k], get(figureName(s, k, t)), pacedOf(s, k, t));
             }
-    for (BenchScene& s : scenes())
+    for (BenchScene& s : shown)
         for (int t : counts)
             for (FrameDrawer::Kind k : {FrameDrawer::Pixman, FrameDrawer::Sdl}) {
                 double ours = get(figureName(s, FrameDrawer::Ours, t)), oursPaced = pacedOf(s, FrameDrawer::Ours, t);
@@ -714,8 +725,9 @@ int main(int argc, char** argv) {
                     std::printf("ratio %s %s vs %s: %.1f, paced %.1f\n", s.name.c_str(), threadLabel(t).c_str(),
                                 FrameDrawer::kNames[k], get(figureName(s, k, t)) / ours, pacedOf(s, k, t) / oursPaced);
             }
-    for (BenchScene& s : scenes())
-        if (s.recorded) std::printf("decode %s: %.1f ms\n", s.name.c_str(), get("decode/" + s.name));
+    for (BenchScene& s : shown)
+        if (s.recorded && get("decode/" + s.name) > 0)
+            std::printf("decode %s: %.1f ms\n", s.name.c_str(), get("decode/" + s.name));
     std::printf("photo: %.1f ms\n", get("photo"));
 
     // The floor: a frame's bytes at the speed of one thread copying out of cache.
@@ -723,7 +735,7 @@ int main(int argc, char** argv) {
     std::printf("copy out of cache: %.1f GB/s on one thread (%zu MB copied; last-level cache %zu MB)\n",
                 bytesPerMs / 1e6, copyBytes() >> 20, lastLevelCache() >> 20);
     std::map<std::string, double> floorMs;
-    for (BenchScene& s : scenes()) {
+    for (BenchScene& s : shown) {
         FrameBytes b = bytesOf(s);
         floorMs[s.name] = bytesPerMs > 0 ? (b.read + b.written) / bytesPerMs : 0;
         std::printf("floor %s: %.3f ms (%.1f MB read, %.1f MB written)\n", s.name.c_str(), floorMs[s.name],
@@ -740,7 +752,7 @@ int main(int argc, char** argv) {
         std::printf("goal %s: %s (%s)\n", what.c_str(), ok ? "met" : "MISSED", figures.c_str());
     };
     char buf[256];
-    for (BenchScene& s : scenes()) {
+    for (BenchScene& s : shown) {
         if (!s.recorded) continue;
         double one = pacedOf(s, FrameDrawer::Ours, 1), all = pacedOf(s, FrameDrawer::Ours, allThreads());
         std::snprintf(buf, sizeof buf, "%.3f ms, 1t %.3f ms", all, one);
@@ -750,12 +762,13 @@ int main(int argc, char** argv) {
             // Unmeasured figures (0) never meet a goal.
             double times = ours > 0 ? pixman / ours : 0, overFloor = floorMs[s.name] > 0 ? ours / floorMs[s.name] : 1e9;
             std::snprintf(buf, sizeof buf, "%.3f ms: %.1fx pixman, %.2fx floor", ours, times, overFloor);
+            if (floorMs[s.name] <= 0) std::snprintf(buf, sizeof buf, "%.3f ms: %.1fx pixman, no floor", ours, times);
             goal(s.name + " " + std::to_string(t) + "t >= 3x pixman or <= 1.5x floor",
                  ours > 0 && (times >= 3 || overFloor <= 1.5), buf);
         }
     }
     for (auto [name, most] : {std::pair<const char*, double>{"tree100", 1.0}, {"tree1000", 3.0}})
-        for (BenchScene& s : scenes())
+        for (BenchScene& s : shown)
             if (s.name == name) {
                 double ms = pacedOf(s, FrameDrawer::Ours, 2);
                 std::snprintf(buf, sizeof buf, "%.3f ms", ms);

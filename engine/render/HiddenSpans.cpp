@@ -120,10 +120,10 @@ BandScratch& bandScratch() {
 
 }  // namespace
 
-void drawBandLeavingOutHidden(Image& target, const PreparedList& prepared, int rowBegin, int rowEnd) {
+void drawBandLeavingOutHidden(Image& target, std::span<const PreparedQuad* const> quads, int rowBegin, int rowEnd) {
     BandScratch& s = bandScratch();
     s.pieces.clear();
-    for (const PreparedQuad* q : prepared.quads) {
+    for (const PreparedQuad* q : quads) {
         if (q->r1 <= rowBegin || q->r0 >= rowEnd) continue;
         for (int i = 0; i < q->count; ++i) {
             const Piece& p = q->pieces[i];
@@ -164,10 +164,11 @@ bool sparesClear(const PreparedQuad& q, const Piece& p) {
 }
 }  // namespace
 
-void clearWhereShown(Image& target, const PreparedList& prepared, uint32_t color, int rowBegin, int rowEnd) {
+void clearWhereShown(Image& target, std::span<const PreparedQuad* const> quads, uint32_t color, int rowBegin,
+                     int rowEnd) {
     BandScratch& s = bandScratch();
     s.pieces.clear();
-    for (const PreparedQuad* q : prepared.quads) {
+    for (const PreparedQuad* q : quads) {
         if (q->r1 <= rowBegin || q->r0 >= rowEnd) continue;
         for (int i = 0; i < q->count; ++i) {
             const Piece& p = q->pieces[i];

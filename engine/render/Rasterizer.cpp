@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "engine/base/WorkerPool.h"
@@ -44,7 +45,7 @@ struct SetupScratch {
     std::vector<PreparedQuad> all;
     std::vector<char> kept;
     PreparedList list;
-    std::vector<char> deepBands;
+    std::vector<uint32_t> bandNext;
 };
 
 SetupScratch& setupScratch() {
@@ -84,40 +85,64 @@ const PreparedList& prepareList(const DrawList& list, size_t first, int w, int h
 // sprites are drawn (filtered pixels weigh 10 in the work).
 constexpr double kHiddenWorkPerPixel = 20;
 
-// The bands of a plan where hidden pixels are left out, worked out once a frame: each
-// quad's work shared among the bands it crosses, by their rows.
-const std::vector<char>& bandsLeavingOutHidden(const PreparedList& prepared, int width, int height,
-                                               const BandPlan& plan) {
-    std::vector<char>& deep = setupScratch().deepBands;
-    const HiddenPixels mode = hiddenPixels().load(std::memory_order_relaxed);
-    deep.assign(static_cast<size_t>(plan.bands), mode == HiddenPixels::Skipped);
-    if (mode != HiddenPixels::SkippedWhereDeep) return deep;
-    std::vector<double> work(static_cast<size_t>(plan.bands), 0.0);
-    auto firstRow = [&](int b) { return static_cast<int>(static_cast<int64_t>(height) * b / plan.bands); };
-    for (const PreparedQuad* q : prepared.quads) {
-        // The band holding the quad's first row: band b holds rows [firstRow(b), firstRow(b + 1)).
-        int b = std::clamp(static_cast<int>(static_cast<int64_t>(q->r0) * plan.bands / height), 0, plan.bands - 1);
-        while (b > 0 && firstRow(b) > q->r0) --b;
-        while (b + 1 < plan.bands && firstRow(b + 1) <= q->r0) ++b;
-        for (; b < plan.bands && firstRow(b) < q->r1; ++b) {
-            int rows = std::min(q->r1, firstRow(b + 1)) - std::max(q->r0, firstRow(b));
-            if (rows > 0) work[static_cast<size_t>(b)] += q->work * rows / (q->r1 - q->r0);
-        }
+// Which quads each band of a plan draws and whether it leaves out hidden pixels, worked out
+// once a frame: a band then looks only at its own quads, and each quad's work is shared
+// among the bands it crosses, by their rows.
+struct FrameBands {
+    std::vector<uint32_t> start;  // band b's quads: quads[start[b] .. start[b + 1])
+    std::vector<const PreparedQuad*> quads;
+    std::vector<char> deep;
+    std::vector<double> work;
+
+    std::span<const PreparedQuad* const> of(int b) const {
+        return {quads.data() + start[static_cast<size_t>(b)], quads.data() + start[static_cast<size_t>(b) + 1]};
     }
-    for (int b = 0; b < plan.bands; ++b)
-        deep[static_cast<size_t>(b)] =
-            work[static_cast<size_t>(b)] > kHiddenWorkPerPixel * width * (firstRow(b + 1) - firstRow(b));
-    return deep;
+};
+
+const FrameBands& sortIntoBands(const PreparedList& prepared, int width, int height, const BandPlan& plan) {
+    thread_local FrameBands bands;
+    const size_t n = static_cast<size_t>(plan.bands);
+    auto firstRow = [&](int b) { return static_cast<int>(static_cast<int64_t>(height) * b / plan.bands); };
+    // Calls f(band, rows of the quad in it) for each band the quad crosses.
+    auto forEachBand = [&](const PreparedQuad& q, auto f) {
+        int b = std::clamp(static_cast<int>(static_cast<int64_t>(q.r0) * plan.bands / height), 0, plan.bands - 1);
+        while (b > 0 && firstRow(b) > q.r0) --b;
+        while (b + 1 < plan.bands && firstRow(b + 1) <= q.r0) ++b;
+        for (; b < plan.bands && firstRow(b) < q.r1; ++b) {
+            int rows = std::min(q.r1, firstRow(b + 1)) - std::max(q.r0, firstRow(b));
+            if (rows > 0) f(static_cast<size_t>(b), rows);
+        }
+    };
+    bands.start.assign(n + 1, 0);
+    bands.work.assign(n, 0.0);
+    for (const PreparedQuad* q : prepared.quads)
+        forEachBand(*q, [&](size_t b, int rows) {
+            ++bands.start[b + 1];
+            bands.work[b] += q->work * rows / (q->r1 - q->r0);
+        });
+    for (size_t b = 0; b < n; ++b) bands.start[b + 1] += bands.start[b];
+    bands.quads.resize(bands.start[n]);
+    std::vector<uint32_t>& next = setupScratch().bandNext;
+    next.assign(bands.start.begin(), bands.start.end() - 1);
+    for (const PreparedQuad* q : prepared.quads) forEachBand(*q, [&](size_t b, int) { bands.quads[next[b]++] = q; });
+
+    const HiddenPixels mode = hiddenPixels().load(std::memory_order_relaxed);
+    bands.deep.assign(n, mode == HiddenPixels::Skipped);
+    if (mode == HiddenPixels::SkippedWhereDeep)
+        for (int b = 0; b < plan.bands; ++b)
+            bands.deep[static_cast<size_t>(b)] =
+                bands.work[static_cast<size_t>(b)] > kHiddenWorkPerPixel * width * (firstRow(b + 1) - firstRow(b));
+    return bands;
 }
 
-void drawBand(Image& target, const PreparedList& prepared, int rowBegin, int rowEnd, bool leavesOutHidden,
+void drawBand(Image& target, std::span<const PreparedQuad* const> quads, int rowBegin, int rowEnd, bool leavesOutHidden,
               const uint32_t* background) {
-    if (background) clearWhereShown(target, prepared, *background, rowBegin, rowEnd);
+    if (background) clearWhereShown(target, quads, *background, rowBegin, rowEnd);
     if (leavesOutHidden) {
-        drawBandLeavingOutHidden(target, prepared, rowBegin, rowEnd);
+        drawBandLeavingOutHidden(target, quads, rowBegin, rowEnd);
         return;
     }
-    for (const PreparedQuad* q : prepared.quads) drawPrepared(target, *q, rowBegin, rowEnd);
+    for (const PreparedQuad* q : quads) drawPrepared(target, *q, rowBegin, rowEnd);
 }
 
 BandPlan planBands(int height, int threads) {
@@ -134,11 +159,11 @@ BandPlan planBands(int height, int threads) {
 // Draws the prepared list band by band; `background`, when set, is cleared first in each
 // band where the list's opaque pictures leave it showing.
 void drawBands(Image& target, const PreparedList& prepared, const BandPlan& plan, const uint32_t* background) {
-    const std::vector<char>& deep = bandsLeavingOutHidden(prepared, target.width, target.height, plan);
+    const FrameBands& bands = sortIntoBands(prepared, target.width, target.height, plan);
     auto band = [&](int b) {
         int r0 = static_cast<int>(static_cast<int64_t>(target.height) * b / plan.bands);
         int r1 = static_cast<int>(static_cast<int64_t>(target.height) * (b + 1) / plan.bands);
-        drawBand(target, prepared, r0, r1, deep[static_cast<size_t>(b)] != 0, background);
+        drawBand(target, bands.of(b), r0, r1, bands.deep[static_cast<size_t>(b)] != 0, background);
     };
     if (plan.threads == 1) {
         for (int b = 0; b < plan.bands; ++b) band(b);
