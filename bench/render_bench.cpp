@@ -65,7 +65,6 @@ struct BenchScene {
     DrawList list;
     size_t first = 0;    // the first quad shown: the last opaque one over the whole frame
     bool clears = true;  // no picture hides the whole frame: the background shows somewhere
-    Image ours;          // our frame, for the peers' PSNR
 };
 
 // A picture decoded once for every scene that shows it, as the game's cache keeps it.
@@ -178,8 +177,6 @@ std::vector<BenchScene>& scenes() {
             v.push_back(std::move(s));
         }
         for (BenchScene& s : v) {
-            s.ours = Image(kW, kH);
-            drawFrame(s.ours, s.list, kBlack, 1);
             // Everything before the last opaque picture over the whole frame is hidden by it,
             // for the peers as for us.
             int cover = coveringQuad(s.list, kW, kH);
@@ -606,14 +603,15 @@ void photoCapture(benchmark::State& state, BenchScene* s) {
 
 // Peak signal to noise of a peer's frame against ours, over the colour channels.
 double psnrAgainstOurs(FrameDrawer::Kind kind, BenchScene& s) {
-    FrameDrawer peer(kind, s, 1);
+    FrameDrawer peer(kind, s, 1), ours(FrameDrawer::Ours, s, 1);
     peer.draw();
+    ours.draw();
     const Image& frame = peer.frame();
     double sum = 0;
     size_t n = 0;
     for (size_t i = 0; i < frame.rgba.size(); i += 4)
         for (int c = 0; c < 3; ++c, ++n) {
-            double d = double(frame.rgba[i + c]) - double(s.ours.rgba[i + c]);
+            double d = double(frame.rgba[i + c]) - double(ours.frame().rgba[i + c]);
             sum += d * d;
         }
     double mse = sum / double(n);
