@@ -1,11 +1,15 @@
 // Plays a script through the real game headless and, at each `shot NAME.png`, writes the
-// frame's draw list as bench data (NAME.drawlist) instead of a picture; pictures made in
-// memory (texts, particle dots) go beside it as PNG files.
-//   frostwick_record_scenes SCRIPT OUTDIR
+// frame's draw list as bench data (OUTDIR/NAME.drawlist) instead of a picture; pictures made
+// in memory (texts, particle dots) go beside it as PNG files named by their content, so
+// scenes that show the same one share its file. With SHOT names, only those shots are
+// recorded (a name the script never shoots is an error); dumps go nowhere.
+//   frostwick_record_scenes SCRIPT OUTDIR [SHOT...]
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/OptionalBackends.h"
@@ -24,12 +28,22 @@ using namespace fw;
 
 namespace {
 
-bool recordFrame(const std::string& shotPath, const fs::path& assetRoot) {
+// FNV-1a of a picture's size and pixels: the same picture made twice gets one file.
+std::string contentName(const Image& img) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint8_t b) { h = (h ^ b) * 1099511628211ull; };
+    for (int v : {img.width, img.height})
+        for (int i = 0; i < 4; ++i) mix(static_cast<uint8_t>(v >> (8 * i)));
+    for (uint8_t b : img.rgba) mix(b);
+    char name[32];
+    std::snprintf(name, sizeof name, "made-%016llx.png", static_cast<unsigned long long>(h));
+    return name;
+}
+
+bool recordFrame(const std::string& scene, const fs::path& outDir, const fs::path& assetRoot) {
     Director* d = Director::getInstance();
     DrawList list;
     d->collectFrame(list);
-    fs::path shot(shotPath);
-    std::string scene = shot.stem().string();
     bench::RecordedFrame frame;
     std::map<const Texture*, int> index;
     for (const DrawQuad& q : list.quads()) {
@@ -45,8 +59,9 @@ bool recordFrame(const std::string& shotPath, const fs::path& assetRoot) {
                     p.path = rel.generic_string();
                 } else {
                     p.fromAssets = false;
-                    p.path = scene + "-" + std::to_string(frame.pictures.size()) + ".png";
-                    if (!d->textureCache().codec()->encodePng(q.texture->pixels(), (shot.parent_path() / p.path).string()))
+                    p.path = contentName(q.texture->pixels());
+                    fs::path file = outDir / p.path;
+                    if (!fs::exists(file) && !d->textureCache().codec()->encodePng(q.texture->pixels(), file.string()))
                         return false;
                 }
                 frame.pictures.push_back(p);
@@ -55,7 +70,7 @@ bool recordFrame(const std::string& shotPath, const fs::path& assetRoot) {
         }
         frame.quads.push_back(r);
     }
-    fs::path out = shot.parent_path() / (scene + ".drawlist");
+    fs::path out = outDir / (scene + ".drawlist");
     std::printf("%s: %zu quads, %zu pictures\n", out.string().c_str(), frame.quads.size(), frame.pictures.size());
     return bench::writeRecordedFrame(frame, out.string());
 }
@@ -63,8 +78,8 @@ bool recordFrame(const std::string& shotPath, const fs::path& assetRoot) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SCRIPT OUTDIR\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s SCRIPT OUTDIR [SHOT...]\n", argv[0]);
         return 2;
     }
     std::FILE* in = std::fopen(argv[1], "rb");
@@ -82,12 +97,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: bad script line %d\n", argv[1], err.line);
         return 2;
     }
+    const fs::path outDir = argv[2];
+    std::set<std::string> wanted(argv + 3, argv + argc);
+    const bool everyShot = wanted.empty();
     Harness harness;
     installSdlImageCodec();
     installTextRenderer();
     if (!harness.launch(std::make_unique<GameApplication>())) return 1;
     fs::path assetRoot = fs::path(FROSTWICK_SOURCE_DIR) / "assets";
-    ScriptRunner runner(harness, argv[2]);
-    runner.setShotWriter([&](const std::string& path) { return recordFrame(path, assetRoot); });
-    return runner.run(*script) ? 0 : 1;
+    // The script's dumps are of no use to the benchmark: they go to the harness's own
+    // temporary folder, with its settings.
+    ScriptRunner runner(harness, harness.dataDir());
+    runner.setShotWriter([&](const std::string& path) {
+        std::string scene = fs::path(path).stem().string();
+        if (!everyShot && wanted.erase(scene) == 0) return true;
+        return recordFrame(scene, outDir, assetRoot);
+    });
+    if (!runner.run(*script)) return 1;
+    for (const std::string& missing : wanted) std::fprintf(stderr, "%s: no shot %s.png\n", argv[1], missing.c_str());
+    return wanted.empty() ? 0 : 1;
 }

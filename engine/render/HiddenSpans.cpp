@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/render/CoveredColumns.h"
@@ -119,15 +120,15 @@ BandScratch& bandScratch() {
 
 }  // namespace
 
-void drawBandLeavingOutHidden(Image& target, const PreparedList& prepared, int rowBegin, int rowEnd) {
+void drawBandLeavingOutHidden(Image& target, std::span<const PreparedQuad* const> quads, int rowBegin, int rowEnd) {
     BandScratch& s = bandScratch();
     s.pieces.clear();
-    for (const PreparedQuad& q : prepared.quads) {
-        if (q.r1 <= rowBegin || q.r0 >= rowEnd) continue;
-        for (int i = 0; i < q.count; ++i) {
-            const Piece& p = q.pieces[i];
+    for (const PreparedQuad* q : quads) {
+        if (q->r1 <= rowBegin || q->r0 >= rowEnd) continue;
+        for (int i = 0; i < q->count; ++i) {
+            const Piece& p = q->pieces[i];
             if (p.r1 > rowBegin && p.r0 < rowEnd)
-                s.pieces.push_back({p.r0, p.r1, p.colMin, std::min(p.colMax, target.width), &q, &p, inversesOf(p)});
+                s.pieces.push_back({p.r0, p.r1, p.colMin, std::min(p.colMax, target.width), q, &p, inversesOf(p)});
         }
     }
     for (int r = rowBegin; r < rowEnd; ++r) {
@@ -148,6 +149,45 @@ void drawBandLeavingOutHidden(Image& target, const PreparedList& prepared, int r
         }
         for (auto it = s.parts.rbegin(); it != s.parts.rend(); ++it)
             drawRowPart(target, r, it->x0, it->from, it->to, *it->piece->piece, *it->piece->quad);
+    }
+}
+
+namespace {
+// Columns a piece must span to be asked for its opaque part by the clear.
+constexpr int kWideForClear = 64;
+
+// Whether the clear asks a quad what it covers: wide pictures opaque all over (backgrounds,
+// panels) and solid fills. Under a sprite with see-through parts, clearing costs less than
+// asking each row where it is opaque.
+bool sparesClear(const PreparedQuad& q, const Piece& p) {
+    return q.paint.hides && (!q.paint.image || q.paint.opaquePicture) && p.colMax - p.colMin >= kWideForClear;
+}
+}  // namespace
+
+void clearWhereShown(Image& target, std::span<const PreparedQuad* const> quads, uint32_t color, int rowBegin,
+                     int rowEnd) {
+    BandScratch& s = bandScratch();
+    s.pieces.clear();
+    for (const PreparedQuad* q : quads) {
+        if (q->r1 <= rowBegin || q->r0 >= rowEnd) continue;
+        for (int i = 0; i < q->count; ++i) {
+            const Piece& p = q->pieces[i];
+            if (p.r1 > rowBegin && p.r0 < rowEnd && sparesClear(*q, p))
+                s.pieces.push_back({p.r0, p.r1, p.colMin, std::min(p.colMax, target.width), q, &p, inversesOf(p)});
+        }
+    }
+    for (int r = rowBegin; r < rowEnd; ++r) {
+        s.covered.clear();
+        for (const BandScratch::BandPiece& bp : s.pieces) {
+            int x0, x1;
+            if (r < bp.r0 || r >= bp.r1 || !rowSpan(*bp.piece, r, target.width, x0, x1)) continue;
+            Columns o = opaquePart(*bp.quad, *bp.piece, bp.inverse, r, x0, x1 - x0);
+            s.covered.add(x0 + o.lo, x0 + o.hi);
+        }
+        uint8_t* row = target.pixel(0, r);
+        s.covered.forEachUncovered(0, target.width, [&](int a, int b) {
+            for (int x = a; x < b; ++x) std::memcpy(row + 4 * x, &color, 4);
+        });
     }
 }
 

@@ -108,7 +108,8 @@ Paint makePaint(const DrawQuad& q, bool skipsMargins) {
         p.shape = &q.texture->shape();
         p.skipsMargins = skipsMargins;
         p.mod = Modulate::of(q.color);
-        p.replaces = q.texture->opaque && p.mod.kind == ModKind::None && q.blend == BlendMode::Alpha;
+        p.opaquePicture = q.texture->opaque;
+        p.replaces = p.opaquePicture && p.mod.kind == ModKind::None && q.blend == BlendMode::Alpha;
     } else {
         p.solid = pack(div255(q.color.r * a), div255(q.color.g * a), div255(q.color.b * a), a);
     }

@@ -74,6 +74,7 @@ struct Paint {
     pixel::RowKernels rows;               // for pictures
     const PictureShape* shape = nullptr;  // the picture's
     bool skipsMargins = false;            // rows leave out the picture's empty margins
+    bool opaquePicture = false;           // every texel opaque
     bool replaces = false;                // every texel opaque, drawn as it is: a plain copy
     // Opaque texels (or the solid colour) stay opaque: what is under them does not show.
     bool hides = false;
@@ -115,9 +116,11 @@ struct PreparedQuad {
     double work = 0;     // pixels touched, weighted by what each costs
 };
 
-// The frame's quads, worked out once and drawn band by band.
+// The frame's quads, worked out once and drawn band by band: those that draw something, in
+// drawing order, pointing into set-up storage that the drawing thread keeps from frame to
+// frame.
 struct PreparedList {
-    std::vector<PreparedQuad> quads;
+    std::vector<const PreparedQuad*> quads;
     double work = 0;
 };
 

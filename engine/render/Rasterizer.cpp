@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "engine/base/WorkerPool.h"
@@ -36,12 +37,15 @@ constexpr int kRowsPerBand = 32;
 // Frames with more quads than this work out their quads on several threads too.
 constexpr int kQuadsPerSetupTask = 128;
 
-// Every quad worked out, before those that draw nothing are left out. Kept from frame to
-// frame on each drawing thread: a fresh one each frame cost more than working out the quads
-// in it (5 to 10% of the shop and kitchen frames on 15 threads).
+// Every quad of a frame worked out, once a frame, where its bands read it. Kept from frame
+// to frame on each drawing thread: fresh storage each frame cost more than working out the
+// quads in it (5 to 10% of the shop and kitchen frames on 15 threads), and the quads that
+// draw nothing are left out by pointing past them, not by copying the others.
 struct SetupScratch {
     std::vector<PreparedQuad> all;
     std::vector<char> kept;
+    PreparedList list;
+    std::vector<uint32_t> bandNext;
 };
 
 SetupScratch& setupScratch() {
@@ -49,7 +53,7 @@ SetupScratch& setupScratch() {
     return s;
 }
 
-void prepareList(const DrawList& list, size_t first, int w, int h, int threads, PreparedList& out) {
+const PreparedList& prepareList(const DrawList& list, size_t first, int w, int h, int threads) {
     const auto& quads = list.quads();
     size_t n = quads.size() > first ? quads.size() - first : 0;
     SetupScratch& scratch = setupScratch();
@@ -65,14 +69,15 @@ void prepareList(const DrawList& list, size_t first, int w, int h, int threads, 
         for (size_t i = static_cast<size_t>(task) * kQuadsPerSetupTask; i < end; ++i)
             kept[i] = prepareQuad(quads[first + i], w, h, path, margins, all[i]);
     });
+    PreparedList& out = scratch.list;
     out.quads.clear();
-    out.quads.reserve(n);
     out.work = 0;
     for (size_t i = 0; i < n; ++i)
         if (kept[i]) {
             out.work += all[i].work;
-            out.quads.push_back(all[i]);
+            out.quads.push_back(&all[i]);
         }
+    return out;
 }
 
 // Looking for what is hidden costs some time each row and span; it pays where scaled and
@@ -80,54 +85,95 @@ void prepareList(const DrawList& list, size_t first, int w, int h, int threads, 
 // sprites are drawn (filtered pixels weigh 10 in the work).
 constexpr double kHiddenWorkPerPixel = 20;
 
-// The pixel work of the quads over rows [rowBegin, rowEnd), each share by its rows.
-double bandWork(const PreparedList& prepared, int rowBegin, int rowEnd) {
-    double work = 0;
-    for (const PreparedQuad& q : prepared.quads) {
-        int rows = std::min(q.r1, rowEnd) - std::max(q.r0, rowBegin);
-        if (rows > 0) work += q.work * rows / (q.r1 - q.r0);
+// Which quads each band of a plan draws and whether it leaves out hidden pixels, worked out
+// once a frame: a band then looks only at its own quads, and each quad's work is shared
+// among the bands it crosses, by their rows.
+struct FrameBands {
+    std::vector<uint32_t> start;  // band b's quads: quads[start[b] .. start[b + 1])
+    std::vector<const PreparedQuad*> quads;
+    std::vector<char> deep;
+    std::vector<double> work;
+
+    std::span<const PreparedQuad* const> of(int b) const {
+        return {quads.data() + start[static_cast<size_t>(b)], quads.data() + start[static_cast<size_t>(b) + 1]};
     }
-    return work;
+};
+
+const FrameBands& sortIntoBands(const PreparedList& prepared, int width, int height, const BandPlan& plan) {
+    thread_local FrameBands bands;
+    const size_t n = static_cast<size_t>(plan.bands);
+    auto firstRow = [&](int b) { return static_cast<int>(static_cast<int64_t>(height) * b / plan.bands); };
+    // Calls f(band, rows of the quad in it) for each band the quad crosses.
+    auto forEachBand = [&](const PreparedQuad& q, auto f) {
+        int b = std::clamp(static_cast<int>(static_cast<int64_t>(q.r0) * plan.bands / height), 0, plan.bands - 1);
+        while (b > 0 && firstRow(b) > q.r0) --b;
+        while (b + 1 < plan.bands && firstRow(b + 1) <= q.r0) ++b;
+        for (; b < plan.bands && firstRow(b) < q.r1; ++b) {
+            int rows = std::min(q.r1, firstRow(b + 1)) - std::max(q.r0, firstRow(b));
+            if (rows > 0) f(static_cast<size_t>(b), rows);
+        }
+    };
+    bands.start.assign(n + 1, 0);
+    bands.work.assign(n, 0.0);
+    for (const PreparedQuad* q : prepared.quads)
+        forEachBand(*q, [&](size_t b, int rows) {
+            ++bands.start[b + 1];
+            bands.work[b] += q->work * rows / (q->r1 - q->r0);
+        });
+    for (size_t b = 0; b < n; ++b) bands.start[b + 1] += bands.start[b];
+    bands.quads.resize(bands.start[n]);
+    std::vector<uint32_t>& next = setupScratch().bandNext;
+    next.assign(bands.start.begin(), bands.start.end() - 1);
+    for (const PreparedQuad* q : prepared.quads) forEachBand(*q, [&](size_t b, int) { bands.quads[next[b]++] = q; });
+
+    const HiddenPixels mode = hiddenPixels().load(std::memory_order_relaxed);
+    bands.deep.assign(n, mode == HiddenPixels::Skipped);
+    if (mode == HiddenPixels::SkippedWhereDeep)
+        for (int b = 0; b < plan.bands; ++b)
+            bands.deep[static_cast<size_t>(b)] =
+                bands.work[static_cast<size_t>(b)] > kHiddenWorkPerPixel * width * (firstRow(b + 1) - firstRow(b));
+    return bands;
 }
 
-bool skipsHidden(const PreparedList& prepared, int width, int rowBegin, int rowEnd) {
-    switch (hiddenPixels().load(std::memory_order_relaxed)) {
-        case HiddenPixels::Drawn: return false;
-        case HiddenPixels::Skipped: return true;
-        case HiddenPixels::SkippedWhereDeep: break;
-    }
-    return bandWork(prepared, rowBegin, rowEnd) > kHiddenWorkPerPixel * width * (rowEnd - rowBegin);
-}
-
-void drawBand(Image& target, const PreparedList& prepared, int rowBegin, int rowEnd) {
-    if (skipsHidden(prepared, target.width, rowBegin, rowEnd)) {
-        drawBandLeavingOutHidden(target, prepared, rowBegin, rowEnd);
+void drawBand(Image& target, std::span<const PreparedQuad* const> quads, int rowBegin, int rowEnd, bool leavesOutHidden,
+              const uint32_t* background) {
+    if (background) clearWhereShown(target, quads, *background, rowBegin, rowEnd);
+    if (leavesOutHidden) {
+        drawBandLeavingOutHidden(target, quads, rowBegin, rowEnd);
         return;
     }
-    for (const PreparedQuad& q : prepared.quads) drawPrepared(target, q, rowBegin, rowEnd);
+    for (const PreparedQuad* q : quads) drawPrepared(target, *q, rowBegin, rowEnd);
 }
 
-void drawBandsOf(Image& target, const PreparedList& prepared, int threads) {
-    threads = std::clamp(threads, 1, std::max(1, target.height / 16));
-    if (threads == 1) {
-        // Band by band on one thread too: a band's rows stay in the cache while every quad
-        // over them is drawn, instead of the whole frame passing through it once a quad.
-        for (int r0 = 0; r0 < target.height; r0 += kRowsPerBand)
-            drawBand(target, prepared, r0, std::min(target.height, r0 + kRowsPerBand));
-        return;
-    }
+BandPlan planBands(int height, int threads) {
+    threads = std::clamp(threads, 1, std::max(1, height / 16));
+    // On one thread too, band by band: a band's rows stay in the cache while every quad over
+    // them is drawn, instead of the whole frame passing through it once a quad.
+    if (threads == 1) return {1, std::max(1, (height + kRowsPerBand - 1) / kRowsPerBand)};
     // Thin bands handed out one at a time keep every thread busy even when the picture is
-    // busier in some rows than in others. Bands never share a row, so the bytes are the
-    // same whichever thread draws which band.
-    // Never taller than a one-thread band, so every band stays in its core's cache.
-    const int bands = std::max(threads, std::min(target.height / 16, std::max(threads * 4, target.height / kRowsPerBand)));
+    // busier in some rows than in others, never taller than a one-thread band, so every band
+    // stays in its core's cache.
+    return {threads, std::max(threads, std::min(height / 16, std::max(threads * 4, height / kRowsPerBand)))};
+}
+
+// Draws the prepared list band by band; `background`, when set, is cleared first in each
+// band where the list's opaque pictures leave it showing.
+void drawBands(Image& target, const PreparedList& prepared, const BandPlan& plan, const uint32_t* background) {
+    const FrameBands& bands = sortIntoBands(prepared, target.width, target.height, plan);
+    auto band = [&](int b) {
+        int r0 = static_cast<int>(static_cast<int64_t>(target.height) * b / plan.bands);
+        int r1 = static_cast<int>(static_cast<int64_t>(target.height) * (b + 1) / plan.bands);
+        drawBand(target, bands.of(b), r0, r1, bands.deep[static_cast<size_t>(b)] != 0, background);
+    };
+    if (plan.threads == 1) {
+        for (int b = 0; b < plan.bands; ++b) band(b);
+        return;
+    }
+    // Bands never share a row, so the bytes are the same whichever thread draws which band.
     // Each thread starts on rows of its own, the same frame after frame: handed out at
     // random, a band's rows moved between cores each frame, which cost two threads a fifth
     // of a light frame where the cores share no cache.
-    WorkerPool::shared().parallelForInShares(bands, threads, [&](int b) {
-        int r0 = target.height * b / bands, r1 = target.height * (b + 1) / bands;
-        drawBand(target, prepared, r0, r1);
-    });
+    WorkerPool::shared().parallelForInShares(plan.bands, plan.threads, band);
 }
 
 int plannedThreads(double work, int maxThreads) {
@@ -188,16 +234,14 @@ void Rasterizer::drawQuad(const DrawQuad& q, int rowBegin, int rowEnd) {
 
 void drawParallel(Image& target, const DrawList& list, int threads) {
     Rasterizer::prepare(list);
-    PreparedList prepared;
-    prepareList(list, 0, target.width, target.height, threads, prepared);
-    drawBandsOf(target, prepared, plannedThreads(prepared.work, threads));
+    const PreparedList& prepared = prepareList(list, 0, target.width, target.height, threads);
+    drawBands(target, prepared, planBands(target.height, plannedThreads(prepared.work, threads)), nullptr);
 }
 
 void drawInBands(Image& target, const DrawList& list, int threads) {
     Rasterizer::prepare(list);
-    PreparedList prepared;
-    prepareList(list, 0, target.width, target.height, threads, prepared);
-    drawBandsOf(target, prepared, threads);
+    const PreparedList& prepared = prepareList(list, 0, target.width, target.height, threads);
+    drawBands(target, prepared, planBands(target.height, threads), nullptr);
 }
 
 int coveringQuad(const DrawList& list, int w, int h) {
@@ -207,15 +251,48 @@ int coveringQuad(const DrawList& list, int w, int h) {
     return -1;
 }
 
-void drawFrame(Image& target, const DrawList& list, Color4B background, int threads) {
+namespace {
+
+// What a frame's drawing is: its quads from the last that hides the whole target on (the
+// background too when none does), and the work of clearing what no wide opaque picture covers.
+struct FrameWork {
+    const PreparedList* prepared;
+    bool clears;
+    double work;
+};
+
+FrameWork prepareFrame(const DrawList& list, int w, int h, int threads) {
     Rasterizer::prepare(list);
-    // Everything before the last opaque picture over the whole frame is hidden by it,
-    // the background included.
-    int cover = coveringQuad(list, target.width, target.height);
-    if (cover < 0) Rasterizer(target).clear(background);
-    PreparedList prepared;
-    prepareList(list, cover < 0 ? 0 : static_cast<size_t>(cover), target.width, target.height, threads, prepared);
-    drawBandsOf(target, prepared, plannedThreads(prepared.work, threads));
+    int cover = coveringQuad(list, w, h);
+    const PreparedList& prepared = prepareList(list, cover < 0 ? 0 : static_cast<size_t>(cover), w, h, threads);
+    FrameWork f{&prepared, cover < 0, prepared.work};
+    if (f.clears) {
+        // A clear weighs a copy a pixel; the largest upright opaque picture spares its pixels.
+        double spared = 0;
+        for (const PreparedQuad* q : prepared.quads)
+            for (int i = 0; i < q->count; ++i) {
+                const Piece& p = q->pieces[i];
+                if (q->paint.hides && p.upright && (!q->paint.image || q->paint.opaquePicture))
+                    spared = std::max(spared, (std::min(p.xr, double(w)) - std::max(p.xl, 0.0)) * (p.r1 - p.r0));
+            }
+        f.work += std::max(0.0, double(w) * h - spared);
+    }
+    return f;
+}
+
+}  // namespace
+
+BandPlan frameBandPlan(const DrawList& list, int w, int h, int threads) {
+    return planBands(h, plannedThreads(prepareFrame(list, w, h, threads).work, threads));
+}
+
+void drawFrame(Image& target, const DrawList& list, Color4B background, int threads) {
+    const FrameWork f = prepareFrame(list, target.width, target.height, threads);
+    const uint32_t color = pack(background.r, background.g, background.b, background.a);
+    // Everything before the last opaque picture over the whole frame is hidden by it, the
+    // background included; otherwise each band clears what its pictures leave showing.
+    drawBands(target, *f.prepared, planBands(target.height, plannedThreads(f.work, threads)),
+              f.clears ? &color : nullptr);
 }
 
 }  // namespace fw

@@ -47,9 +47,20 @@ private:
 void drawParallel(Image& target, const DrawList& list, int threads);
 // The same on exactly `threads` threads, whatever the work (to compare thread counts).
 void drawInBands(Image& target, const DrawList& list, int threads);
-// A whole frame: the background colour, then the list, as drawParallel. Pixels that an
-// opaque picture over the whole target hides are not cleared first.
+// A whole frame: the background colour, then the list, as drawParallel. The background is
+// cleared band by band with the drawing, and only where no wide opaque picture of the list
+// covers it (not at all under an opaque picture over the whole target).
 void drawFrame(Image& target, const DrawList& list, Color4B background, int threads);
+// How a frame is cut to be drawn: `threads` threads draw `bands` bands of rows, band b the
+// rows [height·b/bands, height·(b+1)/bands), each thread starting on a share of its own
+// (WorkerPool::parallelForInShares); one thread draws them in order.
+struct BandPlan {
+    int threads = 1;
+    int bands = 1;
+};
+// The plan drawFrame follows for `list` on up to `threads` threads (for others that draw the
+// same frame, to compare like with like).
+BandPlan frameBandPlan(const DrawList& list, int w, int h, int threads);
 // Whether rows skip the pixels where a picture has nothing to draw (on unless set; the
 // bytes are the same either way, which tests check by turning it off). Main thread,
 // between frames.

@@ -586,6 +586,63 @@ TEST(Rasterizer, FrameUnderAnOpaqueFullPictureIsNotClearedYetComesOutTheSame) {
     }
 }
 
+// A frame that no picture hides whole is cleared band by band, only where its wide opaque
+// pictures leave the background showing: the bytes are those of a whole clear first, with
+// the last frame's pixels still in the target, on one thread and on several.
+TEST(Rasterizer, FrameClearedOnlyWhereNoOpaquePictureCoversComesOutTheSame) {
+    constexpr int W = 640, H = 480;
+    auto opaque = texture(W, H, {10, 200, 30, 255});
+    opaque->opaque = true;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) std::const_pointer_cast<Image>(opaque->image)->pixel(x, y)[0] = uint8_t(x + y);
+    // Opaque inside, see-through at its border: only its inside spares the clear.
+    auto framed = texture(90, 60, {0, 0, 0, 0});
+    for (int y = 6; y < 54; ++y)
+        for (int x = 9; x < 81; ++x) {
+            uint8_t* p = std::const_pointer_cast<Image>(framed->image)->pixel(x, y);
+            p[0] = 40, p[1] = 50, p[2] = 60, p[3] = 255;
+        }
+    auto halfSeen = texture(W, H, {20, 40, 60, 128});
+    auto sprite = texture(5, 5, {200, 0, 0, 200});
+    const Color4B background{9, 19, 29, 255};
+    auto solid = [](float x, float y, float w, float h, Color4B c) { return rect(x, y, w, h, nullptr, c); };
+    struct Case {
+        const char* name;
+        std::vector<DrawQuad> quads;
+    };
+    const Case cases[] = {
+        // The snowman's background: a column and eight rows short of the frame.
+        {"shiftedBackground", {rect(-1, 8, W, H, opaque.get())}},
+        {"halfATexelDownAndTinted", {rect(0, 7.5f, W, H, opaque.get(), {120, 255, 90, 255})}},
+        {"turnedAndNarrow", {rotated(320, 240, 560, 400, 17.f, opaque.get()), rect(500, 20, 40, 300, opaque.get())}},
+        {"solidsSideBySide", {solid(0, 0, 290, H, {1, 2, 3, 255}), solid(350, 0, 290, H, {5, 6, 7, 255})}},
+        {"seeThroughBorder", {rect(30, 20, 90, 60, framed.get()), rect(100, 50, 360, 240, framed.get())}},
+        {"translucentOrAdditiveOnly",
+         {rect(0, 0, W, H, halfSeen.get()),
+          [&] {
+              DrawQuad q = rect(0, 0, W, H, opaque.get());
+              q.blend = BlendMode::Additive;
+              return q;
+          }()}},
+        {"nothing", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        for (const DrawQuad& q : c.quads) list.add(q);
+        list.add(rotated(30, 20, 12, 9, 25.f, sprite.get()));
+        list.add(rect(630, 470, 20, 20, sprite.get()));
+        ASSERT_EQ(coveringQuad(list, W, H), -1);
+        Image expected = plainFrame(list, W, H, background);
+        for (int threads : {1, 3}) {
+            Image frame(W, H);
+            fill(frame, {1, 2, 3, 4});
+            drawFrame(frame, list, background, threads);
+            EXPECT_EQ(frame.rgba, expected.rgba) << threads << " threads";
+        }
+    }
+}
+
 // Pictures with empty margins and empty rows inside: rows skip what would draw nothing, and
 // every pixel left comes out as it would from the whole row, on every sampling path, at
 // every position, scale and turn, up to the picture's clamped edges.
