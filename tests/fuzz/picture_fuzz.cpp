@@ -13,6 +13,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/TextureCache.h"
 #include "engine/render/Image.h"
+#include "FuzzSupport.h"
 
 namespace {
 fw::Harness* harness = nullptr;
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     o.assets = folder;
     harness = new fw::Harness(o);
     fw::installSdlImageCodec();
+    fuzz::quietEngine();
     return 0;
 }
 

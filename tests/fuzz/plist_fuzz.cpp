@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/Plist.h"
+#include "FuzzSupport.h"
 
 namespace {
 void walk(const fw::Value& v, int depth) {
@@ -19,7 +20,7 @@ void walk(const fw::Value& v, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fw::setLogToStderr(false);
+    fuzz::quietEngine();
     return 0;
 }
 

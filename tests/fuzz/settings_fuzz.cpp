@@ -5,6 +5,12 @@
 #include <string>
 
 #include "engine/storage/Settings.h"
+#include "FuzzSupport.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::quietEngine();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto values = fw::Settings::parse(std::string(reinterpret_cast<const char*>(data), size));

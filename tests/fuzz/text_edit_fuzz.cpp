@@ -10,6 +10,7 @@
 #include "engine/core/ReleasePool.h"
 #include "engine/text/TextField.h"
 #include "engine/text/Utf8.h"
+#include "FuzzSupport.h"
 
 namespace {
 fw::Harness* harness = nullptr;
@@ -17,6 +18,7 @@ fw::Harness* harness = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     harness = new fw::Harness();
+    fuzz::quietEngine();
     return 0;
 }
 
