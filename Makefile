@@ -76,10 +76,13 @@ SEED ?= 1
 monkey: sanitize
 	@tools/monkey --binary build/sanitize/app/frostwick --events $(EVENTS) --seed $(SEED) --jobs $(JOBS)
 
-# Every fuzz target for FUZZ_SECONDS on its seed corpus (tests/fuzz/corpus/).
+# Every fuzz target for FUZZ_SECONDS on its seed corpus (tests/fuzz/corpus/), FUZZ_JOBS at once,
+# each under a memory limit of FUZZ_RSS_MB.
 FUZZ_SECONDS ?= 300
+FUZZ_JOBS ?= 4
+FUZZ_RSS_MB ?= 1024
 fuzz: fuzz-build
-	@tools/fuzz --seconds $(FUZZ_SECONDS)
+	@tools/fuzz --seconds $(FUZZ_SECONDS) --jobs $(FUZZ_JOBS) --rss-limit $(FUZZ_RSS_MB)
 
 # Hours of game time in one process, peak memory by the hour (bench/soak --help).
 HOURS ?= 10

@@ -42,17 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (fw::utf8::sanitize(line) != line) std::abort();
     auto json = fwtest::parseJson(line);
     if (!json || json->kind != fwtest::Json::Kind::Object) std::abort();
-    if (fw::utf8::sanitize(pieces[0]) == pieces[0] && (*json)["ev"].text != pieces[0]) std::abort();
+    // A repeated key reads back as its last value; only a key given once is checked.
+    auto uses = [&](const std::string& key) {
+        size_t n = key == "t" || key == "f" || key == "ev" || (!key.empty() && key[0] == 'n');
+        for (size_t k = 1; k + 1 < pieces.size(); k += 2) n += pieces[k] == key;
+        return n;
+    };
+    if (fw::utf8::sanitize(pieces[0]) == pieces[0] && uses("ev") == 1 && (*json)["ev"].text != pieces[0]) std::abort();
     for (size_t i = 1; i + 1 < pieces.size(); i += 2) {
         const std::string& key = pieces[i];
         const std::string& text = pieces[i + 1];
         bool plain = fw::utf8::sanitize(key) == key && fw::utf8::sanitize(text) == text;
-        // A repeated key reads back as its last value; only a key given once is checked.
-        size_t uses = 0;
-        for (size_t k = 1; k + 1 < pieces.size(); k += 2) uses += pieces[k] == key;
-        if (plain && uses == 1 && key != "t" && key != "f" && key != "ev" && key[0] != 'n' &&
-            (*json)[key].text != text)
-            std::abort();
+        if (plain && uses(key) == 1 && (*json)[key].text != text) std::abort();
     }
     return 0;
 }
