@@ -8,7 +8,7 @@ CONFIGURE = cmake -DFROSTWICK_WERROR=$(WERROR) --preset
 PREFIX ?= /usr/local
 PLAY_BUILD = build/play
 
-.PHONY: deps debug release sanitize tsan fuzz-build play play-build install uninstall test test-sanitize test-tsan bench monkey fuzz soak assets clean
+.PHONY: deps debug release sanitize tsan fuzz-build play play-build install uninstall test test-sanitize test-tsan bench monkey fuzz soak kill-test assets clean
 
 deps:
 	@tools/install-deps test bench
@@ -83,6 +83,12 @@ FUZZ_JOBS ?= 4
 FUZZ_RSS_MB ?= 1024
 fuzz: fuzz-build
 	@tools/fuzz --seconds $(FUZZ_SECONDS) --jobs $(FUZZ_JOBS) --rss-limit $(FUZZ_RSS_MB)
+
+# Kills the game KILLS times at random moments during photos and settings writes; every file
+# must stay whole and no temporary file outlive the next start (tools/kill-test --help).
+KILLS ?= 60
+kill-test: debug
+	@tools/kill-test --kills $(KILLS)
 
 # Hours of game time in one process, peak memory by the hour (bench/soak --help).
 HOURS ?= 10
