@@ -80,8 +80,8 @@ void readCommon(const Reader& d, ParticleDefinition& def) {
         warnOnce("particle definition %s: particleLifespan is not above 0; %g is used", d.name().c_str(),
                  static_cast<double>(def.lifespan.base));
     } else {
-        def.lifespan = d.varying("particleLifespan", "particleLifespanVariance", def.lifespan, kLifespan,
-                                 kLifespanSpread);
+        def.lifespan =
+            d.varying("particleLifespan", "particleLifespanVariance", def.lifespan, kLifespan, kLifespanSpread);
     }
     def.angle = d.varying("angle", "angleVariance", def.angle);
     def.startSize = d.varying("startParticleSize", "startParticleSizeVariance", def.startSize, kSize, kSizeSpread);
@@ -100,8 +100,8 @@ void readGravity(const Reader& d, ParticleDefinition& def) {
     def.speed = d.varying("speed", "speedVariance", def.speed, kDistance, kDistance);
     def.gravityX = d.number("gravityx", def.gravityX, kAcceleration);
     def.gravityY = d.number("gravityy", def.gravityY, kAcceleration);
-    def.radialAccel = d.varying("radialAcceleration", "radialAccelVariance", def.radialAccel, kAcceleration,
-                                kAcceleration);
+    def.radialAccel =
+        d.varying("radialAcceleration", "radialAccelVariance", def.radialAccel, kAcceleration, kAcceleration);
     def.tangentialAccel = d.varying("tangentialAcceleration", "tangentialAccelVariance", def.tangentialAccel,
                                     kAcceleration, kAcceleration);
 }

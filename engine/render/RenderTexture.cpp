@@ -131,8 +131,8 @@ void RenderTexture::startSave(const std::string& fileName, std::function<void(co
         // Synced before the rename: after a power cut the photo is the old one or the new
         // one, never a short file under the photo's name.
         errno = 0;
-        bool ok = codec->encodePng(*pixels, tmp) && FileUtils::syncFile(tmp) &&
-                  std::rename(tmp.c_str(), full.c_str()) == 0;
+        bool ok =
+            codec->encodePng(*pixels, tmp) && FileUtils::syncFile(tmp) && std::rename(tmp.c_str(), full.c_str()) == 0;
         if (!ok) {
             error->store(errno);
             std::remove(tmp.c_str());

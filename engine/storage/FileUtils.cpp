@@ -1,15 +1,15 @@
 #include "engine/storage/FileUtils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <atomic>
-#include <cerrno>
-#include <csignal>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/base/Log.h"
 
@@ -169,9 +169,7 @@ FileUtils::SmallFileRead FileUtils::readSmallRegularFile(const std::string& path
     if (::fstat(fd, &st) != 0) {
         result = SmallFileRead::Unreadable;
         error = errno;
-    }
-    else if (!S_ISREG(st.st_mode))
-        result = SmallFileRead::NotARegularFile;
+    } else if (!S_ISREG(st.st_mode)) result = SmallFileRead::NotARegularFile;
     else if (static_cast<unsigned long long>(st.st_size) > maxBytes)
         result = SmallFileRead::TooLarge;
     char buf[16384];
@@ -219,7 +217,9 @@ bool writeThroughTemporary(const std::string& path, const std::string& data,
     return true;
 }
 
-bool replaceWith(const std::string& tmp, const std::string& path) { return std::rename(tmp.c_str(), path.c_str()) == 0; }
+bool replaceWith(const std::string& tmp, const std::string& path) {
+    return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
 
 bool placeIfFree(const std::string& tmp, const std::string& path) {
     // A hard link fails with EEXIST when the name is taken, in one step.

@@ -79,10 +79,8 @@ void Settings::setBoolForKey(const std::string& key, bool value) {
 
 bool Settings::flush() {
     writeError_ = write();
-    if (writeError_ == 0)
-        Director::getInstance()->trace().emit("flush", {{"ok", true}});
-    else
-        Director::getInstance()->trace().emit("flush", {{"ok", false}, {"error", std::strerror(writeError_)}});
+    if (writeError_ == 0) Director::getInstance()->trace().emit("flush", {{"ok", true}});
+    else Director::getInstance()->trace().emit("flush", {{"ok", false}, {"error", std::strerror(writeError_)}});
     return writeError_ == 0;
 }
 

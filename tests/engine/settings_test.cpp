@@ -1,14 +1,14 @@
 // The persistent settings file: round trips, atomic writes, missing and corrupt files.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
@@ -145,7 +145,7 @@ TEST_F(SettingsTest, HarnessStoreLivesInTheWritableDirectory) {
 struct NotASettingsFile {
     const char* name;
     std::function<std::string(const TempDir&)> make;  // returns the path to open
-    const char* says;                                  // the warning's reason
+    const char* says;                                 // the warning's reason
 };
 class UnreadableSettingsTest : public SettingsTest, public ::testing::WithParamInterface<NotASettingsFile> {};
 
@@ -159,33 +159,33 @@ TEST_P(UnreadableSettingsTest, ReadsAsDefaultsAndIsLogged) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableSettingsTest,
-    ::testing::Values(
-        NotASettingsFile{"Fifo",
-                         [](const TempDir& d) {
-                             std::string p = d.file("fifo");
-                             EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
-                             return p;
-                         },
-                         "not a regular file"},
-        NotASettingsFile{"EndlessDevice", [](const TempDir&) { return std::string("/dev/zero"); },
-                         "not a regular file"},
-        NotASettingsFile{"Folder",
-                         [](const TempDir& d) {
-                             fs::create_directory(d.path() / "folder");
-                             return d.file("folder");
-                         },
-                         "not a regular file"},
-        // A regular file whose reading fails (as a bad disk sector would), even for root.
-        NotASettingsFile{"ReadFails", [](const TempDir&) { return std::string("/proc/self/mem"); },
-                         "cannot be read (Input/output error)"},
-        NotASettingsFile{"LargerThanOneMegabyte",
-                         [](const TempDir& d) {
-                             std::string text = "frostwick-settings 1\n";
-                             while (text.size() <= Settings::kMaxFileBytes) text += "bool\tAllowApplovin\ttrue\n";
-                             writeTextFile(d.file("big.txt"), text);
-                             return d.file("big.txt");
-                         },
-                         "larger than"}),
+    ::testing::Values(NotASettingsFile{"Fifo",
+                                       [](const TempDir& d) {
+                                           std::string p = d.file("fifo");
+                                           EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                                           return p;
+                                       },
+                                       "not a regular file"},
+                      NotASettingsFile{"EndlessDevice", [](const TempDir&) { return std::string("/dev/zero"); },
+                                       "not a regular file"},
+                      NotASettingsFile{"Folder",
+                                       [](const TempDir& d) {
+                                           fs::create_directory(d.path() / "folder");
+                                           return d.file("folder");
+                                       },
+                                       "not a regular file"},
+                      // A regular file whose reading fails (as a bad disk sector would), even for root.
+                      NotASettingsFile{"ReadFails", [](const TempDir&) { return std::string("/proc/self/mem"); },
+                                       "cannot be read (Input/output error)"},
+                      NotASettingsFile{"LargerThanOneMegabyte",
+                                       [](const TempDir& d) {
+                                           std::string text = "frostwick-settings 1\n";
+                                           while (text.size() <= Settings::kMaxFileBytes)
+                                               text += "bool\tAllowApplovin\ttrue\n";
+                                           writeTextFile(d.file("big.txt"), text);
+                                           return d.file("big.txt");
+                                       },
+                                       "larger than"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, AFileOfExactlyTheLimitIsStillRead) {

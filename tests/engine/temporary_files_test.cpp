@@ -45,7 +45,7 @@ TEST_F(TemporaryFilesTest, OnlyOursOfAnEndedOrLongGoneWriteAreRemovedAtStart) {
                                            "SantaPhoto.png.tmp-" + living + "-9"};
     const std::set<std::string> kept = {"settings.txt",
                                         "SantaPhoto.png",
-                                        "settings.txt.tmp-" + living,        // being written right now
+                                        "settings.txt.tmp-" + living,         // being written right now
                                         "SantaPhoto.png.tmp-" + self + "-1",  // this process's own
                                         "notes.tmp-",
                                         "notes.tmp-12x",

@@ -78,15 +78,21 @@ TEST(JsonEscapeTest, InvalidUtf8BecomesReplacementCharacters) {
     const std::string r = "\xEF\xBF\xBD";  // U+FFFD
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Schnee \xC3\xA9 \xE2\x98\x83 \xF0\x9F\x8E\x85", "Schnee \xC3\xA9 \xE2\x98\x83 \xF0\x9F\x8E\x85"},
-        {"\xFF\xFE" "ab", r + r + "ab"},                       // bytes that never start a character
-        {"a\xC3", "a" + r},                                    // cut off at the end
-        {"\xE2\x98" "x", r + r + "x"},                         // cut off before an ASCII byte
-        {"\x80" "z", r + "z"},                                 // a stray continuation byte
-        {"\xC0\xAF", r + r},                                   // an overlong '/'
-        {"\xE0\x80\xAF", r + r + r},                           // an overlong '/' in three bytes
-        {"\xED\xA0\x80", r + r + r},                           // a UTF-16 surrogate
-        {"\xF4\x90\x80\x80", r + r + r + r},                   // beyond U+10FFFF
-        {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},              // U+10FFFF itself
+        {"\xFF\xFE"
+         "ab",
+         r + r + "ab"},      // bytes that never start a character
+        {"a\xC3", "a" + r},  // cut off at the end
+        {"\xE2\x98"
+         "x",
+         r + r + "x"},  // cut off before an ASCII byte
+        {"\x80"
+         "z",
+         r + "z"},                                 // a stray continuation byte
+        {"\xC0\xAF", r + r},                       // an overlong '/'
+        {"\xE0\x80\xAF", r + r + r},               // an overlong '/' in three bytes
+        {"\xED\xA0\x80", r + r + r},               // a UTF-16 surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},       // beyond U+10FFFF
+        {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},  // U+10FFFF itself
         {"q\"\xFF\n", "q\\\"" + r + "\\n"},
     };
     for (const auto& [in, escaped] : cases) EXPECT_EQ(jsonEscape(in), escaped) << in;
@@ -148,7 +154,8 @@ TEST_F(DumpTest, TextWithBrokenUtf8StaysJson) {
     layer->addChild(createNode<BrokenTextNode>());
     auto tree = parseJson(dumpNodeTree(director().getRunningScene()));
     ASSERT_TRUE(tree.has_value());
-    EXPECT_EQ((*tree)["children"].items.at(0)["children"].items.at(0)["text"].text, "gift \xEF\xBF\xBD\xEF\xBF\xBD tag");
+    EXPECT_EQ((*tree)["children"].items.at(0)["children"].items.at(0)["text"].text,
+              "gift \xEF\xBF\xBD\xEF\xBF\xBD tag");
 }
 
 }  // namespace

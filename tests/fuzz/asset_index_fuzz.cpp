@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/storage/FileUtils.h"
 #include "FuzzSupport.h"
+#include "engine/storage/FileUtils.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietEngine();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Options.h"
 #include "FuzzSupport.h"
+#include "app/Options.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietEngine();

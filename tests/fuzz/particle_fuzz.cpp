@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "backends/headless/Harness.h"
 #include "engine/core/Director.h"
 #include "engine/core/ReleasePool.h"
@@ -13,7 +14,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/storage/Plist.h"
-#include "FuzzSupport.h"
 
 namespace {
 fw::Harness* harness = nullptr;

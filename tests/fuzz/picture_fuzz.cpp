@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "backends/headless/Harness.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/core/Director.h"
 #include "engine/core/TextureCache.h"
 #include "engine/render/Image.h"
-#include "FuzzSupport.h"
 
 namespace {
 fw::Harness* harness = nullptr;

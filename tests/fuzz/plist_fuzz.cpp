@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Plist.h"
-#include "FuzzSupport.h"
 
 namespace {
 void walk(const fw::Value& v, int depth) {

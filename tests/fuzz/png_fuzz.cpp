@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "backends/sdl/PngFile.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/core/TextureCache.h"
-#include "FuzzSupport.h"
 
 namespace {
 std::string path;

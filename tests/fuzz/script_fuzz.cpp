@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "backends/headless/Script.h"
 #include "FuzzSupport.h"
+#include "backends/headless/Script.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietEngine();

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/storage/Settings.h"
 #include "FuzzSupport.h"
+#include "engine/storage/Settings.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietEngine();

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "engine/storage/Plist.h"
 #include "game/activities/gifts/StoryView.h"
-#include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietEngine();

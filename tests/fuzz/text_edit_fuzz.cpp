@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "backends/headless/Harness.h"
 #include "engine/core/Director.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/text/TextField.h"
 #include "engine/text/Utf8.h"
-#include "FuzzSupport.h"
 
 namespace {
 fw::Harness* harness = nullptr;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "engine/base/Trace.h"
 #include "engine/text/Utf8.h"
-#include "FuzzSupport.h"
 #include "tests/support/Json.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -21,10 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Pieces split at 0x1E: the event's name, then key, text, key, text …
     std::vector<std::string> pieces(1);
     for (size_t i = 0; i < size; ++i) {
-        if (data[i] == 0x1E)
-            pieces.emplace_back();
-        else
-            pieces.back() += static_cast<char>(data[i]);
+        if (data[i] == 0x1E) pieces.emplace_back();
+        else pieces.back() += static_cast<char>(data[i]);
     }
     std::vector<fw::TraceField> fields;
     for (size_t i = 1; i + 1 < pieces.size(); i += 2) {

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "hosts/desktop/DesktopHost.h"
 #include "FuzzSupport.h"
+#include "hosts/desktop/DesktopHost.h"
 
 namespace {
 std::string config;

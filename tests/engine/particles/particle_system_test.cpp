@@ -176,7 +176,8 @@ TEST(ParticleSystem, ValuesBeyondSaneRangesAreClampedWithOneWarningEach) {
         ParticleSystem::create(file);  // the same file again: no second warning
         size_t warnings = 0;
         for (const auto& e : h.eventsOf("log"))
-            if (e.get("text").find(c.key) != std::string::npos && e.get("text").find("hostile.plist") != std::string::npos)
+            if (e.get("text").find(c.key) != std::string::npos &&
+                e.get("text").find("hostile.plist") != std::string::npos)
                 ++warnings;
         EXPECT_EQ(warnings, 2u) << "traced each time";
     }

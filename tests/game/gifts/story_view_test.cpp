@@ -340,9 +340,10 @@ TEST(StoryFileTest, TextsBeyondSaneLimitsAreCutOrSkippedWithAWarning) {
     deep += "<string>x</string>";
     for (int i = 0; i < 200; ++i) deep += "</dict>";
     const Case cases[] = {
-        {"a 10 MB page", storyEntry(1, text("Title", "A") + text("Page1", std::string(10'000'000, 'w'))), "longer than"},
-        {"an integer title",
-         storyEntry(1, "<key>Title</key><integer>7</integer>" + text("Page1", "One")), "not a string"},
+        {"a 10 MB page", storyEntry(1, text("Title", "A") + text("Page1", std::string(10'000'000, 'w'))),
+         "longer than"},
+        {"an integer title", storyEntry(1, "<key>Title</key><integer>7</integer>" + text("Page1", "One")),
+         "not a string"},
         {"a story that is an integer", storyEntry(1, text("Title", "A")) + "<key>Story2</key><integer>3</integer>",
          "not a dictionary"},
         {"nested 200 deep", storyEntry(1, text("Title", "A")) + "<key>Story2</key>" + deep, "deeper than"},
@@ -362,7 +363,8 @@ TEST(StoryFileTest, TextsBeyondSaneLimitsAreCutOrSkippedWithAWarning) {
         EXPECT_TRUE(warned);
     }
     Stories stories{};
-    StoryView::readStories(fw::plist::parse(storyFile(storyEntry(1, text("Page1", std::string(4095, 'a') + "\xC3\xA9" + std::string(100, 'b'))))),
+    StoryView::readStories(fw::plist::parse(storyFile(storyEntry(
+                               1, text("Page1", std::string(4095, 'a') + "\xC3\xA9" + std::string(100, 'b'))))),
                            stories);
     EXPECT_EQ(stories[1].pages[0], std::string(4095, 'a')) << "cut before a character, not inside it";
 }
