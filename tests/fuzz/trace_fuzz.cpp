@@ -40,10 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (fw::utf8::sanitize(line) != line) std::abort();
     auto json = fwtest::parseJson(line);
     if (!json || json->kind != fwtest::Json::Kind::Object) std::abort();
-    // A repeated key reads back as its last value; only a key given once is checked.
+    // A repeated key reads back as its last value; only a key given once is checked. Keys
+    // count as the same when they are written the same (broken bytes all become U+FFFD).
     auto uses = [&](const std::string& key) {
         size_t n = key == "t" || key == "f" || key == "ev" || (!key.empty() && key[0] == 'n');
-        for (size_t k = 1; k + 1 < pieces.size(); k += 2) n += pieces[k] == key;
+        for (size_t k = 1; k + 1 < pieces.size(); k += 2) n += fw::jsonEscape(pieces[k]) == fw::jsonEscape(key);
         return n;
     };
     if (fw::utf8::sanitize(pieces[0]) == pieces[0] && uses("ev") == 1 && (*json)["ev"].text != pieces[0]) std::abort();
