@@ -29,10 +29,10 @@ def png(width=2, height=2):
 class JudgeTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="frostwick-judge-")
-        os.makedirs(os.path.join(self.folder, "data"))
+        os.makedirs(os.path.join(self.folder, monkey.DATA))
 
     def write(self, name, data):
-        with open(os.path.join(self.folder, "data", name), "wb") as f:
+        with open(os.path.join(self.folder, monkey.DATA, name), "wb") as f:
             f.write(data)
 
     def test_a_photo_is_whole_only_with_every_chunk_up_to_its_end(self):
@@ -65,6 +65,15 @@ class JudgeTest(unittest.TestCase):
         self.assertIsNone(monkey.leftover_finding(self.folder))
         self.write("SantaPhoto.png.tmp-4242-7", b"")
         self.assertIn("SantaPhoto.png.tmp-4242-7", monkey.leftover_finding(self.folder))
+
+    def test_a_dump_must_be_one_json_document_in_utf8(self):
+        cases = [(b'{"type":"Scene","children":[]}\n', True), (b'{"type":"Scene","children":[', False),
+                 (b'{"text":"\xff"}', False), (b'{"text":"\xef\xbf\xbd"}', True)]
+        for data, good in cases:
+            with self.subTest(data=data):
+                with open(os.path.join(self.folder, "d12.json"), "wb") as f:
+                    f.write(data)
+                self.assertEqual(monkey.dump_finding(self.folder) is None, good)
 
     def test_memory_that_settles_passes_and_memory_that_climbs_fails(self):
         warming = [50 + 10 * i for i in range(10)]
