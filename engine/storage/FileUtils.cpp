@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -277,7 +278,8 @@ long temporaryOwner(const std::string& name) {
     };
     if (!allDigits(pid) || !allDigits(serial)) return 0;
     long owner = std::strtol(pid.c_str(), nullptr, 10);
-    return owner > 0 ? owner : 0;
+    // No process number is that large; a wrapped one must never reach kill().
+    return owner > 0 && owner <= std::numeric_limits<pid_t>::max() ? owner : 0;
 }
 
 bool processIsGone(long pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }

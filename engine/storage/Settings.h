@@ -9,7 +9,8 @@ namespace fw {
 
 class Settings {
 public:
-    // Reads the store from `path` (missing → empty, corrupt → empty + a log line).
+    // Reads the store from `path` (missing → empty; unreadable or corrupt → empty and a
+    // warning saying which; CRLF line ends read the same as LF).
     void open(const std::string& path);
     const std::string& path() const { return path_; }
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;

@@ -49,6 +49,7 @@ TEST_F(TemporaryFilesTest, OnlyOursOfAnEndedOrLongGoneWriteAreRemovedAtStart) {
                                         "SantaPhoto.png.tmp-" + self + "-1",  // this process's own
                                         "notes.tmp-",
                                         "notes.tmp-12x",
+                                        "notes.tmp-4294967297",  // no process has that number
                                         "notes.tmp-" + gone + "-",
                                         ".tmp-" + gone,
                                         "notes.tmp-" + gone + ".bak"};
