@@ -166,11 +166,11 @@ FileUtils::SmallFileRead FileUtils::readSmallRegularFile(const std::string& path
     if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? SmallFileRead::Missing : SmallFileRead::Unreadable;
     struct stat st {};
     SmallFileRead result = SmallFileRead::Read;
-    int error = 0;
-    if (::fstat(fd, &st) != 0) {
+    int error = ::fstat(fd, &st) != 0 ? errno : 0;
+    if (error != 0)
         result = SmallFileRead::Unreadable;
-        error = errno;
-    } else if (!S_ISREG(st.st_mode)) result = SmallFileRead::NotARegularFile;
+    else if (!S_ISREG(st.st_mode))
+        result = SmallFileRead::NotARegularFile;
     else if (static_cast<unsigned long long>(st.st_size) > maxBytes)
         result = SmallFileRead::TooLarge;
     char buf[16384];
