@@ -8,7 +8,7 @@ CONFIGURE = cmake -DFROSTWICK_WERROR=$(WERROR) --preset
 PREFIX ?= /usr/local
 PLAY_BUILD = build/play
 
-.PHONY: deps debug release sanitize tsan fuzz-build play play-build install uninstall test test-sanitize test-tsan bench monkey fuzz soak assets clean
+.PHONY: deps debug release sanitize tsan fuzz-build play play-build install uninstall test test-sanitize test-tsan bench monkey fuzz soak kill-test assets clean
 
 deps:
 	@tools/install-deps test bench
@@ -79,10 +79,19 @@ SEED ?= 1
 monkey: sanitize
 	@tools/monkey --binary build/sanitize/app/frostwick --events $(EVENTS) --seed $(SEED) --jobs $(JOBS)
 
-# Every fuzz target for FUZZ_SECONDS on its seed corpus (tests/fuzz/corpus/).
+# Every fuzz target for FUZZ_SECONDS on its seed corpus (tests/fuzz/corpus/), FUZZ_JOBS at once,
+# each under a memory limit of FUZZ_RSS_MB.
 FUZZ_SECONDS ?= 300
+FUZZ_JOBS ?= 4
+FUZZ_RSS_MB ?= 1024
 fuzz: fuzz-build
-	@tools/fuzz --seconds $(FUZZ_SECONDS)
+	@tools/fuzz --seconds $(FUZZ_SECONDS) --jobs $(FUZZ_JOBS) --rss-limit $(FUZZ_RSS_MB)
+
+# Kills the game KILLS times at random moments during photos and settings writes; every file
+# must stay whole and no temporary file outlive the next start (tools/kill-test --help).
+KILLS ?= 60
+kill-test: debug
+	@tools/kill-test --kills $(KILLS)
 
 # Hours of game time in one process, peak memory by the hour (bench/soak --help).
 HOURS ?= 10

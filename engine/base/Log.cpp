@@ -43,12 +43,15 @@ void warnOnce(const char* fmt, ...) {
     va_start(args, fmt);
     std::string line = format(fmt, args);
     va_end(args);
+    // Remembered up to a bound: broken data with ever new names (a fuzzer's, a hostile
+    // file's) must not grow memory for ever; past it, new lines go to the trace only.
+    constexpr size_t kRemembered = 4096;
     static std::mutex mutex;
     static std::set<std::string> shown;
-    bool first;
+    bool first = false;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        first = shown.insert(line).second;
+        if (shown.size() < kRemembered) first = shown.insert(line).second;
     }
     if (first)
         warnLine(line);

@@ -13,7 +13,7 @@ void logLine(const std::string& text);
 void warn(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void warnLine(const std::string& text);
 // A warning that can come again and again (a missing sound played each time): traced each
-// time, shown on standard error only the first time.
+// time, shown on standard error only the first time (of the first 4096 different lines).
 void warnOnce(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Debug lines on standard error (the trace still records every line).
 void setLogToStderr(bool on);

@@ -16,10 +16,33 @@ double shortestDecimal(float v) {
     return std::strtod(buf, nullptr);
 }
 
+namespace {
+// The length of the well-formed UTF-8 sequence starting at s[i], or 0 when it is not one
+// (a stray continuation byte, a cut-off sequence, an overlong form, a surrogate, or a code
+// point beyond U+10FFFF).
+size_t utf8SequenceLength(const std::string& s, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char lead = byte(i);
+    size_t n = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    unsigned char second = byte(i + 1);
+    if (lead == 0xE0 && second < 0xA0) return 0;   // overlong
+    if (lead == 0xED && second >= 0xA0) return 0;  // surrogate
+    if (lead == 0xF0 && second < 0x90) return 0;   // overlong
+    if (lead == 0xF4 && second >= 0x90) return 0;  // beyond U+10FFFF
+    return n;
+}
+
+constexpr const char* kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+}  // namespace
+
 std::string jsonEscape(const std::string& s) {
     std::string out;
     out.reserve(s.size() + 2);
-    for (unsigned char c : s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -31,8 +54,14 @@ std::string jsonEscape(const std::string& s) {
                     char buf[8];
                     std::snprintf(buf, sizeof buf, "\\u%04x", c);
                     out += buf;
-                } else {
+                } else if (c < 0x80) {
                     out += static_cast<char>(c);
+                } else if (size_t n = utf8SequenceLength(s, i); n > 0) {
+                    out.append(s, i, n);
+                    i += n - 1;
+                } else {
+                    // A reader of the line would refuse the whole line for one bad byte.
+                    out += kReplacementCharacter;
                 }
         }
     }

@@ -28,8 +28,9 @@ enum class EmitterType { Gravity, Radial };
 struct ParticleDefinition {
     // Negative sizes in the file mean "the finish size is the start size".
     static constexpr float kSameAsStart = -1.f;
-    // Upper bound on particles, so a broken file cannot ask for unbounded memory.
-    static constexpr int kMaxParticlesLimit = 10000;
+    // Upper bound on particles, so a broken file cannot ask for unbounded memory or time
+    // (the game's own effects use at most 400).
+    static constexpr int kMaxParticlesLimit = 2000;
 
     int maxParticles = 30;
     float duration = -1.f;  // seconds of emission; negative: for ever
@@ -64,9 +65,11 @@ struct ParticleDefinition {
     // Particles born per second, so that a full system stays near maxParticles.
     float emissionRate() const { return lifespan.base > 0 ? maxParticles / lifespan.base : 0.f; }
 
-    // Reads a plist dictionary; keys that are missing, of the wrong type or out of range
-    // keep their defaults. A null value (missing or broken file) gives the defaults.
-    static ParticleDefinition fromValue(const Value& dict);
+    // Reads a plist dictionary; keys that are missing or of the wrong type keep their
+    // defaults, values beyond what makes an effect (a life under 0.05 s, more than
+    // kMaxParticlesLimit particles, sizes over 2048) are clamped with one warning naming
+    // `name` and the key. A null value (missing or broken file) gives the defaults.
+    static ParticleDefinition fromValue(const Value& dict, const std::string& name = "particle definition");
     // Reads by game file name; a missing file is reported once by the plist reader.
     static ParticleDefinition load(const std::string& file);
 };

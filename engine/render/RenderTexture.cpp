@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <thread>
 
@@ -15,6 +17,7 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/storage/FileUtils.h"
 
 namespace fw {
 
@@ -101,18 +104,20 @@ void RenderTexture::startSave(const std::string& fileName, std::function<void(co
         log("cannot write %s: no picture encoder", full.c_str());
         return;
     }
-    static std::atomic<unsigned> serial{0};
-    const std::string tmp = full + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+    const std::string tmp = FileUtils::temporaryNameFor(full);
     auto pixels = std::make_shared<const Image>(*image_);
     auto written = std::make_shared<std::atomic<bool>>(false);
+    auto error = std::make_shared<std::atomic<int>>(0);
     auto workerId = std::make_shared<int>(0);
 
     std::shared_ptr<RenderTexture> self = weak_from_this().lock();
-    std::function<void()> finish = [self, workerId, written, fileName, full, w = pixels->width, h = pixels->height,
-                                    done = std::move(done)] {
+    std::function<void()> finish = [self, workerId, written, error, fileName, full, w = pixels->width,
+                                    h = pixels->height, done = std::move(done)] {
         saveWorkers().join(*workerId);
         if (!written->load()) {
-            log("cannot write %s", full.c_str());
+            int e = error->load();
+            warnOnce("the photo could not be saved as %s: %s", full.c_str(),
+                     e != 0 ? std::strerror(e) : "the picture could not be encoded");
             return;
         }
         Director::getInstance()->trace().emit("photo", {{"file", fileName}, {"w", w}, {"h", h}});
@@ -122,9 +127,16 @@ void RenderTexture::startSave(const std::string& fileName, std::function<void(co
     bool background = g_saveInBackground;
     std::function<void()> post;
     if (background) post = [d, finish] { d->postToMainThread(finish); };
-    *workerId = saveWorkers().start([codec, pixels, tmp, full, written, post = std::move(post)] {
-        bool ok = codec->encodePng(*pixels, tmp) && std::rename(tmp.c_str(), full.c_str()) == 0;
-        if (!ok) std::remove(tmp.c_str());
+    *workerId = saveWorkers().start([codec, pixels, tmp, full, written, error, post = std::move(post)] {
+        // Synced before the rename: after a power cut the photo is the old one or the new
+        // one, never a short file under the photo's name.
+        errno = 0;
+        bool ok =
+            codec->encodePng(*pixels, tmp) && FileUtils::syncFile(tmp) && std::rename(tmp.c_str(), full.c_str()) == 0;
+        if (!ok) {
+            error->store(errno);
+            std::remove(tmp.c_str());
+        }
         written->store(ok);
         if (post) post();
     });

@@ -1,13 +1,16 @@
 #include "engine/storage/FileUtils.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
 
 #include "engine/base/Log.h"
 
@@ -43,6 +46,7 @@ void FileUtils::setWritablePath(const std::string& dir) {
     if (!writablePath_.empty() && writablePath_.back() != '/') writablePath_ += '/';
     std::error_code ec;
     fs::create_directories(writablePath_, ec);
+    removeStaleTemporaries(writablePath_);
 }
 
 void FileUtils::loadIndex() {
@@ -162,7 +166,8 @@ FileUtils::SmallFileRead FileUtils::readSmallRegularFile(const std::string& path
     if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? SmallFileRead::Missing : SmallFileRead::Unreadable;
     struct stat st {};
     SmallFileRead result = SmallFileRead::Read;
-    if (::fstat(fd, &st) != 0)
+    int error = ::fstat(fd, &st) != 0 ? errno : 0;
+    if (error != 0)
         result = SmallFileRead::Unreadable;
     else if (!S_ISREG(st.st_mode))
         result = SmallFileRead::NotARegularFile;
@@ -172,7 +177,10 @@ FileUtils::SmallFileRead FileUtils::readSmallRegularFile(const std::string& path
     while (result == SmallFileRead::Read) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) result = SmallFileRead::Unreadable;
+        if (n < 0) {
+            result = SmallFileRead::Unreadable;
+            error = errno;
+        }
         if (n <= 0) break;
         out.append(buf, static_cast<size_t>(n));
         // The file may grow while it is read.
@@ -180,22 +188,123 @@ FileUtils::SmallFileRead FileUtils::readSmallRegularFile(const std::string& path
     }
     ::close(fd);
     if (result != SmallFileRead::Read) out.clear();
+    if (error != 0) errno = error;  // for the caller's message
     return result;
 }
 
-bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) {
-    std::string tmp = path + ".tmp-" + std::to_string(::getpid());
-    FILE* f = std::fopen(tmp.c_str(), "wb");
+namespace {
+
+// Writes `data` into a fresh temporary file beside `path`, synced, and hands it to `place`,
+// which puts it under its name; on any failure the temporary file goes and errno tells why.
+bool writeThroughTemporary(const std::string& path, const std::string& data,
+                           bool (*place)(const std::string& tmp, const std::string& path)) {
+    std::string tmp = FileUtils::temporaryNameFor(path);
+    FILE* f = std::fopen(tmp.c_str(), "wbx");
     if (!f) return false;
-    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (::fsync(::fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    int error = 0;
+    auto check = [&error](bool ok) {
+        if (!ok && error == 0) error = errno ? errno : EIO;
+    };
+    check(std::fwrite(data.data(), 1, data.size(), f) == data.size());
+    check(std::fflush(f) == 0);
+    check(::fsync(::fileno(f)) == 0);
+    check(std::fclose(f) == 0);
+    if (error == 0) check(place(tmp, path));
+    if (error != 0) {
         std::remove(tmp.c_str());
+        errno = error;  // the first failure, for the caller's message
         return false;
     }
     return true;
+}
+
+bool replaceWith(const std::string& tmp, const std::string& path) {
+    return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+bool placeIfFree(const std::string& tmp, const std::string& path) {
+    // A hard link fails with EEXIST when the name is taken, in one step.
+    if (::link(tmp.c_str(), path.c_str()) == 0) {
+        std::remove(tmp.c_str());
+        return true;
+    }
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) return false;
+    // A folder without hard links (a FAT memory card): look, then rename.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return replaceWith(tmp, path);
+}
+
+}  // namespace
+
+bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) {
+    return writeThroughTemporary(path, data, replaceWith);
+}
+
+bool FileUtils::writeNewFileAtomically(const std::string& path, const std::string& data) {
+    return writeThroughTemporary(path, data, placeIfFree);
+}
+
+std::string FileUtils::temporaryNameFor(const std::string& path) {
+    static std::atomic<unsigned> serial{0};
+    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+}
+
+bool FileUtils::syncFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    int error = errno;
+    ::close(fd);
+    if (!ok) errno = error;
+    return ok;
+}
+
+namespace {
+
+// The process id in a name "<file>.tmp-<pid>" or "<file>.tmp-<pid>-<n>", or 0 when the name
+// is not one of our temporary files.
+long temporaryOwner(const std::string& name) {
+    size_t mark = name.rfind(".tmp-");
+    if (mark == std::string::npos || mark == 0) return 0;
+    std::string rest = name.substr(mark + 5);
+    size_t dash = rest.find('-');
+    std::string pid = rest.substr(0, dash), serial = dash == std::string::npos ? "1" : rest.substr(dash + 1);
+    auto allDigits = [](const std::string& t) {
+        return !t.empty() && t.size() <= 10 && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!allDigits(pid) || !allDigits(serial)) return 0;
+    long owner = std::strtol(pid.c_str(), nullptr, 10);
+    // No process number is that large; a wrapped one must never reach kill().
+    return owner > 0 && owner <= std::numeric_limits<pid_t>::max() ? owner : 0;
+}
+
+bool processIsGone(long pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
+int FileUtils::removeStaleTemporaries(const std::string& dir) {
+    int removed = 0;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        long owner = temporaryOwner(name);
+        std::error_code fileError;
+        if (owner == 0 || owner == ::getpid() || !it->is_regular_file(fileError)) continue;
+        // A write takes well under a second: a file this old was left by a process that
+        // died, even when its number now belongs to another process.
+        auto written = it->last_write_time(fileError);
+        bool old = !fileError && now - written > kStaleTemporaryAge;
+        if ((processIsGone(owner) || old) && fs::remove(it->path(), fileError)) {
+            log("removed %s, left by an interrupted write", it->path().c_str());
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 #pragma once
 // The asset root, the writable directory, and name → file resolution through the asset
 // index ("index.tsv" in the asset root: name, kind, width, height, path).
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -27,6 +28,7 @@ public:
     // files by path, so each asset is copied into `cacheDir` on its first use; the folder
     // is emptied here, so that copies from an earlier package never stand in for new files.
     void setAssetReader(std::shared_ptr<AssetReader> reader, const std::string& cacheDir);
+    // Creates the folder and removes the temporary files a killed run left there.
     void setWritablePath(const std::string& dir);
     // Always ends with '/'.
     const std::string& getWritablePath() const { return writablePath_; }
@@ -42,10 +44,25 @@ public:
     enum class SmallFileRead { Read, Missing, NotARegularFile, TooLarge, Unreadable };
     // Reads a regular file of at most `maxBytes` into `out`. A FIFO, a device or a folder
     // is refused without reading from it, so it can neither hang nor flood the caller.
+    // After Unreadable, errno tells why.
     static SmallFileRead readSmallRegularFile(const std::string& path, size_t maxBytes, std::string& out);
-    // Writes through a temporary file renamed over the target, so readers never see half
-    // a file and a failed write leaves the old file intact.
+    // Writes through a temporary file, synced, then renamed over the target, so readers
+    // never see half a file and a failed write leaves the old file intact. On failure errno
+    // tells why (ENOSPC for a full disk).
     static bool writeFileAtomically(const std::string& path, const std::string& data);
+    // The same, but only when no file is at `path` yet: an existing one is never replaced
+    // (false with errno EEXIST).
+    static bool writeNewFileAtomically(const std::string& path, const std::string& data);
+    // A name beside `path` for writing it: "<path>.tmp-<pid>-<n>", unique in the process.
+    static std::string temporaryNameFor(const std::string& path);
+    // Flushes the file's data to the disk, so that a rename after it never leaves a short
+    // file after a power cut; false (errno set) when it cannot.
+    static bool syncFile(const std::string& path);
+    // Removes our temporary files ("<file>.tmp-<pid>[-<n>]") from `dir` that a killed
+    // process left: those of a process that is gone, or older than kStaleTemporaryAge; a
+    // living process's fresh ones and every other file stay. Returns how many went.
+    static int removeStaleTemporaries(const std::string& dir);
+    static constexpr std::chrono::minutes kStaleTemporaryAge{10};
 
 private:
     void loadIndex();

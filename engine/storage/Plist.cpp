@@ -92,9 +92,14 @@ const Value& Value::operator[](const std::string& key) const {
 namespace plist {
 
 namespace {
-Value parseNode(const pugi::xml_node& n, int depth) {
+constexpr int kDeepest = 64;
+
+Value parseNode(const pugi::xml_node& n, int depth, const std::string& name) {
     // Deep nesting is a broken or hostile file, not a game file.
-    if (depth > 64) return Value();
+    if (depth > kDeepest) {
+        warnOnce("%s nests deeper than %d levels; what is deeper is left out", name.c_str(), kDeepest);
+        return Value();
+    }
     std::string tag = n.name();
     if (tag == "dict") {
         ValueMap m;
@@ -106,7 +111,7 @@ Value parseNode(const pugi::xml_node& n, int depth) {
                 key = c.child_value();
                 haveKey = true;
             } else if (haveKey) {
-                m[key] = parseNode(c, depth + 1);
+                m[key] = parseNode(c, depth + 1, name);
                 haveKey = false;
             }
         }
@@ -115,7 +120,7 @@ Value parseNode(const pugi::xml_node& n, int depth) {
     if (tag == "array") {
         ValueVector v;
         for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-            if (c.type() == pugi::node_element) v.push_back(parseNode(c, depth + 1));
+            if (c.type() == pugi::node_element) v.push_back(parseNode(c, depth + 1, name));
         return Value(std::move(v));
     }
     if (tag == "string") return Value(std::string(n.child_value()));
@@ -145,7 +150,7 @@ Value parse(const std::string& xml, const std::string& nameForLog) {
         warnOnce("cannot read %s: empty property list", nameForLog.c_str());
         return Value();
     }
-    return parseNode(top, 0);
+    return parseNode(top, 0, nameForLog);
 }
 
 Value readFile(const std::string& nameOrPath) {

@@ -1,5 +1,7 @@
 #include "engine/storage/Settings.h"
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -19,10 +21,22 @@ void Settings::open(const std::string& path) {
     std::string text;
     FileUtils::SmallFileRead read = FileUtils::readSmallRegularFile(path, kMaxFileBytes, text);
     if (read == FileUtils::SmallFileRead::Missing) return;  // first launch: defaults
-    std::optional<std::map<std::string, bool>> values;
-    if (read == FileUtils::SmallFileRead::Read) values = parse(text);
+    // Whatever it held is not used, which is worth a line on the terminal, saying why.
+    switch (read) {
+        case FileUtils::SmallFileRead::Unreadable:
+            warn("settings file %s cannot be read (%s); using defaults", path.c_str(), std::strerror(errno));
+            return;
+        case FileUtils::SmallFileRead::NotARegularFile:
+            warn("settings file %s is not a regular file; using defaults", path.c_str());
+            return;
+        case FileUtils::SmallFileRead::TooLarge:
+            warn("settings file %s is larger than %zu bytes, so it is corrupt; using defaults", path.c_str(),
+                 kMaxFileBytes);
+            return;
+        default: break;
+    }
+    std::optional<std::map<std::string, bool>> values = parse(text);
     if (!values) {
-        // Whatever it held is not used, which is worth a line on the terminal.
         warn("settings file %s is corrupt; using defaults", path.c_str());
         return;
     }
@@ -33,8 +47,15 @@ std::optional<std::map<std::string, bool>> Settings::parse(const std::string& te
     std::istringstream in(text);
     std::string line;
     std::map<std::string, bool> read;
-    if (!std::getline(in, line) || line != kHeader) return std::nullopt;
+    // A file saved by an editor with Windows line ends reads the same.
+    auto dropCarriageReturn = [&line] {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+    };
+    if (!std::getline(in, line)) return std::nullopt;
+    dropCarriageReturn();
+    if (line != kHeader) return std::nullopt;
     while (std::getline(in, line)) {
+        dropCarriageReturn();
         if (line.empty()) continue;
         std::istringstream fields(line);
         std::string type, key, value;
@@ -57,13 +78,14 @@ void Settings::setBoolForKey(const std::string& key, bool value) {
 }
 
 bool Settings::flush() {
-    bool written = write();
-    Director::getInstance()->trace().emit("flush", {{"ok", written}});
-    return written;
+    writeError_ = write();
+    if (writeError_ == 0) Director::getInstance()->trace().emit("flush", {{"ok", true}});
+    else Director::getInstance()->trace().emit("flush", {{"ok", false}, {"error", std::strerror(writeError_)}});
+    return writeError_ == 0;
 }
 
-bool Settings::write() const {
-    if (path_.empty()) return true;
+int Settings::write() const {
+    if (path_.empty()) return 0;
     std::string out = std::string(kHeader) + "\n";
     for (const auto& [key, value] : values_) {
         // Keys with tabs or line breaks would break the file; the game has none.
@@ -71,10 +93,12 @@ bool Settings::write() const {
         out += "bool\t" + key + "\t" + (value ? "true" : "false") + "\n";
     }
     if (!FileUtils::writeFileAtomically(path_, out)) {
-        log("cannot write settings file %s", path_.c_str());
-        return false;
+        int error = errno;
+        // Said once on the terminal: a full disk would otherwise repeat it at every change.
+        warnOnce("the settings could not be saved in %s: %s", path_.c_str(), std::strerror(error));
+        return error != 0 ? error : EIO;
     }
-    return true;
+    return 0;
 }
 
 }  // namespace fw

@@ -1,6 +1,6 @@
 #pragma once
 // Persistent key–value settings in a file of the writable directory. Writes are atomic; a
-// missing or corrupt file reads as defaults and is logged.
+// missing, unreadable or corrupt file reads as defaults with a warning saying which.
 #include <map>
 #include <optional>
 #include <string>
@@ -9,13 +9,17 @@ namespace fw {
 
 class Settings {
 public:
-    // Reads the store from `path` (missing → empty, corrupt → empty + a log line).
+    // Reads the store from `path` (missing → empty; unreadable or corrupt → empty and a
+    // warning saying which; CRLF line ends read the same as LF).
     void open(const std::string& path);
     const std::string& path() const { return path_; }
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
     void setBoolForKey(const std::string& key, bool value);
-    // Writes the store to disk; returns false (and logs) when it could not be written.
+    // Writes the store to disk; returns false when it could not be written (a warning, and
+    // the trace's `flush` event with ok false and the reason).
     bool flush();
+    // Why the last flush failed (an errno value: ENOSPC for a full disk), 0 after a good one.
+    int lastWriteError() const { return writeError_; }
     // Re-reads the file, for a host that wrote it from outside.
     void reload() { open(path_); }
 
@@ -25,10 +29,12 @@ public:
     static std::optional<std::map<std::string, bool>> parse(const std::string& text);
 
 private:
-    bool write() const;
+    // 0, or the errno value of the failed write.
+    int write() const;
 
     std::string path_;
     std::map<std::string, bool> values_;
+    int writeError_ = 0;
 };
 
 }  // namespace fw

@@ -1,9 +1,11 @@
 #include "hosts/desktop/DesktopHost.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -13,6 +15,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/text/Font.h"
+#include "engine/storage/FileUtils.h"
 
 namespace fw {
 
@@ -23,6 +26,7 @@ namespace {
 constexpr const char* kActivityClass = "com/tinselworks/Frostwick/AppActivity";
 constexpr const char* kRewardFlag = "AllowApplovin";
 constexpr const char* kPhotoFile = "SantaPhoto.png";
+constexpr const char* kPicturesSubfolder = "Frostwick";
 // Compares overlay time against its length without float drift from summed frame steps.
 constexpr double kTimeTolerance = 1e-6;
 
@@ -71,7 +75,11 @@ constexpr float kSavedWordsShiftX = 34;
 
 }  // namespace
 
-DesktopHost::DesktopHost() : DesktopHost(localNow) {}
+DesktopHost::DesktopHost() : DesktopHost(localNow) {
+    // What a copy cut off by a kill left in our folder of the pictures.
+    if (std::string pictures = picturesFolder(); !pictures.empty())
+        FileUtils::removeStaleTemporaries((fs::path(pictures) / kPicturesSubfolder).string());
+}
 
 DesktopHost::DesktopHost(Clock clock) : clock_(std::move(clock)) {}
 
@@ -223,7 +231,7 @@ std::string DesktopHost::copyPhoto(const std::string& photo, const std::string& 
         return {};
     }
     std::error_code ec;
-    fs::path folder = fs::path(pictures) / "Frostwick";
+    fs::path folder = fs::path(pictures) / kPicturesSubfolder;
     fs::create_directories(folder, ec);
     if (ec) {
         warn("the photo could not be copied into %s: %s", folder.string().c_str(), ec.message().c_str());
@@ -232,20 +240,23 @@ std::string DesktopHost::copyPhoto(const std::string& photo, const std::string& 
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "Frostwick-%04d%02d%02d-%02d%02d%02d", when.tm_year + 1900, when.tm_mon + 1,
                   when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec);
+    std::optional<std::string> bytes = FileUtils::readFile(photo);
+    if (!bytes) {
+        warn("the photo could not be copied: %s cannot be read", photo.c_str());
+        return {};
+    }
     for (int n = 1; n < 10000; ++n) {
         std::string name = stamp;
         if (n > 1) name += '-' + std::to_string(n);
         name += ".png";
         fs::path target = folder / name;
         if (fs::exists(target, ec)) continue;
-        // copy_options::none refuses an existing target, so a copy never replaces one.
-        if (fs::copy_file(photo, target, fs::copy_options::none, ec)) return target.string();
-        if (ec == std::errc::file_exists) continue;  // taken in the meantime
-        // A full disk or an unreadable photo: the next name would fail the same way, so
-        // stop here and leave no cut-off copy behind.
-        std::error_code removeError;
-        fs::remove(target, removeError);
-        warn("the photo could not be copied into %s: %s", folder.string().c_str(), ec.message().c_str());
+        // Written beside it and then put in place, never over an existing photo, so a kill
+        // or a full disk leaves no cut-off copy under a photo's name.
+        if (FileUtils::writeNewFileAtomically(target.string(), *bytes)) return target.string();
+        if (errno == EEXIST) continue;  // taken in the meantime
+        // A full disk: the next name would fail the same way, so stop here.
+        warn("the photo could not be copied into %s: %s", folder.string().c_str(), std::strerror(errno));
         return {};
     }
     warn("the photo could not be copied into %s: every name is taken", folder.string().c_str());

@@ -26,6 +26,7 @@ public:
 
     // Local time now; tests pass a fixed clock.
     using Clock = std::function<std::tm()>;
+    // Also removes the temporary files a killed copy left in the pictures folder.
     DesktopHost();
     explicit DesktopHost(Clock clock);
 
@@ -59,7 +60,8 @@ public:
     static std::string picturesFolder();
     // Copies `photo` into <pictures>/Frostwick/ as Frostwick-YYYYMMDD-HHMMSS.png, with -2, -3 …
     // when that name is taken; never overwrites. The new file's path, or empty on failure
-    // (said in one log line). A failed copy stops at once and removes its partial file.
+    // (said in one warning, with the reason: "No space left on device"). A failed copy stops
+    // at once and leaves no partial file.
     static std::string copyPhoto(const std::string& photo, const std::string& pictures, const std::tm& when);
 
 private:

@@ -1,12 +1,14 @@
 // The persistent settings file: round trips, atomic writes, missing and corrupt files.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
@@ -72,6 +74,8 @@ TEST_F(SettingsTest, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_FALSE(logLines().empty());
     ASSERT_FALSE(harness.eventsOf("flush").empty());
     EXPECT_EQ(harness.eventsOf("flush").back().get("ok"), "false") << "the trace tells a failed flush";
+    EXPECT_EQ(harness.eventsOf("flush").back().get("error"), std::strerror(EFBIG)) << "and why";
+    EXPECT_EQ(settings.lastWriteError(), EFBIG);
     Settings reread;
     reread.open(path());
     EXPECT_TRUE(reread.getBoolForKey("AllowApplovin", false));
@@ -86,6 +90,19 @@ TEST_F(SettingsTest, UnwritablePlaceFailsTheFlushWithALogLine) {
     ASSERT_EQ(logLines().size(), 1u);
     EXPECT_NE(logLines()[0].find("settings"), std::string::npos);
     EXPECT_TRUE(settings.getBoolForKey("k", false)) << "the value stays set in memory";
+    EXPECT_EQ(settings.lastWriteError(), ENOTDIR);
+    settings.open(path());
+    EXPECT_TRUE(settings.flush());
+    EXPECT_EQ(settings.lastWriteError(), 0) << "a good write clears the error";
+}
+
+// A file saved by a text editor on another system has CRLF line ends: still the settings.
+TEST_F(SettingsTest, WindowsLineEndsReadTheSame) {
+    writeTextFile(path(), "frostwick-settings 1\r\nbool\tAllowApplovin\ttrue\r\nbool\tOther\tfalse\r\n");
+    settings.open(path());
+    EXPECT_TRUE(settings.getBoolForKey("AllowApplovin", false));
+    EXPECT_FALSE(settings.getBoolForKey("Other", true));
+    EXPECT_TRUE(logLines().empty());
 }
 
 struct CorruptCase {
@@ -128,6 +145,7 @@ TEST_F(SettingsTest, HarnessStoreLivesInTheWritableDirectory) {
 struct NotASettingsFile {
     const char* name;
     std::function<std::string(const TempDir&)> make;  // returns the path to open
+    const char* says;                                 // the warning's reason
 };
 class UnreadableSettingsTest : public SettingsTest, public ::testing::WithParamInterface<NotASettingsFile> {};
 
@@ -136,30 +154,38 @@ TEST_P(UnreadableSettingsTest, ReadsAsDefaultsAndIsLogged) {
     settings.open(where);
     EXPECT_FALSE(settings.getBoolForKey("AllowApplovin", false));
     ASSERT_EQ(logLines().size(), 1u);
-    EXPECT_NE(logLines()[0].find("corrupt"), std::string::npos) << logLines()[0];
+    EXPECT_NE(logLines()[0].find(GetParam().says), std::string::npos) << logLines()[0];
+    EXPECT_NE(logLines()[0].find("using defaults"), std::string::npos) << logLines()[0];
 }
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableSettingsTest,
-    ::testing::Values(
-        NotASettingsFile{"Fifo",
-                         [](const TempDir& d) {
-                             std::string p = d.file("fifo");
-                             EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
-                             return p;
-                         }},
-        NotASettingsFile{"EndlessDevice", [](const TempDir&) { return std::string("/dev/zero"); }},
-        NotASettingsFile{"Folder",
-                         [](const TempDir& d) {
-                             fs::create_directory(d.path() / "folder");
-                             return d.file("folder");
-                         }},
-        NotASettingsFile{"LargerThanOneMegabyte",
-                         [](const TempDir& d) {
-                             std::string text = "frostwick-settings 1\n";
-                             while (text.size() <= Settings::kMaxFileBytes) text += "bool\tAllowApplovin\ttrue\n";
-                             writeTextFile(d.file("big.txt"), text);
-                             return d.file("big.txt");
-                         }}),
+    ::testing::Values(NotASettingsFile{"Fifo",
+                                       [](const TempDir& d) {
+                                           std::string p = d.file("fifo");
+                                           EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                                           return p;
+                                       },
+                                       "not a regular file"},
+                      NotASettingsFile{"EndlessDevice", [](const TempDir&) { return std::string("/dev/zero"); },
+                                       "not a regular file"},
+                      NotASettingsFile{"Folder",
+                                       [](const TempDir& d) {
+                                           fs::create_directory(d.path() / "folder");
+                                           return d.file("folder");
+                                       },
+                                       "not a regular file"},
+                      // A regular file whose reading fails (as a bad disk sector would), even for root.
+                      NotASettingsFile{"ReadFails", [](const TempDir&) { return std::string("/proc/self/mem"); },
+                                       "cannot be read (Input/output error)"},
+                      NotASettingsFile{"LargerThanOneMegabyte",
+                                       [](const TempDir& d) {
+                                           std::string text = "frostwick-settings 1\n";
+                                           while (text.size() <= Settings::kMaxFileBytes)
+                                               text += "bool\tAllowApplovin\ttrue\n";
+                                           writeTextFile(d.file("big.txt"), text);
+                                           return d.file("big.txt");
+                                       },
+                                       "larger than"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, AFileOfExactlyTheLimitIsStillRead) {

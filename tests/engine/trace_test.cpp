@@ -73,6 +73,31 @@ TEST_F(TraceTest, EveryLineIsJsonWithTimeFrameAndEventFirst) {
     EXPECT_EQ(sample["text"].text, "Schnee ❄");
 }
 
+// A file name or a text field can hold any bytes; a line must stay JSON (and UTF-8) anyway.
+TEST(JsonEscapeTest, InvalidUtf8BecomesReplacementCharacters) {
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Schnee \xC3\xA9 \xE2\x98\x83 \xF0\x9F\x8E\x85", "Schnee \xC3\xA9 \xE2\x98\x83 \xF0\x9F\x8E\x85"},
+        {"\xFF\xFE"
+         "ab",
+         r + r + "ab"},      // bytes that never start a character
+        {"a\xC3", "a" + r},  // cut off at the end
+        {"\xE2\x98"
+         "x",
+         r + r + "x"},  // cut off before an ASCII byte
+        {"\x80"
+         "z",
+         r + "z"},                                 // a stray continuation byte
+        {"\xC0\xAF", r + r},                       // an overlong '/'
+        {"\xE0\x80\xAF", r + r + r},               // an overlong '/' in three bytes
+        {"\xED\xA0\x80", r + r + r},               // a UTF-16 surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},       // beyond U+10FFFF
+        {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},  // U+10FFFF itself
+        {"q\"\xFF\n", "q\\\"" + r + "\\n"},
+    };
+    for (const auto& [in, escaped] : cases) EXPECT_EQ(jsonEscape(in), escaped) << in;
+}
+
 TEST_F(TraceTest, LogLinesAreKeptInMemoryForTests) {
     log("whichLevel %f", 13.0);
     ASSERT_EQ(logLines(), (std::vector<std::string>{"whichLevel 13.000000"}));
@@ -119,6 +144,18 @@ TEST_F(DumpTest, StaysValidJsonForNodesWithoutANumberForAPosition) {
     Node* n = addNode();
     n->setPosition(std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity());
     EXPECT_TRUE(parseJson(dumpNodeTree(director().getRunningScene())).has_value());
+}
+
+struct BrokenTextNode : Node {
+    std::string describeText() const override { return "gift \xFF\xFE tag"; }
+};
+
+TEST_F(DumpTest, TextWithBrokenUtf8StaysJson) {
+    layer->addChild(createNode<BrokenTextNode>());
+    auto tree = parseJson(dumpNodeTree(director().getRunningScene()));
+    ASSERT_TRUE(tree.has_value());
+    EXPECT_EQ((*tree)["children"].items.at(0)["children"].items.at(0)["text"].text,
+              "gift \xEF\xBF\xBD\xEF\xBF\xBD tag");
 }
 
 }  // namespace

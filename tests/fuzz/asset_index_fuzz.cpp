@@ -4,7 +4,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "engine/storage/FileUtils.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::quietEngine();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto index = fw::FileUtils::parseIndex(std::string(reinterpret_cast<const char*>(data), size));

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "backends/headless/Harness.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/core/Director.h"
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     o.assets = folder;
     harness = new fw::Harness(o);
     fw::installSdlImageCodec();
+    fuzz::quietEngine();
     return 0;
 }
 

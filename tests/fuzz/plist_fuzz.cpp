@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Plist.h"
 
@@ -19,7 +20,7 @@ void walk(const fw::Value& v, int depth) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fw::setLogToStderr(false);
+    fuzz::quietEngine();
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "backends/sdl/PngFile.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/core/TextureCache.h"
@@ -19,6 +20,7 @@ std::string path;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char tmpl[] = "/tmp/frostwick-fuzz-png-XXXXXX";
     path = std::string(::mkdtemp(tmpl)) + "/fuzz.png";
+    fuzz::quietEngine();
     return 0;
 }
 

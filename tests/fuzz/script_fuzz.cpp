@@ -5,7 +5,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "backends/headless/Script.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::quietEngine();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

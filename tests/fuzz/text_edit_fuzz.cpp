@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "backends/headless/Harness.h"
 #include "engine/core/Director.h"
 #include "engine/core/ReleasePool.h"
@@ -18,6 +19,7 @@ fw::Harness* harness = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     harness = new fw::Harness();
+    fuzz::quietEngine();
     return 0;
 }
 

@@ -27,8 +27,35 @@ bool isShownStory(int n) { return n >= 1 && n <= kShownStories; }
 
 }  // namespace
 
+namespace {
+
+// Far more than a page of the book holds (the game's longest text has 75 bytes): a longer
+// text is a broken file and would cost the book seconds to lay out.
+constexpr size_t kLongestText = 4096;
+
+// A title or page: a string, cut to kLongestText bytes at a character boundary; anything
+// else reads as empty. Each kind of fault is warned of once.
+std::string storyText(const fw::Value& v) {
+    if (v.isNull()) return {};
+    if (v.type() != fw::Value::Type::String) {
+        fw::warnOnce("Story.plist has a title or page that is not a string; it stays empty");
+        return {};
+    }
+    std::string text = v.asString();
+    if (text.size() > kLongestText) {
+        fw::warnOnce("Story.plist has a text longer than %zu bytes; it is cut there", kLongestText);
+        size_t cut = kLongestText;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text.resize(cut);
+    }
+    return text;
+}
+
+}  // namespace
+
 void StoryView::readStories(const fw::Value& root, std::array<StoryText, kStoryCapacity>& stories) {
     if (!root.isDict()) {
+        if (!root.isNull()) fw::warnOnce("Story.plist holds no dictionary of stories: the book's pages stay empty");
         fw::log("Story.plist could not be read: the book's pages stay empty");
         return;
     }
@@ -39,13 +66,14 @@ void StoryView::readStories(const fw::Value& root, std::array<StoryText, kStoryC
         const std::string key = kit::numbered("Story%d", i);
         const fw::Value& entry = root[key];
         if (!entry.isDict()) {
+            if (!entry.isNull()) fw::warnOnce("Story.plist has a story that is not a dictionary; it stays empty");
             fw::log("Story.plist has no story \"%s\"; it stays empty", key.c_str());
             continue;
         }
         StoryText& text = stories[i];
-        text.title = entry["Title"].asString();
+        text.title = storyText(entry["Title"]);
         for (int page = 0; page < kPagesPerStory; ++page)
-            text.pages[page] = entry[kit::numbered("Page%d", page + 1)].asString();
+            text.pages[page] = storyText(entry[kit::numbered("Page%d", page + 1)]);
         fw::log("Len of ans %s", text.pages[0].c_str());
     }
 }

@@ -11,7 +11,9 @@
 // root entries. Only the first kStoryCapacity − 1 (99) are read, so the story arrays are
 // never overrun; a missing or malformed "Story%d" among them is skipped with a log line and
 // its title and pages stay empty, the others keeping their numbers. A missing page key is
-// an empty page. An unreadable file leaves every text empty; the book still works.
+// an empty page. An unreadable file leaves every text empty; the book still works. A title
+// or page that is not a string stays empty, one longer than 4096 bytes is cut there, each
+// kind of fault with one warning.
 #include <array>
 #include <string>
 

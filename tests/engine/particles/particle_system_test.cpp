@@ -146,6 +146,54 @@ TEST(ParticleSystem, UnusableDefinitionsFallBackToDefaults) {
     }
 }
 
+// A broken file must not cost the game its frame rate: each value beyond what makes an
+// effect is clamped into range, said once, and the effect still plays.
+TEST(ParticleSystem, ValuesBeyondSaneRangesAreClampedWithOneWarningEach) {
+    struct Case {
+        const char* key;
+        const char* value;
+        float ParticleDefinition::*plain = nullptr;
+        Varying ParticleDefinition::*varying = nullptr;
+        float expected;
+    };
+    const std::vector<Case> cases = {
+        {"particleLifespan", "1e-30", nullptr, &ParticleDefinition::lifespan, 0.05f},
+        {"particleLifespan", "1e9", nullptr, &ParticleDefinition::lifespan, 600.f},
+        {"startParticleSize", "1e8", nullptr, &ParticleDefinition::startSize, 2048.f},
+        {"finishParticleSize", "-1e8", nullptr, &ParticleDefinition::finishSize, ParticleDefinition::kSameAsStart},
+        {"speed", "3e38", nullptr, &ParticleDefinition::speed, 1e5f},
+        {"gravityy", "-1e30", &ParticleDefinition::gravityY, nullptr, -1e6f},
+        {"sourcePositionVariancex", "1e12", &ParticleDefinition::sourceVarianceX, nullptr, 1e5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        Harness h;
+        std::string body = std::string("<key>") + c.key + "</key><real>" + c.value + "</real>";
+        std::string file = writeFile(h, "hostile.plist", plistXml(body + body));  // the key twice
+        ParticleSystem* ps = ParticleSystem::create(file);
+        const ParticleDefinition& def = ps->definition();
+        EXPECT_EQ(c.plain ? def.*c.plain : (def.*c.varying).base, c.expected);
+        ParticleSystem::create(file);  // the same file again: no second warning
+        size_t warnings = 0;
+        for (const auto& e : h.eventsOf("log"))
+            if (e.get("text").find(c.key) != std::string::npos &&
+                e.get("text").find("hostile.plist") != std::string::npos)
+                ++warnings;
+        EXPECT_EQ(warnings, 2u) << "traced each time";
+    }
+
+    // The file that took a level a minute a frame: now a bounded effect.
+    Harness h;
+    Scene* scene = runScene(h);
+    ParticleSystem* ps = ParticleSystem::createWithDefinition(definitionFrom(
+        "<key>maxParticles</key><integer>1000000</integer><key>particleLifespan</key><real>1e-30</real>"));
+    EXPECT_EQ(ps->definition().maxParticles, ParticleDefinition::kMaxParticlesLimit);
+    scene->addChild(ps);
+    h.wait(2);
+    EXPECT_GT(ps->particleCount(), 0) << "the effect still plays";
+    EXPECT_LE(ps->particleCount(), ParticleDefinition::kMaxParticlesLimit);
+}
+
 TEST(ParticleSystem, RadialEmitterMovesParticlesOnCircles) {
     struct Case {
         float maxRadius, minRadius;

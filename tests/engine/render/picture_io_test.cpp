@@ -2,6 +2,9 @@
 // with alpha through a temporary file, and screenshots of the running frame.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <chrono>
 #include <fstream>
@@ -198,8 +201,10 @@ TEST_F(PictureTest, FailedWriteCallsNothingAndKeepsThePreviousPhoto) {
     harness.step(3);
     EXPECT_EQ(calls, 1);
     bool logged = false;
-    for (const auto& line : logLines()) logged = logged || line.find("cannot write") != std::string::npos;
-    EXPECT_TRUE(logged);
+    for (const auto& line : logLines())
+        logged = logged || (line.find("the photo could not be saved") != std::string::npos &&
+                            line.find(std::strerror(ENOTDIR)) != std::string::npos);
+    EXPECT_TRUE(logged) << "a warning with the reason";
     for (const auto& e : fs::directory_iterator(harness.dataDir()))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
 }

@@ -359,4 +359,47 @@ TEST(StoryFileTest, ABrokenOrStrangeFileLeavesTheStoriesEmptyWithoutACrash) {
     }
 }
 
+// Broken data costs no time and says so: a huge text is cut, a number or a dictionary
+// where a text belongs stays empty, a story that is no dictionary or a file nested far too
+// deep is skipped; the other stories read as they are.
+TEST(StoryFileTest, TextsBeyondSaneLimitsAreCutOrSkippedWithAWarning) {
+    struct Case {
+        const char* name;
+        std::string entries;
+        const char* warning;
+    };
+    std::string deep;
+    for (int i = 0; i < 200; ++i) deep += "<dict><key>k</key>";
+    deep += "<string>x</string>";
+    for (int i = 0; i < 200; ++i) deep += "</dict>";
+    const Case cases[] = {
+        {"a 10 MB page", storyEntry(1, text("Title", "A") + text("Page1", std::string(10'000'000, 'w'))),
+         "longer than"},
+        {"an integer title", storyEntry(1, "<key>Title</key><integer>7</integer>" + text("Page1", "One")),
+         "not a string"},
+        {"a story that is an integer", storyEntry(1, text("Title", "A")) + "<key>Story2</key><integer>3</integer>",
+         "not a dictionary"},
+        {"nested 200 deep", storyEntry(1, text("Title", "A")) + "<key>Story2</key>" + deep, "deeper than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fw::Harness h;
+        Stories stories{};
+        StoryView::readStories(fw::plist::parse(storyFile(c.entries), "Story.plist"), stories);
+        for (const auto& s : stories) {
+            EXPECT_LE(s.title.size(), 4096u);
+            for (const auto& page : s.pages) EXPECT_LE(page.size(), 4096u);
+        }
+        EXPECT_EQ(stories[1].title, std::string(c.name) == "an integer title" ? "" : "A");
+        bool warned = false;
+        for (const auto& e : h.eventsOf("log")) warned = warned || e.get("text").find(c.warning) != std::string::npos;
+        EXPECT_TRUE(warned);
+    }
+    Stories stories{};
+    StoryView::readStories(fw::plist::parse(storyFile(storyEntry(
+                               1, text("Page1", std::string(4095, 'a') + "\xC3\xA9" + std::string(100, 'b'))))),
+                           stories);
+    EXPECT_EQ(stories[1].pages[0], std::string(4095, 'a')) << "cut before a character, not inside it";
+}
+
 }  // namespace

@@ -1,14 +1,18 @@
 // The desktop stand-in for the phone app: overlays, the reward flag and the photo copy.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 #include "backends/headless/Harness.h"
@@ -347,7 +351,25 @@ TEST_F(DesktopHostTest, AFailedCopyStopsAtOnceAndLeavesNoPartialFile) {
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(copied, "");
     EXPECT_TRUE(fs::is_empty(pictures / "Frostwick")) << "partial or empty copies were left";
-    EXPECT_EQ(harness.eventsOf("log").size(), 1u);
+    ASSERT_EQ(harness.eventsOf("log").size(), 1u);
+    EXPECT_NE(harness.eventsOf("log")[0].get("text").find(std::strerror(EFBIG)), std::string::npos)
+        << "the warning names the cause, not a generic input/output error";
+}
+
+// A copy cut off by a kill leaves a temporary file in the pictures folder; the next start
+// removes it (its writer is gone) and nothing else.
+TEST_F(DesktopHostTest, StartRemovesTheTemporaryFilesOfAKilledCopy) {
+    fs::create_directories(pictures / "Frostwick");
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string left = "Frostwick-20241224-183005.png.tmp-" + std::to_string(child) + "-1";
+    std::ofstream(pictures / "Frostwick" / left) << "cut off";
+    std::ofstream(pictures / "Frostwick" / "Frostwick-20241224-183004.png") << "a photo";
+    ScopedEnv xdg("XDG_PICTURES_DIR", pictures.c_str());
+    fw::DesktopHost started;
+    EXPECT_FALSE(fs::exists(pictures / "Frostwick" / left));
+    EXPECT_TRUE(fs::exists(pictures / "Frostwick" / "Frostwick-20241224-183004.png"));
 }
 
 }  // namespace
