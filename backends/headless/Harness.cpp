@@ -31,6 +31,7 @@ Harness::Harness(Options options) {
     setLogToStderr(options.logToStderr);
     setWarningsToStderr(options.warningsToStderr);
     d->files().setAssetRoot(options.assets.empty() ? bundledAssets() : options.assets);
+    d->files().setLanguage(options.language);
     dataDir_ = options.dataDir;
     if (dataDir_.empty()) {
         std::string tmpl = (fs::temp_directory_path() / "frostwick-XXXXXX").string();

@@ -28,6 +28,7 @@ public:
     struct Options {
         std::string assets;   // asset root; empty: the bundled assets
         std::string dataDir;  // writable directory; empty: a fresh temporary folder
+        std::string language;  // language code of the assets; empty: English
         uint64_t seed = 1;
         bool logToStderr = false;       // debug lines
         bool warningsToStderr = false;  // warnings (the game's runs show them always)

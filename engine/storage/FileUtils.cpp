@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/storage/Language.h"
 
 namespace fw {
 
@@ -51,9 +52,57 @@ void FileUtils::setWritablePath(const std::string& dir) {
 
 void FileUtils::loadIndex() {
     index_.clear();
-    auto text = readAsset("index.tsv");
-    if (!text) return;
-    for (auto& [name, entry] : parseIndex(*text)) index_[name] = entry;
+    if (auto text = readAsset("index.tsv"))
+        for (auto& [name, entry] : parseIndex(*text)) index_[name] = entry;
+    loadLanguage();
+}
+
+void FileUtils::setLanguage(const std::string& code) {
+    language_ = code == kBaseLanguage ? std::string() : code;
+    loadLanguage();
+}
+
+void FileUtils::loadLanguage() {
+    languageIndex_.clear();
+    languageNames_.clear();
+    {
+        std::lock_guard<std::mutex> lock(fallbacksMutex_);
+        fallbacksLogged_.clear();
+    }
+    if (language_.empty()) return;
+    if (auto text = readAsset("lang/" + language_ + "/index.tsv")) languageIndex_ = parseIndex(*text);
+    else log("no index for the language %s: its files are the English ones", language_.c_str());
+    std::istringstream names(readAsset("lang/names.tsv").value_or(""));
+    for (std::string line; std::getline(names, line);)
+        if (!line.empty() && line[0] != '#') languageNames_.insert(line.substr(0, line.find('\t')));
+}
+
+std::vector<std::string> FileUtils::languages() const {
+    std::vector<std::string> codes{kBaseLanguage};
+    std::istringstream list(readAsset("lang/languages.tsv").value_or(""));
+    for (std::string line; std::getline(list, line);) {
+        std::string code = line.substr(0, line.find('\t'));
+        if (!code.empty() && code[0] != '#' && code != kBaseLanguage) codes.push_back(code);
+    }
+    return codes;
+}
+
+std::string FileUtils::assetPath(const std::string& relativePath) const {
+    if (reader_) return copiedOut(relativePath);
+    std::string p = assetRoot_ + relativePath;
+    return isFileExist(p) ? p : std::string();
+}
+
+std::string FileUtils::languagePath(const std::string& name) const {
+    if (language_.empty()) return {};
+    auto it = languageIndex_.find(name);
+    if (it != languageIndex_.end())
+        if (std::string p = assetPath(it->second.path); !p.empty()) return p;
+    if (it == languageIndex_.end() && !languageNames_.count(name)) return {};
+    std::lock_guard<std::mutex> lock(fallbacksMutex_);
+    if (fallbacksLogged_.insert(name).second)
+        log("%s has no %s version: the English one is used", name.c_str(), language_.c_str());
+    return {};
 }
 
 std::unordered_map<std::string, AssetEntry> FileUtils::parseIndex(const std::string& text) {
@@ -137,6 +186,7 @@ std::string FileUtils::packagedPath(const std::string& name) const {
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
+    if (std::string own = languagePath(name); !own.empty()) return own;
     if (reader_) return packagedPath(name);
     if (const AssetEntry* e = indexEntry(name)) {
         std::string p = assetRoot_ + e->path;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/storage/AssetReader.h"
 
@@ -30,6 +32,13 @@ public:
     void setAssetReader(std::shared_ptr<AssetReader> reader, const std::string& cacheDir);
     // Creates the folder and removes the temporary files a killed run left there.
     void setWritablePath(const std::string& dir);
+    // The language whose folder (lang/CODE/ with its own index) overlays the English files
+    // under the same names. A name that has language versions (lang/names.tsv) but none in
+    // this language falls back to the English file, with one log line naming it.
+    void setLanguage(const std::string& code);
+    const std::string& language() const { return language_; }
+    // The codes in lang/languages.tsv, English always among them.
+    std::vector<std::string> languages() const;
     // Always ends with '/'.
     const std::string& getWritablePath() const { return writablePath_; }
 
@@ -69,6 +78,9 @@ private:
     std::optional<std::string> readAsset(const std::string& relativePath) const;
     std::string packagedPath(const std::string& name) const;
     std::string copiedOut(const std::string& relativePath) const;
+    void loadLanguage();
+    std::string assetPath(const std::string& relativePath) const;
+    std::string languagePath(const std::string& name) const;
 
 public:
     // The asset index's lines (name, kind, width, height, path, tab-separated; '#' starts
@@ -86,6 +98,11 @@ private:
     // asset is asked for once.
     mutable std::unordered_map<std::string, std::string> copies_;
     mutable std::mutex copiesMutex_;
+    std::string language_;
+    std::unordered_map<std::string, AssetEntry> languageIndex_;
+    std::unordered_set<std::string> languageNames_;
+    mutable std::unordered_set<std::string> fallbacksLogged_;
+    mutable std::mutex fallbacksMutex_;
 };
 
 }  // namespace fw

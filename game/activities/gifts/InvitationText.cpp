@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/storage/LanguageTexts.h"
 #include "game/activities/gifts/InvitationView.h"
 #include "game/kit/Place.h"
 
@@ -15,8 +16,8 @@ namespace {
 bool hits(const fw::Node* node, fw::Vec2 p) { return node->getBoundingBox().containsPoint(p); }
 
 fw::Label* addCardLine(fw::Node* parent, fw::Vec2 at, fw::Size box) {
-    fw::Label* line = fw::Label::createWithTTF(kTapToAddText, kCardFont, kCardFontSize, box, fw::TextHAlignment::Left,
-                                               fw::TextVAlignment::Top);
+    fw::Label* line = fw::Label::createWithTTF(fw::translatedText(kTapToAddText), kCardFont, kCardFontSize, box,
+                                               fw::TextHAlignment::Left, fw::TextVAlignment::Top);
     line->setColor(kCardTextColour);
     kit::scaleToWindow(line);
     line->setPosition(at);
@@ -46,7 +47,7 @@ void InvitationView::addPopup() {
     popupBackground = kit::addPicture(popupLayer, "AddText_Popup.png", kPopupPosition);
     popupCloseButton = kit::addPicture(popupLayer, "btn_close.png", kPopupClosePosition);
 
-    nameField = addField("Type Name", kNameFieldPosition, kNameFieldArea, kNameMaxLength);
+    nameField = addField(fw::translatedText("Type Name"), kNameFieldPosition, kNameFieldArea, kNameMaxLength);
     nameField->addEventListener([this](fw::TextField* sender, fw::TextFieldEvent type) { textFieldEvent(sender, type); });
 
     messageField = addField("", kMessageFieldPosition, kMessageFieldArea, kMessageMaxLength);
@@ -130,7 +131,7 @@ void InvitationView::copyToCard(fw::TextField* field, fw::Label* label, std::str
     text = field->getString();
     // An emptied line asks again; what was written once still counts.
     if (text.empty()) {
-        label->setString(kTapToAddText);
+        label->setString(fw::translatedText(kTapToAddText));
         return;
     }
     entered = true;

@@ -179,12 +179,38 @@ def shine(ctx, cx, cy, rx, ry, alpha=0.55):
 
 # ---------------------------------------------------------------- text
 
+# The language pictures are drawn in: its words for the English ones, and the
+# (bold) fonts standing in for those that lack its letters.  English when empty.
+WORDS = {}
+FONT_FOR = {}
+# Every English text drawn while WORDS_SEEN is a set, for finding the pictures
+# that carry words.
+WORDS_SEEN = None
+
+
+def tr(s):
+    """The drawing language's words for an English text."""
+    if WORDS_SEEN is not None:
+        WORDS_SEEN.add(s)
+    return WORDS.get(s, s)
+
+
 def text(ctx, s, cx, cy, size, colour=WHITE, font=TITLE_FONT, outline=INK,
-         lw=None, bold=False, max_width=None):
+         lw=None, bold=False, max_width=None, translate=True):
     """Centred text with a dark outline so it stays readable on any ground."""
+    english = s
+    if translate:
+        s = tr(s)
     ctx.save()
-    ctx.select_font_face(font, cairo.FONT_SLANT_NORMAL,
-                         cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
+    weight = cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL
+    if s != english and not max_width:
+        # A longer word keeps to about the room the English one took, and to the picture.
+        ctx.select_font_face(font, cairo.FONT_SLANT_NORMAL, weight)
+        ctx.set_font_size(size)
+        max_width = min(ctx.text_extents(english).width * 1.3, ctx.get_target().get_width() - 8)
+    if font in FONT_FOR:
+        font, weight = FONT_FOR[font], cairo.FONT_WEIGHT_BOLD
+    ctx.select_font_face(font, cairo.FONT_SLANT_NORMAL, weight)
     ctx.set_font_size(size)
     ext = ctx.text_extents(s)
     if max_width and ext.width > max_width:

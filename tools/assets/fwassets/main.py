@@ -26,7 +26,7 @@ FONTS = [
     ("NotoColorEmoji-Frostwick.ttf", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
      "NotoColorEmoji-Frostwick.ttf", "/usr/share/doc/fonts-noto-color-emoji/copyright"),
 ]
-STEPS = ["pictures", "sounds", "particles", "fonts", "data"]
+STEPS = ["pictures", "sounds", "particles", "fonts", "data", "lang"]
 
 
 def log(msg):
@@ -119,6 +119,11 @@ def data(jobs):
     log("data: Story.plist (%d stories)" % len(stories.STORIES))
 
 
+def lang(jobs):
+    from . import languages
+    languages.write(jobs, log)
+
+
 def write_index():
     """assets/index.tsv: name, kind, width, height, path (relative to assets/)."""
     from .registry import load_all
@@ -179,6 +184,16 @@ from elsewhere except the fonts below.
 
 ## Texts
 - `data/Story.plist`: five short stories written for Frostwick.
+
+## Languages
+- `lang/`: the game in German, French, Spanish, Italian, Portuguese, Polish and Russian,
+  made from the translation table `tools/assets/fwassets/translations.py` (written for
+  Frostwick). Voice lines spoken by espeak-ng with each language's own voice: `de+f3`,
+  `fr-fr+f3`, `es+f3`, `it+f3`, `pt-br+f3`, `pl+f3`, `ru+f3` (Santa with `+m3`).
+- `lang/fonts/NotoSans-Bold.ttf` and `lang/fonts/NotoSerif-Italic.ttf`: Noto Sans and Noto
+  Serif by Google, SIL Open Font License 1.1 (Debian `fonts-noto-core`); licence in
+  `lang/fonts/Noto-LICENSE.txt`. They stand in for the game's fonts where those lack a
+  language's letters (Cyrillic; Polish in the card's script font).
 """
 
 

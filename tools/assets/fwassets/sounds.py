@@ -151,10 +151,12 @@ def voice_text(name):
     return re.sub(r"^\d+\s+", "", text)
 
 
-def make_voice(name, out_dir, tmp):
+def make_voice(name, out_dir, tmp, voice=None, text=None):
+    """`voice` and `text`: another language's espeak-ng voice and its line."""
     raw = os.path.join(tmp, "raw.wav")
     wav = os.path.join(tmp, "voice.wav")
-    run(["espeak-ng"] + VOICE + ["-w", raw, voice_text(name)])
+    args = VOICE if voice is None else ["-v", voice] + VOICE[2:]
+    run(["espeak-ng"] + args + ["-w", raw, text or voice_text(name)])
     # a little warmth, trimmed silence, level evened out; no reverb: it
     # smears the synthetic consonants and makes the words harder to follow
     run(["sox", "-R", "-V1", raw, "-r", str(RATE), "-c", "1", wav, "highpass", "90", "bass", "+2",
@@ -225,9 +227,9 @@ def make_music(name, out_dir, tmp, tempo=150, melody=None, chords=None, kbps=48)
     to_mp3(wav, os.path.join(out_dir, name), kbps)
 
 
-def make_ho_ho_ho(name, out_dir, tmp):
+def make_ho_ho_ho(name, out_dir, tmp, voice="en-us+m3", text="Ho! ho! ho! Merry Christmas!"):
     raw = os.path.join(tmp, "ho.wav")
-    run(["espeak-ng", "-v", "en-us+m3", "-s", "110", "-p", "15", "-w", raw, "Ho! ho! ho! Merry Christmas!"])
+    run(["espeak-ng", "-v", voice, "-s", "110", "-p", "15", "-w", raw, text])
     voice = os.path.join(tmp, "ho22.wav")
     run(["sox", "-R", "-V1", raw, "-r", str(RATE), "-c", "1", voice, "bass", "+6", "norm", "-2"])
     bells = os.path.join(tmp, "hobells.wav")

@@ -40,11 +40,12 @@ PAGE_MAX_WIDTH, TITLE_MAX_WIDTH = 820, 330     # the page's inside and a title b
 PAGE_MAX_LINES = 5
 
 
-def plist():
+def plist(book=None):
+    """Story.plist of `book` ([(title, [pages])]), the English stories by default."""
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
            '<plist version="1.0">', "<dict>"]
-    for i, (title, pages) in enumerate(STORIES, 1):
+    for i, (title, pages) in enumerate(book or STORIES, 1):
         out.append("\t<key>Story%d</key>" % i)
         out.append("\t<dict>")
         out.append("\t\t<key>Title</key>")

@@ -181,13 +181,13 @@ def clipart(ctx, w, h, n):
 def lettering_thumb(ctx, w, h, n):
     """The greeting in two big lines, so it can be read in a small slot."""
     d.thumb_frame(ctx, w, h, d.SNOW)
-    words = GREETINGS[n - 1].split(" ")
+    words = d.tr(GREETINGS[n - 1]).split(" ")
     half = (len(words) + 1) // 2
     lines = [" ".join(words[:half]), " ".join(words[half:])] if len(words) > 1 else words
     colours = [d.BERRY, d.HOLLY, d.GOLD, d.BERRY, d.SKY, d.PURPLE, d.SKY, d.PINK, d.GOLD]
     for i, line in enumerate(lines):
         y = h / 2 + (i - (len(lines) - 1) / 2) * 30
-        d.text(ctx, line, w / 2, y, 26, colours[n - 1], lw=3, max_width=w - 24)
+        d.text(ctx, line, w / 2, y, 26, colours[n - 1], lw=3, max_width=w - 24, translate=False)
 
 
 def thumb_of(fn, size):

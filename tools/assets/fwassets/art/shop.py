@@ -305,15 +305,16 @@ def list_item(ctx, w, h, n, done=False):
     colour = d.GREY_DARK if done else d.NIGHT
     tx = bx + 30
     ctx.save()
-    ctx.select_font_face(d.TEXT_FONT, 0, 1)
+    name = d.tr(NAMES[n])
+    ctx.select_font_face(d.FONT_FOR.get(d.TEXT_FONT, d.TEXT_FONT), 0, 1)
     ctx.set_font_size(19)
-    ext = ctx.text_extents(NAMES[n])
+    ext = ctx.text_extents(name)
     room = w - 4 - tx
     scale = min(1.0, room / ext.x_advance)
     ctx.move_to(tx, h / 2 + 7)
     ctx.scale(scale, 1)
     ctx.set_source_rgb(*colour)
-    ctx.show_text(NAMES[n])
+    ctx.show_text(name)
     ctx.restore()
     if done:
         d.line(ctx, [(tx - 2, h / 2), (tx + min(ext.x_advance, room), h / 2)], d.BERRY, 3)
