@@ -36,6 +36,8 @@ inline constexpr float kRightTitleButtonShift = -30;
 inline constexpr fw::Vec2 kLeftTitleLabel{277, 675};
 inline constexpr fw::Vec2 kRightTitleLabel{722, 674};
 inline constexpr float kTitleFontSize = 40;
+// The inside of a title button: a longer title is shown smaller to stay in it.
+inline constexpr float kTitleTextWidth = 330;
 inline constexpr fw::Vec2 kTitleNextButton{950, 674};
 inline constexpr fw::Vec2 kTitlePrevButton{58, 676};
 inline constexpr float kTitleArrowShift = -20;  // unscaled, down

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/text/LabelFit.h"
 #include "game/kit/Finale.h"
 #include "game/kit/Place.h"
 #include "game/kit/Sound.h"
@@ -126,6 +127,8 @@ void StoryView::addTitleBar() {
     rightTitleButton = titleButton(kPlainTitle, kRightTitleButton, kRightTitleButtonShift);
     leftTitleLabel = addLabel(titleText(1), kTitleFontSize, fw::Color3B::white(), kLeftTitleLabel);
     rightTitleLabel = addLabel(titleText(2), kTitleFontSize, fw::Color3B::white(), kRightTitleLabel);
+    showTitle(leftTitleLabel, titleText(1));
+    showTitle(rightTitleLabel, titleText(2));
 }
 
 // Added last, after the page and its arrows.
@@ -215,8 +218,13 @@ void StoryView::highlightPair(int which) {
 
 void StoryView::showPairTitles(int which) {
     const TitlePair pair = pairOf(which);
-    leftTitleLabel->setString(titleText(pair.left));
-    rightTitleLabel->setString(titleText(pair.right));
+    showTitle(leftTitleLabel, titleText(pair.left));
+    showTitle(rightTitleLabel, titleText(pair.right));
+}
+
+void StoryView::showTitle(fw::Label* label, const std::string& title) {
+    label->setString(title);
+    kit::scaleToWindow(label, fw::scaleToFitWidth(label->getTextSize().width, kTitleTextWidth));
 }
 
 void StoryView::tapTitleArrows(fw::Vec2 p) {

@@ -75,6 +75,7 @@ private:
     static story::TitlePair pairOf(int which);
     void highlightPair(int which);
     void showPairTitles(int which);
+    void showTitle(fw::Label* label, const std::string& title);
 
     bool tapPageArrows(fw::Vec2 p);
     void tapTitleArrows(fw::Vec2 p);

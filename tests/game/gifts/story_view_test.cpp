@@ -289,6 +289,20 @@ TEST_F(StoryViewTest, AWordWiderThanThePageBreaksInsideItAndStaysOnThePaper) {
     h.director().textureCache().setCodec(nullptr);
 }
 
+TEST_F(StoryViewTest, ATitleWiderThanItsButtonIsShownSmallerWithinItAndAShortOneAtFullSize) {
+    for (fw::Label* title : {book->leftTitleLabel, book->rightTitleLabel}) EXPECT_EQ(title->getScaleX(), 1.f);
+    book->stories[3].title = "A title far too long for its little button";
+    tapAndSettle(kTitleNext);
+    fw::Label* wide = book->leftTitleLabel;
+    ASSERT_EQ(wide->getString(), book->stories[3].title);
+    EXPECT_LT(wide->getScaleX(), 1.f);
+    EXPECT_EQ(wide->getScaleY(), wide->getScaleX());
+    EXPECT_NEAR(wide->getBoundingBox().size.width, story::kTitleTextWidth, 1.f);
+    EXPECT_EQ(book->rightTitleLabel->getScaleX(), 1.f);
+    tapAndSettle(kTitlePrev);
+    EXPECT_EQ(book->leftTitleLabel->getScaleX(), 1.f);
+}
+
 // ---- reading story files ------------------------------------------------------------
 
 std::string storyFile(const std::string& entries) {
