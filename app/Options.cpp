@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/storage/Language.h"
+
 namespace fw {
 
 const char* usageText() {
@@ -19,6 +21,8 @@ const char* usageText() {
            "  --data-dir DIR      writable directory (settings, \"SantaPhoto.png\"); default: XDG data dir\n"
            "  --assets DIR        asset root (default: $FROSTWICK_ASSETS, else the installed assets in\n"
            "                      ../share/frostwick or ../share/games/frostwick beside the binary)\n"
+           "  --lang CODE         the game's language: en de fr es it pt pl ru (default: the locale's,\n"
+           "                      from LANGUAGE, LC_ALL, LC_MESSAGES or LANG; else English)\n"
            "  --seed N            seed of the game's random numbers (default: the clock)\n"
            "  --host sim|record   host stand-in (window default: sim; headless default: record)\n"
            "  -f, --fullscreen    start in full screen (F11 toggles)\n"
@@ -67,7 +71,7 @@ std::string longName(const std::string& a) {
 
 bool takesValue(const std::string& name) {
     for (const char* n : {"--script", "--trace", "--shots", "--data-dir", "--assets", "--frame-times", "--seconds",
-                          "--seed", "--host", "--window"})
+                          "--seed", "--host", "--window", "--lang"})
         if (name == n) return true;
     return false;
 }
@@ -93,7 +97,13 @@ bool setValue(const std::string& name, const std::string& v, Options& o, std::st
     else if (name == "--shots") o.shots = v;
     else if (name == "--data-dir") o.dataDir = v;
     else if (name == "--assets") o.assets = v;
-    else if (name == "--frame-times") o.frameTimes = v;
+    else if (name == "--lang") {
+        if (languageOfLocale(v).empty()) {
+            error = "--lang needs a language code such as de or pl_PL, not '" + v + "'";
+            return false;
+        }
+        o.language = v;
+    } else if (name == "--frame-times") o.frameTimes = v;
     else if (name == "--seconds") {
         double s;
         if (!toDouble(v.c_str(), s) || s < 0 || s > kMaxRunSeconds) {
@@ -138,6 +148,7 @@ const char* valueKind(const std::string& name) {
     if (name == "--seed") return "a number";
     if (name == "--host") return "sim or record";
     if (name == "--window") return "a size WxH";
+    if (name == "--lang") return "a language code";
     return "a file";
 }
 }  // namespace

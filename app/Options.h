@@ -17,6 +17,7 @@ struct Options {
     std::string shots;
     std::string dataDir;
     std::string assets;
+    std::string language;  // --lang CODE; empty: the locale's
     std::optional<uint64_t> seed;
     std::string host;  // "sim", "record" or empty (the mode's default)
     // Full screen or a window (-f / -w); when not given, as the player last left it.

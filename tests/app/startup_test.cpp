@@ -206,3 +206,33 @@ TEST_F(StartupTest, MissingPictureIsAWarningEvenWithoutVerbose) {
 }
 
 }  // namespace
+
+TEST_F(StartupTest, TheLanguageComesFromLangElseTheLocaleElseEnglish) {
+    struct Case {
+        const char* env;
+        const char* lang;  // --lang's value, empty: none
+        const char* spoken;
+        const char* warning;  // the start of the one warning line, empty: none
+    } const cases[] = {
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8", "de", "de", ""},
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=pl_PL.UTF-8", "", "pl", ""},
+        {"LANGUAGE=ru:en LC_ALL= LC_MESSAGES= LANG=fr_FR.UTF-8", "", "ru", ""},
+        {"LANGUAGE= LC_ALL=POSIX LC_MESSAGES= LANG=de_DE.UTF-8", "", "en", ""},
+        {"LANGUAGE= LC_ALL= LC_MESSAGES= LANG=it_IT.UTF-8", "nl", "it", "frostwick: no language \"nl\""},
+    };
+    for (const Case& c : cases) {
+        const std::string lang = *c.lang ? std::string(" --lang ") + c.lang : "";
+        ASSERT_EQ(run(c.env, "--headless --seconds 1 " + data() + " --trace trace.jsonl" + lang), 0) << err();
+        const std::string trace = fwtest::readTextFile(work.file("trace.jsonl"));
+        const std::string said = std::string("\"text\":\"language ") + c.spoken + "\"";
+        if (std::string(c.spoken) == "en")
+            EXPECT_EQ(trace.find("\"text\":\"language "), std::string::npos) << c.env << lang << ": English says nothing";
+        else
+            EXPECT_NE(trace.find(said), std::string::npos) << c.env << lang;
+        EXPECT_EQ(trace.find("the English one is used"), std::string::npos) << c.env << lang;
+        if (*c.warning) EXPECT_EQ(err().rfind(c.warning, 0), 0u) << err();
+        else EXPECT_EQ(err(), "") << c.env << lang;
+    }
+    EXPECT_EQ(run("", "--headless --seconds 1 " + data() + " --lang 42"), 2);
+    EXPECT_EQ(err(), "frostwick: --lang needs a language code such as de or pl_PL, not '42' (see frostwick --help)\n");
+}

@@ -1,6 +1,7 @@
 // Every language's set against the English one: each name that has language versions is
 // there as a file (pictures the English size), the stories have the English keys and page
-// counts, and every text of every language fits its box as the real font renderer lays it.
+// counts, and every text of every language fits its box as the real font renderer lays it,
+// none of its letters dropped for want of a font that draws them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -136,6 +137,10 @@ std::vector<std::string> overflows(const std::string& code) {
     auto check = [&](const std::string& text, const Box& box) {
         fw::Font font = fw::Font::get(box.font, box.size);
         if (!font.canDraw()) found.push_back(code + " " + box.what + ": " + box.font + " cannot draw");
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (font.drawablePart(line) != line)
+                found.push_back(code + " " + box.what + " \"" + line + "\" loses letters");
         fw::TextBlock block = fw::layoutText(text, font, box.width);
         if (block.width > box.room.width || block.height > box.room.height)
             found.push_back(code + " " + box.what + " \"" + text + "\": " + std::to_string(int(block.width)) + "x" +

@@ -204,10 +204,12 @@ def text(ctx, s, cx, cy, size, colour=WHITE, font=TITLE_FONT, outline=INK,
     ctx.save()
     weight = cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL
     if s != english and not max_width:
-        # A longer word keeps to about the room the English one took, and to the picture.
+        # A longer word keeps to about the room the English one took (a label printed on a
+        # thing, drawn without an outline, to just that room), and to the picture.
         ctx.select_font_face(font, cairo.FONT_SLANT_NORMAL, weight)
         ctx.set_font_size(size)
-        max_width = min(ctx.text_extents(english).width * 1.3, ctx.get_target().get_width() - 8)
+        room = ctx.text_extents(english).width * (1.05 if outline is None else 1.2)
+        max_width = min(room, ctx.get_target().get_width() - 24)
     if font in FONT_FOR:
         font, weight = FONT_FOR[font], cairo.FONT_WEIGHT_BOLD
     ctx.select_font_face(font, cairo.FONT_SLANT_NORMAL, weight)

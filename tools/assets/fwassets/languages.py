@@ -4,7 +4,6 @@
     assets/lang/names.tsv           every name that has a version per language
     assets/lang/<code>/index.tsv    that language's files, as assets/index.tsv
     assets/lang/<code>/{sounds,pictures,data}/
-    assets/lang/fonts/              fonts for letters the game's fonts lack
 
 Only this folder is written: the English files stay as they are."""
 import multiprocessing
@@ -21,18 +20,12 @@ LANG_DIR = os.path.join(paths.ASSETS, "lang")
 TEXTS = "Texts.plist"
 SANTA = "santa-ho-ho-ho.mp3"
 
-# Fonts standing in for the game's where its letters are missing: the game's
-# font name -> (Debian file, file in assets/lang/fonts, cairo family for pictures).
-STAND_IN_FONTS = {
-    "crackregular.ttf": ("/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", "NotoSans-Bold.ttf", "Noto Sans"),
-    "DancingScript-Regular.otf": ("/usr/share/fonts/truetype/noto/NotoSerif-Italic.ttf", "NotoSerif-Italic.ttf",
-                                  "Noto Serif"),
-}
-FONT_LICENCE = "/usr/share/doc/fonts-noto-core/copyright"
-# Which game fonts lack which language's letters (fc-query: Cherry Bomb has
-# Latin with Polish, Dancing Script no Polish; neither has Cyrillic).
-NEEDS_STAND_IN = {"pl": ["DancingScript-Regular.otf"], "ru": ["crackregular.ttf", "DancingScript-Regular.otf"]}
-PICTURE_FONT = {"crackregular.ttf": draw.TITLE_FONT, "DancingScript-Regular.otf": None}
+# Pictures in a language whose letters the title font lacks (Cherry Bomb has
+# Latin with Polish, no Cyrillic) are drawn in this one instead.  In the game
+# itself the engine's fallback fonts draw such letters, at the game font's size.
+STAND_IN_TITLE_FONT = {"ru": "Noto Sans"}
+# The book's page holds as many lines as the English pages use.
+PAGE_LINES = 4
 
 
 def other_codes():
@@ -41,10 +34,7 @@ def other_codes():
 
 def picture_fonts(code):
     """cairo font substitutions for a language's pictures."""
-    subs = {}
-    if "crackregular.ttf" in NEEDS_STAND_IN.get(code, []):
-        subs[draw.TITLE_FONT] = STAND_IN_FONTS["crackregular.ttf"][2]
-    return subs
+    return {draw.TITLE_FONT: STAND_IN_TITLE_FONT[code]} if code in STAND_IN_TITLE_FONT else {}
 
 
 def _words_of(name):
@@ -141,8 +131,8 @@ def problems():
             if draw.text_width(title, stories.TITLE_SIZE, font) > stories.TITLE_MAX_WIDTH:
                 found.append("%s: Story%d title %r is too wide" % (code, i, title))
             for p, page in enumerate(pages, 1):
-                if wrap_page(page, code).count("\n") + 1 > stories.PAGE_MAX_LINES:
-                    found.append("%s: Story%d Page%d needs more than %d lines" % (code, i, p, stories.PAGE_MAX_LINES))
+                if wrap_page(page, code).count("\n") + 1 > PAGE_LINES:
+                    found.append("%s: Story%d Page%d needs more than %d lines" % (code, i, p, PAGE_LINES))
     return found
 
 
@@ -151,7 +141,7 @@ def write(jobs, log):
     from .registry import load_all
     if os.path.isdir(LANG_DIR):
         shutil.rmtree(LANG_DIR)
-    os.makedirs(os.path.join(LANG_DIR, "fonts"))
+    os.makedirs(LANG_DIR)
     worded = pictures_with_words(jobs)
     words = sorted({w for ws in worded.values() for w in ws})
     for code in other_codes():
@@ -164,7 +154,6 @@ def write(jobs, log):
     sizes = {n: (load_all()[n].w, load_all()[n].h) for n in worded}
     names = ([(n, "sound") for n in voice_names] + [(n, "picture") for n in worded] +
              [("Story.plist", "data"), (TEXTS, "data")])
-    fonts_used = set()
     picture_jobs, voice_jobs = [], []
     for code in other_codes():
         root = os.path.join(LANG_DIR, code)
@@ -180,9 +169,6 @@ def write(jobs, log):
                  str(sizes[n][1]) if kind == "picture" else "-",
                  "lang/%s/%s/%s" % (code, {"sound": "sounds", "picture": "pictures", "data": "data"}[kind], n))
                 for n, kind in names]
-        for font in NEEDS_STAND_IN.get(code, []):
-            rows.append((font, "font", "-", "-", "lang/fonts/" + STAND_IN_FONTS[font][1]))
-            fonts_used.add(font)
         write_index(os.path.join(root, "index.tsv"), rows, code)
     with multiprocessing.Pool(jobs) as pool:
         for i, _ in enumerate(pool.imap_unordered(_render, picture_jobs, chunksize=4), 1):
@@ -191,10 +177,6 @@ def write(jobs, log):
         for i, _ in enumerate(pool.imap_unordered(_voice, voice_jobs), 1):
             if i % 40 == 0 or i == len(voice_jobs):
                 log("  lang voices %d/%d" % (i, len(voice_jobs)))
-    for font in sorted(fonts_used):
-        src, file_name, _ = STAND_IN_FONTS[font]
-        shutil.copyfile(src, os.path.join(LANG_DIR, "fonts", file_name))
-    shutil.copyfile(FONT_LICENCE, os.path.join(LANG_DIR, "fonts", "Noto-LICENSE.txt"))
     with open(os.path.join(LANG_DIR, "languages.tsv"), "w") as f:
         f.write("# The game's languages, written by tools/assets/generate: code, own name, espeak-ng voice.\n")
         f.write("# English is the base in assets/; every other code has its folder here.\n")

@@ -190,10 +190,8 @@ from elsewhere except the fonts below.
   made from the translation table `tools/assets/fwassets/translations.py` (written for
   Frostwick). Voice lines spoken by espeak-ng with each language's own voice: `de+f3`,
   `fr-fr+f3`, `es+f3`, `it+f3`, `pt-br+f3`, `pl+f3`, `ru+f3` (Santa with `+m3`).
-- `lang/fonts/NotoSans-Bold.ttf` and `lang/fonts/NotoSerif-Italic.ttf`: Noto Sans and Noto
-  Serif by Google, SIL Open Font License 1.1 (Debian `fonts-noto-core`); licence in
-  `lang/fonts/Noto-LICENSE.txt`. They stand in for the game's fonts where those lack a
-  language's letters (Cyrillic; Polish in the card's script font).
+  The Russian pictures' titles are drawn in Noto Sans (Debian `fonts-noto-core`, SIL Open
+  Font License 1.1), as Cherry Bomb has no Cyrillic letters.
 """
 
 
