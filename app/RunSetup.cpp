@@ -122,16 +122,6 @@ Harness::Options harnessOptions(const Options& o, const std::string& assets) {
     return ho;
 }
 
-namespace {
-// The language from --lang or the locale, among those the assets have.
-void speakChosenLanguage(const Options& o, FileUtils& files) {
-    LanguageChoice choice = chooseLanguage(languageRequestFromEnvironment(o.language), files.languages());
-    if (!choice.warning.empty()) warn("%s", choice.warning.c_str());
-    files.setLanguage(choice.code);
-    // English, the base, says nothing: its traces stay as they always were.
-    if (!files.language().empty()) log("language %s", files.language().c_str());
-}
-}  // namespace
 
 int prepareRun(const Options& o, const std::string& defaultHost, PreparedRun& run) {
     std::string assets;
@@ -142,7 +132,9 @@ int prepareRun(const Options& o, const std::string& defaultHost, PreparedRun& ru
     ho.traceStream = run.trace.stream();
     run.harness = std::make_unique<Harness>(ho);
     run.harness->director().trace().setKeepInMemory(false);
-    speakChosenLanguage(o, run.harness->director().files());
+    if (std::string w = useLanguage(run.harness->director().files(), languageRequestFromEnvironment(o.language));
+        !w.empty())
+        warn("%s", w.c_str());
     // The game runs on without a place to keep things; the player hears it once.
     if (std::string problem = dataDirProblem(run.harness->dataDir()); !problem.empty())
         warn("cannot write to the data folder %s (%s): settings and photos will not be kept",

@@ -18,6 +18,7 @@
 #include "engine/input/TextInput.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/Language.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 
@@ -235,6 +236,9 @@ Status prepare(Session& s, Config& c) {
     // A long session must not keep every event in memory.
     d.trace().setKeepInMemory(false);
     d.trace().setStream(s.trace.is_open() ? &s.trace : nullptr);
+    LanguageRequest language;
+    language.lang = c.locale;
+    useLanguage(d.files(), language);
     if (c.host) s.harness->setHost(std::make_unique<DeferredHost>(std::shared_ptr<Host>(std::move(c.host))));
     if (c.audio) s.harness->setAudioBackend(std::make_unique<ForwardingAudioBackend>(std::move(c.audio), postToHost));
     if (c.openUrl)

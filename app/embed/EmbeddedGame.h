@@ -54,6 +54,9 @@ struct Config {
     std::string assetRoot;
     std::shared_ptr<AssetReader> assetReader;
     std::string assetCacheDir;
+    // The host's locale ("pl_PL", "pt-BR", "de"): the game speaks its language when the
+    // assets have it, else English.
+    std::string locale;
     int windowWidth = 1024;  // the surface in pixels; touches come in these pixels
     int windowHeight = 768;
     std::optional<uint64_t> seed;  // nothing: from the clock

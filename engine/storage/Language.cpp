@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/base/Log.h"
+#include "engine/storage/FileUtils.h"
+
 namespace fw {
 
 namespace {
@@ -69,6 +72,14 @@ LanguageRequest languageRequestFromEnvironment(const std::string& option) {
     r.lcMessages = environment("LC_MESSAGES");
     r.lang = environment("LANG");
     return r;
+}
+
+std::string useLanguage(FileUtils& files, const LanguageRequest& request) {
+    LanguageChoice choice = chooseLanguage(request, files.languages());
+    files.setLanguage(choice.code);
+    // English, the base, says nothing: its traces stay as they always were.
+    if (!files.language().empty()) log("language %s", files.language().c_str());
+    return choice.warning;
 }
 
 }  // namespace fw

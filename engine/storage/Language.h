@@ -6,6 +6,8 @@
 
 namespace fw {
 
+class FileUtils;
+
 inline constexpr const char* kBaseLanguage = "en";
 
 // What the player's system says, as given: the option and the locale variables, each
@@ -34,5 +36,9 @@ LanguageChoice chooseLanguage(const LanguageRequest& request, const std::vector<
 
 // The request from this process's environment, with `option` as given.
 LanguageRequest languageRequestFromEnvironment(const std::string& option);
+
+// Chooses among the languages the assets of `files` have and speaks it from now on; a
+// language other than English is named in the debug log. Returns the choice's warning.
+std::string useLanguage(FileUtils& files, const LanguageRequest& request);
 
 }  // namespace fw

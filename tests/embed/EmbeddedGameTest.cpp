@@ -635,3 +635,29 @@ TEST_F(EmbeddedGameTest, TheGamesThreadsAreTheHostsCountAndEndAtDestroy) {
 #endif
 
 }  // namespace
+
+namespace {
+
+TEST_F(EmbeddedGameTest, TheHostsLocaleChoosesTheLanguageAndEnglishWhenTheAssetsLackIt) {
+    auto reader = std::make_shared<FolderReader>();
+    embed::Config c = config();
+    c.assetReader = reader;
+    c.locale = "pl_PL";
+    ASSERT_EQ(embed::create(std::move(c)), Status::Ok);
+    steps(9.5);
+    ASSERT_EQ(embed::destroy(), Status::Ok);
+    EXPECT_NE(trace().find(R"("text":"language pl")"), std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(data / "data/asset-cache/lang/pl/pictures/MS_Title.png"))
+        << "the title is the Polish one, copied out of the package";
+
+    for (const char* locale : {"nl-NL", "C", ""}) {
+        embed::Config english = config();
+        english.locale = locale;
+        ASSERT_EQ(embed::create(std::move(english)), Status::Ok);
+        steps(1);
+        ASSERT_EQ(embed::destroy(), Status::Ok);
+        EXPECT_EQ(trace().find(R"("text":"language )"), std::string::npos) << locale;
+    }
+}
+
+}  // namespace
