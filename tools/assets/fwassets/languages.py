@@ -4,6 +4,7 @@
     assets/lang/names.tsv           every name that has a version per language
     assets/lang/<code>/index.tsv    that language's files, as assets/index.tsv
     assets/lang/<code>/{sounds,pictures,data}/
+    and the translations in dist/'s desktop entry and AppStream metadata
 
 Only this folder is written: the English files stay as they are."""
 import multiprocessing
@@ -187,6 +188,7 @@ def write(jobs, log):
         f.write("# A language that lacks one of them falls back to the English file, saying so.\n")
         for n, kind in sorted(names, key=lambda r: (r[1], r[0].lower())):
             f.write("%s\t%s\n" % (n, kind))
+    write_dist(log)
     log("lang: %s; %d pictures with words, %d voice lines, 2 data files each" %
         (", ".join(other_codes()), len(worded), len(voice_names)))
 
@@ -197,3 +199,55 @@ def write_index(path, rows, code):
         f.write("# name<TAB>kind<TAB>width<TAB>height<TAB>path; path is relative to assets/.\n")
         for r in sorted(rows, key=lambda r: (r[1], r[0].lower())):
             f.write("\t".join(r) + "\n")
+
+
+DIST = os.path.join(paths.ROOT, "dist")
+DESKTOP = os.path.join(DIST, "com.tinselworks.Frostwick.desktop")
+METAINFO = os.path.join(DIST, "com.tinselworks.Frostwick.metainfo.xml.in")
+
+
+def desktop_entry(text):
+    """The menu entry with a GenericName[code] and Comment[code] after each English one."""
+    out = []
+    for line in text.splitlines():
+        key = line.split("=", 1)[0] if "=" in line else ""
+        if "[" in key:
+            continue  # a translation of an earlier run
+        out.append(line)
+        if key in ("GenericName", "Comment"):
+            out += ["%s[%s]=%s" % (key, code, tr.TABLE[code]["desktop"][key]) for code in other_codes()]
+    return "\n".join(out) + "\n"
+
+
+def metainfo(text):
+    """The AppStream text with each language's summary, description paragraphs and list."""
+    from xml.sax.saxutils import escape
+    out, paragraph, item = [], 0, 0
+    for line in text.splitlines():
+        if 'xml:lang="' in line:
+            continue  # a translation of an earlier run
+        out.append(line)
+        indent = line[:len(line) - len(line.lstrip())]
+        blocks = []
+        if line.strip().startswith("<summary>"):
+            blocks = [("summary", code, tr.TABLE[code]["desktop"]["summary"]) for code in other_codes()]
+        elif line.strip() == "</p>" and paragraph < 2:
+            key = ("description", "privacy")[paragraph]
+            paragraph += 1
+            blocks = [("p", code, tr.TABLE[code]["desktop"][key]) for code in other_codes()]
+        elif line.strip().startswith("<li>") and item < 6:
+            blocks = [("li", code, tr.TABLE[code]["desktop"]["activities"][item]) for code in other_codes()]
+            item += 1
+        out += ['%s<%s xml:lang="%s">%s</%s>' % (indent, tag, code, escape(words), tag) for tag, code, words in blocks]
+    return "\n".join(out) + "\n"
+
+
+def write_dist(log):
+    for path, fn in ((DESKTOP, desktop_entry), (METAINFO, metainfo)):
+        with open(path) as f:
+            text = f.read()
+        new = fn(text)
+        if new != text:
+            with open(path, "w") as f:
+                f.write(new)
+        log("lang: %s" % os.path.relpath(path, paths.ROOT))

@@ -119,6 +119,8 @@ TABLE = {
             "Comment": "Plätzchen backen, einen Schneemann anziehen, den Baum schmücken und mehr Weihnachtsspaß",
             "description": "Frostwick ist ein Weihnachtsspiel für kleine Kinder: Auf einer verschneiten Karte "
                            "warten zehn Spiele, vom Plätzchenbacken bis zur Karte an den Weihnachtsmann.",
+            "activities": ["Zutaten einkaufen und Plätzchen backen", "das Haus aufräumen", "einen Schneemann anziehen und den Weihnachtsbaum schmücken", "Geschenke aus einem Flugzeug fangen und ein Geschenk auspacken", "eine Schneekugel gestalten und Socken verzieren", "ein Geschichtenbuch lesen und dem Weihnachtsmann eine Karte schreiben"],
+            "privacy": "Mit der Kamera lässt sich ein Foto jeder Szene im Bilderordner speichern. Das Spiel läuft ohne Internet; es sammelt nichts und hat keine Käufe.",
         },
     },
     "fr": {
@@ -202,6 +204,8 @@ TABLE = {
             "Comment": "Faire des biscuits, habiller un bonhomme de neige, décorer le sapin et plus encore",
             "description": "Frostwick est un jeu de Noël pour les jeunes enfants : une carte enneigée mène à "
                            "dix activités, des biscuits à la carte pour le Père Noël.",
+            "activities": ["faire les courses et cuire des biscuits", "ranger la maison", "habiller un bonhomme de neige et décorer le sapin", "attraper des cadeaux lâchés par un avion et ouvrir un cadeau", "composer une boule à neige et décorer des chaussettes", "lire un livre d'histoires et écrire une carte au Père Noël"],
+            "privacy": "Un bouton appareil photo enregistre une photo de chaque scène dans le dossier Images. Le jeu fonctionne hors ligne ; rien n'est collecté et il n'y a aucun achat.",
         },
     },
     "es": {
@@ -285,6 +289,8 @@ TABLE = {
             "Comment": "Haz galletas, viste a un muñeco de nieve, decora el árbol y mucho más",
             "description": "Frostwick es un juego de Navidad para niños pequeños: un mapa nevado lleva a diez "
                            "actividades, de las galletas a la postal para Papá Noel.",
+            "activities": ["comprar los ingredientes y hacer galletas", "ordenar la casa", "vestir a un muñeco de nieve y decorar el árbol de Navidad", "atrapar regalos que caen de un avión y abrir un regalo", "crear una bola de nieve y decorar calcetines", "leer un libro de cuentos y escribir una postal a Papá Noel"],
+            "privacy": "Un botón de cámara guarda una foto de cualquier escena en la carpeta de imágenes. El juego funciona sin conexión; no recoge datos y no tiene compras.",
         },
     },
     "it": {
@@ -368,6 +374,8 @@ TABLE = {
             "Comment": "Fai i biscotti, vesti un pupazzo di neve, decora l'albero e tanto altro",
             "description": "Frostwick è un gioco di Natale per bambini piccoli: una mappa innevata porta a "
                            "dieci attività, dai biscotti alla cartolina per Babbo Natale.",
+            "activities": ["fare la spesa e preparare i biscotti", "mettere in ordine la casa", "vestire un pupazzo di neve e decorare l'albero di Natale", "prendere i regali lanciati da un aereo e scartare un regalo", "comporre una palla di neve e decorare le calze", "leggere un libro di storie e scrivere una cartolina a Babbo Natale"],
+            "privacy": "Un pulsante fotocamera salva una foto di ogni scena nella cartella Immagini. Il gioco funziona offline; non raccoglie nulla e non ha acquisti.",
         },
     },
     "pt": {
@@ -451,6 +459,8 @@ TABLE = {
             "Comment": "Faça biscoitos, vista um boneco de neve, enfeite a árvore e muito mais",
             "description": "Frostwick é um jogo de Natal para crianças pequenas: um mapa com neve leva a dez "
                            "atividades, dos biscoitos ao cartão para o Papai Noel.",
+            "activities": ["fazer compras e assar biscoitos", "arrumar a casa", "vestir um boneco de neve e enfeitar a árvore de Natal", "pegar presentes jogados de um avião e abrir um presente", "montar um globo de neve e decorar meias", "ler um livro de histórias e escrever um cartão para o Papai Noel"],
+            "privacy": "Um botão de câmera salva uma foto de qualquer cena na pasta de imagens. O jogo funciona sem internet; nada é coletado e não há compras.",
         },
     },
     "pl": {
@@ -534,6 +544,8 @@ TABLE = {
             "Comment": "Upiecz ciasteczka, ubierz bałwana, udekoruj choinkę i jeszcze więcej",
             "description": "Frostwick to świąteczna gra dla małych dzieci: zaśnieżona mapa prowadzi do "
                            "dziesięciu zabaw, od pieczenia ciasteczek po kartkę do Mikołaja.",
+            "activities": ["zakupy i pieczenie ciasteczek", "sprzątanie domu", "ubieranie bałwana i strojenie choinki", "łapanie prezentów zrzucanych z samolotu i rozpakowywanie prezentu", "tworzenie śnieżnej kuli i zdobienie skarpet", "czytanie książki z bajkami i pisanie kartki do Mikołaja"],
+            "privacy": "Przycisk aparatu zapisuje zdjęcie każdej sceny w folderze z obrazami. Gra działa bez internetu; niczego nie zbiera i nie ma zakupów.",
         },
     },
     "ru": {
@@ -617,6 +629,8 @@ TABLE = {
             "Comment": "Печём печенье, одеваем снеговика, наряжаем ёлку и не только",
             "description": "Frostwick — новогодняя игра для маленьких детей: снежная карта ведёт к десяти "
                            "играм, от печенья до открытки Деду Морозу.",
+            "activities": ["покупки и выпечка печенья", "уборка в доме", "наряжаем снеговика и ёлку", "ловим подарки с самолёта и открываем подарок", "собираем снежный шар и украшаем носки", "читаем книжку сказок и пишем открытку Деду Морозу"],
+            "privacy": "Кнопка с фотоаппаратом сохраняет снимок любой сцены в папку с картинками. Игра работает без интернета; ничего не собирает, покупок нет.",
         },
     },
 }
