@@ -147,6 +147,38 @@ def wanted_names(docs):
     return names, unknown
 
 
+def check_languages(index_names):
+    """Every language folder: each name with language versions there as a good file, and the
+    table's own problems (missing keys, a title or page that would not fit)."""
+    from . import languages
+    rows, errors = [], ["language table: " + p for p in languages.problems()]
+    names_path = os.path.join(languages.LANG_DIR, "names.tsv")
+    if not os.path.isfile(names_path):
+        return rows, errors + ["lang/names.tsv is missing: run tools/assets/generate --only lang"]
+    names = [l.split("\t")[0] for l in open(names_path, encoding="utf-8") if l.strip() and not l.startswith("#")]
+    for code in languages.other_codes():
+        lang_rows, lang_errors = read_index(os.path.join(languages.LANG_DIR, code, "index.tsv"))
+        errors += ["%s: %s" % (code, e) for e in lang_errors]
+        own = {r[0]: r for r in lang_rows}
+        for name in names:
+            if name not in own:
+                errors.append("%s: no version of %s" % (code, name))
+                continue
+            _, kind, w, h, rel = own[name]
+            rows.append(own[name])
+            path = os.path.join(paths.ASSETS, rel)
+            if not os.path.isfile(path):
+                errors.append("%s: %s: missing file %s" % (code, name, rel))
+            elif kind == "picture":
+                err = check_picture(path, w, h)
+                if err:
+                    errors.append("%s: %s: %s" % (code, name, err))
+            elif kind == "sound" and check_sound(path):
+                errors.append("%s: %s: %s" % (code, name, check_sound(path)))
+    print("languages: %s, %d names each" % (", ".join(languages.other_codes()), len(names)))
+    return rows, errors
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--names", nargs="*", help="documents whose quoted file names must all be in the index")
@@ -172,6 +204,9 @@ def main(argv=None):
             err = check_font(path)
         if err:
             errors.append("%s (%s): %s" % (name, rel, err))
+    lang_rows, lang_errors = check_languages(index_names)
+    rows += lang_rows
+    errors += lang_errors
     docs = args.names
     if docs is None:
         docs = sorted(glob.glob(os.path.join(paths.ROOT, "..", "shared", "*.md")))
