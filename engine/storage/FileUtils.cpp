@@ -58,7 +58,9 @@ void FileUtils::loadIndex() {
 }
 
 void FileUtils::setLanguage(const std::string& code) {
-    language_ = code == kBaseLanguage ? std::string() : code;
+    // A code names a folder: letters only, so it can never lead out of lang/.
+    if (!code.empty() && languageOfLocale(code) != code) log("no language \"%s\": English is used", code.c_str());
+    language_ = code == kBaseLanguage || languageOfLocale(code) != code ? std::string() : code;
     loadLanguage();
 }
 

@@ -6,8 +6,9 @@
 namespace fw {
 
 std::string translatedText(const std::string& english) {
-    const std::string& language = Director::getInstance()->files().language();
-    if (language.empty()) return english;
+    const FileUtils& files = Director::getInstance()->files();
+    // English, or a language without its texts (that lack is logged once): the text as it is.
+    if (files.language().empty() || files.fullPathForFilename(kLanguageTextsFile).empty()) return english;
     // Read each time: two short texts a scene, and a language change needs no cache reset.
     return plist::readFile(kLanguageTextsFile)[english].asString(english);
 }

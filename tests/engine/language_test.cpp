@@ -9,6 +9,7 @@
 
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Language.h"
+#include "engine/storage/LanguageTexts.h"
 #include "tests/support/EngineTest.h"
 
 namespace fwtest {
@@ -117,6 +118,10 @@ TEST_F(LanguageOverlayTest, TheLanguagesFileVersionWinsAMissingOneFallsBackToEng
 
     files.setLanguage("en");
     EXPECT_EQ(files.language(), "");
+    for (const char* odd : {"../de", "de/..", "DE", "d e"}) {
+        files.setLanguage(odd);
+        EXPECT_EQ(files.language(), "") << odd << " names no folder of ours";
+    }
     EXPECT_EQ(readTextFile(files.fullPathForFilename("Hello.png")), "pictures/Hello.png");
 }
 
@@ -128,6 +133,27 @@ TEST_F(LanguageOverlayTest, ALanguageWithoutItsFolderSpeaksEnglishNamingEachFile
     EXPECT_EQ(logLines(), (std::vector<std::string>{"no index for the language fr: its files are the English ones",
                                                     "Hello.png has no fr version: the English one is used",
                                                     "Say hello.mp3 has no fr version: the English one is used"}));
+}
+
+TEST_F(LanguageOverlayTest, ScreenTextsAreTheLanguagesOwnElseTheEnglishTextItself) {
+    std::filesystem::create_directories(root.file("lang/de/data"));
+    writeTextFile(root.file("lang/de/data/Texts.plist"),
+                  "<plist version=\"1.0\"><dict><key>Type Name</key><string>Dein Name</string></dict></plist>");
+    writeTextFile(root.file("lang/de/index.tsv"), "Texts.plist\tdata\t-\t-\tlang/de/data/Texts.plist\n");
+    writeTextFile(root.file("lang/names.tsv"), "Texts.plist\tdata\n");
+    fw::FileUtils& game = director().files();
+    game.setAssetRoot(root.path().string());
+    EXPECT_EQ(fw::translatedText("Type Name"), "Type Name") << "English";
+    game.setLanguage("de");
+    EXPECT_EQ(fw::translatedText("Type Name"), "Dein Name");
+    EXPECT_EQ(fw::translatedText("Tap To Add Text"), "Tap To Add Text") << "a text the file lacks";
+    game.setLanguage("fr");
+    EXPECT_EQ(fw::translatedText("Type Name"), "Type Name");
+    EXPECT_EQ(fw::translatedText("Type Name"), "Type Name");
+    EXPECT_TRUE(harness.eventsOf("missingAsset").empty()) << "a language without its texts is no missing asset";
+    int said = 0;
+    for (const std::string& line : logLines()) said += line == "Texts.plist has no fr version: the English one is used";
+    EXPECT_EQ(said, 1);
 }
 
 }  // namespace
