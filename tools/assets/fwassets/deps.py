@@ -15,6 +15,8 @@ PACKAGES = {
     "fonts-cherrybomb": ("file", "/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf"),
     "fonts-dejavu-core": ("file", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
     "fonts-noto-color-emoji": ("file", "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"),
+    # the Russian pictures' titles (the title font has no Cyrillic)
+    "fonts-noto-core": ("file", "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"),
     "python3-fonttools": ("module", "fontTools"),
 }
 
