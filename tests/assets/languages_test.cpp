@@ -158,8 +158,9 @@ std::vector<std::string> overflows(const std::string& code) {
     }
     const Box card{"card line", invitation::kCardFont, invitation::kCardFontSize, invitation::kMessageBox.width,
                    invitation::kMessageBox};
-    const Box name{
-        "name line", invitation::kCardFont, invitation::kCardFontSize, 0, {invitation::kMessageBox.width, 60}};
+    // The name line is centred on its point, right of the card's middle line (x 650).
+    const float nameRoom = 2 * (invitation::kNameLabelPosition.x - 652);
+    const Box name{"name line", invitation::kCardFont, invitation::kCardFontSize, 0, {nameRoom, 60}};
     const Box field{"name field", invitation::kCardFont, invitation::kFieldFontSize, 0, invitation::kNameFieldArea};
     check(fw::translatedText(invitation::kTapToAddText), card);
     check(fw::translatedText(invitation::kTapToAddText), name);

@@ -66,7 +66,7 @@ TABLE = {
             "Wow! Looks Nice!": "Toll! Wie schön!",
             "santa-ho-ho-ho": "Ho! ho! ho! Frohe Weihnachten!",
         },
-        "texts": {"Tap To Add Text": "Tippen zum Schreiben", "Type Name": "Dein Name"},
+        "texts": {"Tap To Add Text": "Hier tippen", "Type Name": "Dein Name"},
         "pictures": {
             "Christmas Fun": "Weihnachtsspaß", "Loading": "Lädt …", "SHOP": "LADEN",
             "Frostwick Market": "Frostwick-Markt", "Welcome!": "Willkommen!", "Shopping List": "Einkaufsliste",
@@ -406,7 +406,7 @@ TABLE = {
             "Wow! Looks Nice!": "Uau! Que lindo!",
             "santa-ho-ho-ho": "Ho! ho! ho! Feliz Natal!",
         },
-        "texts": {"Tap To Add Text": "Toque para escrever", "Type Name": "Seu nome"},
+        "texts": {"Tap To Add Text": "Toque aqui", "Type Name": "Seu nome"},
         "pictures": {
             "Christmas Fun": "Festa de Natal", "Loading": "Carregando", "SHOP": "LOJA",
             "Frostwick Market": "Mercado Frostwick", "Welcome!": "Bem-vindos!", "Shopping List": "Lista de compras",
