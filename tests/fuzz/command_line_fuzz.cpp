@@ -36,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (options->seconds && !(*options->seconds >= 0 && *options->seconds <= fw::kMaxRunSeconds)) std::abort();
-    if (options->windowWidth <= 0 || options->windowHeight <= 0) std::abort();
+    // A size given is whole and positive; none given is 0 by 0 (the window then picks one).
+    const bool noSize = options->windowWidth == 0 && options->windowHeight == 0;
+    if (!noSize && (options->windowWidth <= 0 || options->windowHeight <= 0)) std::abort();
     return 0;
 }
