@@ -88,14 +88,14 @@ std::string playThroughTheNatives(JNIEnv* env, const std::vector<std::string>& a
     jmethodID play = env->GetStaticMethodID(
         cls, "play",
         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-        "Ljava/lang/String;)Ljava/lang/String;");
+        "Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
     if (!play) {
         error = "no play method: " + takeException(env);
         return {};
     }
     std::vector<jstring> j;
     for (const auto& a : args) j.push_back(env->NewStringUTF(a.c_str()));
-    auto report = static_cast<jstring>(env->CallStaticObjectMethod(cls, play, j[0], j[1], j[2], j[3], j[4], j[5], j[6]));
+    auto report = static_cast<jstring>(env->CallStaticObjectMethod(cls, play, j[0], j[1], j[2], j[3], j[4], j[5], j[6], j[7]));
     if (std::string thrown = takeException(env); !thrown.empty()) {
         error = "the stand-in threw " + thrown;
         return {};
@@ -192,9 +192,11 @@ std::string reportLine(const std::vector<std::string>& report, const std::string
 // the natives. What each left behind, for the checks.
 class StandInActivityTest : public ::testing::Test {
 protected:
-    void playBoth(const std::string& script) {
+    // `locale`: the phone's locale tag, played headless as the `--lang` it stands for.
+    void playBoth(const std::string& script, const std::string& locale = "", const std::string& lang = "") {
         played = script;
         std::string cmd = std::string("'") + FROSTWICK_BINARY + "' --headless --seed 1 --script '" + script +
+                          (lang.empty() ? "" : "' --lang '" + lang) +
                           "' --shots '" + (headless / "shots") + "' --data-dir '" + (headless / "data") +
                           "' --trace '" + (headless / "trace.jsonl") + "' >/dev/null 2>&1 </dev/null";
         int status = std::system(cmd.c_str());
@@ -205,7 +207,7 @@ protected:
         std::string error;
         text = playThroughTheNatives(env,
                                      {FROSTWICK_EMBED_LIBRARY, script, FROSTWICK_EMBED_ASSETS, phone / "data",
-                                      phone / "trace.jsonl", headless / "shots", phone / "gallery"},
+                                      phone / "trace.jsonl", headless / "shots", phone / "gallery", locale},
                                      error);
         ASSERT_TRUE(error.empty()) << error;
         report = lines(text);
@@ -305,6 +307,14 @@ TEST_F(StandInActivityTest, WritesThePostcardThroughTheKeyboardCalls) {
     ASSERT_NO_FATAL_FAILURE(playBoth(FROSTWICK_EMBED_SOURCE_DIR "/tools/scripts/level10.script"));
     expectTheSamePlay(true);
     EXPECT_TRUE(traceHas(R"("name":"InvitationView")"));
+}
+
+TEST_F(StandInActivityTest, SpeaksThePhonesLanguage) {
+    // The phone's locale tag plays the same game as the desktop's --lang: Polish voices,
+    // pictures and texts, trace for trace.
+    ASSERT_NO_FATAL_FAILURE(playBoth(FROSTWICK_EMBED_SOURCE_DIR "/tools/scripts/level1.script", "pl-PL", "pl"));
+    expectTheSamePlay(false);
+    EXPECT_TRUE(traceHas(R"("text":"language pl")"));
 }
 
 // Whole levels from the map through the natives: level 4 opened by its video (the reward

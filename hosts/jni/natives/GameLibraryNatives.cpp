@@ -38,7 +38,7 @@ bool touchPhase(jint value, fw::TouchPhase& phase) {
 
 FROSTWICK_NATIVE(jint, create)
 (JNIEnv* env, jclass, jstring dataDir, jstring assetFolder, jobject reader, jstring assetCacheDir, jint width,
- jint height, jboolean letterbox, jint threads, jlong seed, jstring tracePath, jobject services) {
+ jint height, jboolean letterbox, jint threads, jlong seed, jstring tracePath, jstring locale, jobject services) {
     embed::Config config;
     config.dataDir = fw::jni::toUtf8(env, dataDir);
     config.assetRoot = fw::jni::toUtf8(env, assetFolder);
@@ -53,6 +53,7 @@ FROSTWICK_NATIVE(jint, create)
     config.threads = threads;
     if (seed >= 0) config.seed = static_cast<uint64_t>(seed);
     config.tracePath = fw::jni::toUtf8(env, tracePath);
+    config.locale = fw::jni::toUtf8(env, locale);
     if (services) {
         std::shared_ptr<fw::jni::JavaServices> java = fw::jni::JavaServices::wrap(env, services);
         if (!java) return code(embed::badArgument("create", "the services lack a method of GameServices"));

@@ -27,6 +27,11 @@ public final class GameConfig {
     public long seed = -1;
     /** Events as JSON Lines, for tests; null: none. */
     public String tracePath;
+    /**
+     * The language the game speaks, as a locale tag ({@code Locale.getDefault().toLanguageTag()},
+     * "pl-PL", "de"); null or one the game does not have: English.
+     */
+    public String locale;
     /** Sound and the store link; null: silence, and the link goes nowhere. */
     public GameServices services;
 }

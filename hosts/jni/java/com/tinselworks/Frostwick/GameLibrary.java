@@ -53,12 +53,12 @@ public final class GameLibrary {
         if (config == null) return BAD_ARGUMENT;
         return create(config.dataDir, config.assetFolder, config.assetReader, config.assetCacheDir, config.width,
                       config.height, config.letterbox, config.threads, config.seed, config.tracePath,
-                      config.services);
+                      config.locale, config.services);
     }
 
     private static native int create(String dataDir, String assetFolder, AssetReader reader, String assetCacheDir,
                                      int width, int height, boolean letterbox, int threads, long seed,
-                                     String tracePath, GameServices services);
+                                     String tracePath, String locale, GameServices services);
 
     /**
      * The host's clock, in nanoseconds from any origin (a {@code Choreographer} frame's

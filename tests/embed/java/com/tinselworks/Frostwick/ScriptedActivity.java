@@ -42,10 +42,12 @@ public class ScriptedActivity {
     ScriptedActivity(Path referenceShots) { this.referenceShots = referenceShots; }
 
     public static String play(String library, String script, String assets, String dataDir, String trace,
-                              String referenceShots, String gallery) throws IOException, InterruptedException {
+                              String referenceShots, String gallery, String locale)
+        throws IOException, InterruptedException {
         System.load(library);
         ScriptedActivity activity = new ScriptedActivity(Paths.get(referenceShots));
-        activity.run(Paths.get(script), Paths.get(assets), Paths.get(dataDir), trace, Paths.get(gallery));
+        activity.run(Paths.get(script), Paths.get(assets), Paths.get(dataDir), trace, Paths.get(gallery),
+                     locale.isEmpty() ? null : locale);
         return String.join("\n", activity.report);
     }
 
@@ -56,7 +58,7 @@ public class ScriptedActivity {
             note("FAIL " + what + ": status " + status + " instead of " + wanted + " (" + GameLibrary.lastError() + ")");
     }
 
-    private void run(Path script, Path assets, Path dataDir, String trace, Path gallery)
+    private void run(Path script, Path assets, Path dataDir, String trace, Path gallery, String locale)
         throws IOException, InterruptedException {
         ads = new AdNetwork();
         AppActivity.reset(dataDir, gallery, ads);
@@ -75,6 +77,7 @@ public class ScriptedActivity {
         config.letterbox = true;
         config.seed = 1;
         config.tracePath = trace;
+        config.locale = locale;
         config.services = services;
         refusesBrokenAssets(config, dataDir);
         int created = GameLibrary.create(config);
