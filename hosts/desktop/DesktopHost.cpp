@@ -14,8 +14,10 @@
 #include "engine/core/Director.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
-#include "engine/text/Font.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/LanguageTexts.h"
+#include "engine/text/Font.h"
+#include "engine/text/LabelFit.h"
 
 namespace fw {
 
@@ -72,6 +74,10 @@ constexpr const char* kSavedFont = "crackregular.ttf";
 constexpr float kSavedFontSize = 30;
 constexpr float kSavedCardCentreY = 64;
 constexpr float kSavedWordsShiftX = 34;
+// The words' width on the card, right of its picture; a longer translation is drawn smaller.
+constexpr float kSavedWordsRoom = 400;
+// "%s": the pictures folder as the file manager names it.
+constexpr const char* kSavedCardWords = "Saved to %s";
 
 }  // namespace
 
@@ -271,14 +277,25 @@ void DesktopHost::savePhoto() {
     showSavedCard(copied);
 }
 
+std::string DesktopHost::savedCardWords(const std::string& folder) {
+    std::string text = translatedText(kSavedCardWords);
+    if (size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, folder);
+    return text;
+}
+
+float DesktopHost::savedCardFontSize(const std::string& words) {
+    const float width = Font::get(kSavedFont, kSavedFontSize).width(words);
+    return std::floor(kSavedFontSize * scaleToFitWidth(width, kSavedWordsRoom));
+}
+
 void DesktopHost::showSavedCard(const std::string& copiedPath) {
     // Named as the player's file manager shows it: the pictures folder's own name (say
     // "Pictures", or "Bilder") and ours inside it.
     fs::path folder = fs::path(copiedPath).parent_path();
-    savedText_ = "Saved to " + folder.parent_path().filename().string() + "/" + folder.filename().string();
+    savedText_ = savedCardWords(folder.parent_path().filename().string() + "/" + folder.filename().string());
     savedLeft_ = kSavedCardSeconds;
     savedWords_.reset();
-    if (std::shared_ptr<Image> words = Font::get(kSavedFont, kSavedFontSize).renderLine(savedText_))
+    if (std::shared_ptr<Image> words = Font::get(kSavedFont, savedCardFontSize(savedText_)).renderLine(savedText_))
         savedWords_ = Director::getInstance()->textureCache().addImage("savedCardText", std::move(words));
 }
 

@@ -46,6 +46,9 @@ public:
     void appendOverlay(DrawList& list) const;
     // The words of the card about the last photo; empty when none shows.
     const std::string& savedCardText() const { return savedText_; }
+    // The card's words for `folder` in the current language, and the size they fit at.
+    static std::string savedCardWords(const std::string& folder);
+    static float savedCardFontSize(const std::string& words);
     // Whole seconds left of the break, as its countdown shows them; 0 when none shows.
     int secondsLeft() const;
     bool overlayActive() const { return overlay_ != Overlay::None; }

@@ -1,10 +1,14 @@
 #include "hosts/desktop/GrownUpGate.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/storage/LanguageTexts.h"
 #include "engine/text/Font.h"
+#include "engine/text/LabelFit.h"
 
 namespace fw {
 
@@ -34,16 +38,28 @@ DrawQuad solid(const Rect& r, Color4B color) {
     return q;
 }
 
-// A line of text centred on (cx, cy); nothing when the font cannot draw.
-void centred(DrawList& list, const Texture* line, float cx, float cy, Color4B color) {
+// A line of text centred on `c`; nothing when the font cannot draw.
+void centred(DrawList& list, const Texture* line, Vec2 c, Color4B color) {
     if (!line) return;
     const float w = float(line->width), h = float(line->height);
-    DrawQuad q = solid({cx - w / 2, cy - h / 2, w, h}, color);
+    DrawQuad q = solid({c.x - w / 2, c.y - h / 2, w, h}, color);
     q.texture = line;
     list.add(q);
 }
 
+// The card's words, in the player's language; a longer translation is drawn smaller to stay
+// within its room.
+const GrownUpGate::Line kLines[] = {
+    {"Ask a grown-up", 54, {kCard.midX(), 530}, kCard.size.width - 40},
+    {"This button opens a web page.", 26, {kCard.midX(), 466}, kCard.size.width - 40},
+    {"Grown-ups: press and hold for 3 seconds.", 26, {kCard.midX(), 430}, kCard.size.width - 40},
+    {"Hold", 36, {kHold.midX(), kHold.midY()}, kHold.size.width - 24},
+    {"Back", 28, {kBack.midX(), kBack.midY()}, kBack.size.width - 16},
+};
+
 }  // namespace
+
+std::span<const GrownUpGate::Line> GrownUpGate::lines() { return kLines; }
 
 Rect GrownUpGate::holdButton() { return kHold; }
 Rect GrownUpGate::backButton() { return kBack; }
@@ -98,10 +114,15 @@ void GrownUpGate::tick(double dt) {
 
 double GrownUpGate::progress() const { return std::clamp(held_ / kHoldSeconds, 0.0, 1.0); }
 
-const Texture* GrownUpGate::text(const std::string& line, float size) const {
-    TexturePtr& made = texts_[std::to_string(int(size)) + ' ' + line];
+float GrownUpGate::fittingSize(const Line& line) {
+    const float width = Font::get(kFont, line.size).width(translatedText(line.english));
+    return std::floor(line.size * scaleToFitWidth(width, line.room));
+}
+
+const Texture* GrownUpGate::text(const Line& line) const {
+    TexturePtr& made = texts_[line.english];
     if (!made) {
-        std::shared_ptr<Image> image = Font::get(kFont, size).renderLine(line);
+        std::shared_ptr<Image> image = Font::get(kFont, fittingSize(line)).renderLine(translatedText(line.english));
         if (!image) return nullptr;
         made = std::make_shared<Texture>();
         made->name = "gate text";
@@ -117,9 +138,7 @@ void GrownUpGate::appendTo(DrawList& list, Size win) const {
     if (!showing()) return;
     list.add(solid({0, 0, win.width, win.height}, kDim));
     list.add(solid(kCard, kCardColour));
-    centred(list, text("Ask a grown-up", 54), kCard.midX(), 530, kInk);
-    centred(list, text("This button opens a web page.", 26), kCard.midX(), 466, kInk);
-    centred(list, text("Grown-ups: press and hold for 3 seconds.", 26), kCard.midX(), 430, kInk);
+    for (const Line& line : std::span(kLines).first(3)) centred(list, text(line), line.centre, kInk);
     // The button fills from the left as it is held.
     list.add(solid(kHold, kHoldColour));
     if (holding_) {
@@ -127,9 +146,9 @@ void GrownUpGate::appendTo(DrawList& list, Size win) const {
         done.size.width = float(kHold.size.width * progress());
         list.add(solid(done, kHeldColour));
     }
-    centred(list, text("Hold", 36), kHold.midX(), kHold.midY(), kWhite);
+    centred(list, text(kLines[3]), kLines[3].centre, kWhite);
     list.add(solid(kBack, kBackColour));
-    centred(list, text("Back", 28), kBack.midX(), kBack.midY(), kWhite);
+    centred(list, text(kLines[4]), kLines[4].centre, kWhite);
 }
 
 }  // namespace fw

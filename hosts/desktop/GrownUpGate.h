@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/core/TextureCache.h"
@@ -39,8 +40,20 @@ public:
     static Rect holdButton();
     static Rect backButton();
 
+    // A line of the card: its English words (translated when drawn), size, centre and the
+    // width it may take.
+    struct Line {
+        const char* english;
+        float size;
+        Vec2 centre;
+        float room;
+    };
+    static std::span<const Line> lines();
+    // The size a line is drawn at in the current language: its own, or smaller to fit.
+    static float fittingSize(const Line& line);
+
 private:
-    const Texture* text(const std::string& line, float size) const;
+    const Texture* text(const Line& line) const;
     void letGo();
 
     std::optional<std::string> url_;

@@ -21,6 +21,8 @@
 #include "engine/text/TextLayout.h"
 #include "game/activities/gifts/InvitationLayout.h"
 #include "game/activities/gifts/StoryLayout.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/GrownUpGate.h"
 
 namespace {
 
@@ -165,6 +167,15 @@ std::vector<std::string> overflows(const std::string& code) {
     check(fw::translatedText(invitation::kTapToAddText), card);
     check(fw::translatedText(invitation::kTapToAddText), name);
     check(fw::translatedText("Type Name"), field);
+    // The desktop's own cards: each line at the size it is drawn at, within its room; the
+    // saved card's words with the longest pictures folder name a desktop gives it.
+    for (const fw::GrownUpGate::Line& line : fw::GrownUpGate::lines()) {
+        const std::string words = fw::translatedText(line.english);
+        if (words == line.english && code != "en") found.push_back(code + " grown-up card: \"" + words + "\" untranslated");
+        check(words, {"grown-up card", "crackregular.ttf", fw::GrownUpGate::fittingSize(line), 0, {line.room, 120}});
+    }
+    const std::string saved = fw::DesktopHost::savedCardWords("Afbeeldingen/Frostwick");
+    check(saved, {"saved card", "crackregular.ttf", fw::DesktopHost::savedCardFontSize(saved), 0, {400, 76}});
     return found;
 }
 

@@ -35,7 +35,10 @@ LANGUAGES = [
 # Names and brands that stay as they are in every language.
 KEEP = {"Frostwick", "Oaty"}
 
-ENGLISH_TEXTS = ["Tap To Add Text", "Type Name"]
+# The screens' own words; the last six are the desktop's grown-up card and its saved-photo card
+# ("%s": the pictures folder).
+ENGLISH_TEXTS = ["Tap To Add Text", "Type Name", "Ask a grown-up", "This button opens a web page.",
+                 "Grown-ups: press and hold for 3 seconds.", "Hold", "Back", "Saved to %s"]
 
 TABLE = {
     "de": {
@@ -66,7 +69,7 @@ TABLE = {
             "Wow! Looks Nice!": "Toll! Wie schön!",
             "santa-ho-ho-ho": "Ho! ho! ho! Frohe Weihnachten!",
         },
-        "texts": {"Tap To Add Text": "Hier tippen", "Type Name": "Dein Name"},
+        "texts": {"Tap To Add Text": "Hier tippen", "Type Name": "Dein Name", "Ask a grown-up": "Frag einen Erwachsenen", "This button opens a web page.": "Dieser Knopf öffnet eine Webseite.", "Grown-ups: press and hold for 3 seconds.": "Erwachsene: 3 Sekunden lang gedrückt halten.", "Hold": "Halten", "Back": "Zurück", "Saved to %s": "Gespeichert in %s"},
         "pictures": {
             "Christmas Fun": "Weihnachtsspaß", "Loading": "Lädt …", "SHOP": "LADEN",
             "Frostwick Market": "Frostwick-Markt", "Welcome!": "Willkommen!", "Shopping List": "Einkaufsliste",
@@ -151,7 +154,7 @@ TABLE = {
             "Wow! Looks Nice!": "Ouah ! C'est joli !",
             "santa-ho-ho-ho": "Ho ! ho ! ho ! Joyeux Noël !",
         },
-        "texts": {"Tap To Add Text": "Touche pour écrire", "Type Name": "Ton prénom"},
+        "texts": {"Tap To Add Text": "Touche pour écrire", "Type Name": "Ton prénom", "Ask a grown-up": "Demande à un adulte", "This button opens a web page.": "Ce bouton ouvre une page web.", "Grown-ups: press and hold for 3 seconds.": "Adultes : appuyez 3 secondes sans lâcher.", "Hold": "Maintenir", "Back": "Retour", "Saved to %s": "Enregistrée dans %s"},
         "pictures": {
             "Christmas Fun": "Fête de Noël", "Loading": "Chargement", "SHOP": "ÉPICERIE",
             "Frostwick Market": "Marché de Frostwick", "Welcome!": "Bienvenue !", "Shopping List": "Liste de courses",
@@ -236,7 +239,7 @@ TABLE = {
             "Wow! Looks Nice!": "¡Hala! ¡Qué bonito!",
             "santa-ho-ho-ho": "¡Jo, jo, jo! ¡Feliz Navidad!",
         },
-        "texts": {"Tap To Add Text": "Toca para escribir", "Type Name": "Tu nombre"},
+        "texts": {"Tap To Add Text": "Toca para escribir", "Type Name": "Tu nombre", "Ask a grown-up": "Pregunta a un adulto", "This button opens a web page.": "Este botón abre una página web.", "Grown-ups: press and hold for 3 seconds.": "Adultos: mantengan pulsado 3 segundos.", "Hold": "Mantener", "Back": "Volver", "Saved to %s": "Guardada en %s"},
         "pictures": {
             "Christmas Fun": "Fiesta de Navidad", "Loading": "Cargando", "SHOP": "TIENDA",
             "Frostwick Market": "Mercado Frostwick", "Welcome!": "¡Bienvenidos!", "Shopping List": "Lista de compra",
@@ -321,7 +324,7 @@ TABLE = {
             "Wow! Looks Nice!": "Evviva! Che bello!",
             "santa-ho-ho-ho": "Oh! oh! oh! Buon Natale!",
         },
-        "texts": {"Tap To Add Text": "Tocca per scrivere", "Type Name": "Il tuo nome"},
+        "texts": {"Tap To Add Text": "Tocca per scrivere", "Type Name": "Il tuo nome", "Ask a grown-up": "Chiedi a un adulto", "This button opens a web page.": "Questo pulsante apre una pagina web.", "Grown-ups: press and hold for 3 seconds.": "Adulti: tenete premuto per 3 secondi.", "Hold": "Tieni premuto", "Back": "Indietro", "Saved to %s": "Salvata in %s"},
         "pictures": {
             "Christmas Fun": "Festa di Natale", "Loading": "Carico…", "SHOP": "NEGOZIO",
             "Frostwick Market": "Mercato Frostwick", "Welcome!": "Benvenuti!", "Shopping List": "Lista della spesa",
@@ -406,7 +409,7 @@ TABLE = {
             "Wow! Looks Nice!": "Uau! Que lindo!",
             "santa-ho-ho-ho": "Ho! ho! ho! Feliz Natal!",
         },
-        "texts": {"Tap To Add Text": "Toque aqui", "Type Name": "Seu nome"},
+        "texts": {"Tap To Add Text": "Toque aqui", "Type Name": "Seu nome", "Ask a grown-up": "Peça a um adulto", "This button opens a web page.": "Este botão abre uma página da web.", "Grown-ups: press and hold for 3 seconds.": "Adultos: segurem por 3 segundos.", "Hold": "Segure", "Back": "Voltar", "Saved to %s": "Salva em %s"},
         "pictures": {
             "Christmas Fun": "Festa de Natal", "Loading": "Carregando", "SHOP": "LOJA",
             "Frostwick Market": "Mercado Frostwick", "Welcome!": "Bem-vindos!", "Shopping List": "Lista de compras",
@@ -491,7 +494,7 @@ TABLE = {
             "Wow! Looks Nice!": "Super! Jak pięknie!",
             "santa-ho-ho-ho": "Ho! ho! ho! Wesołych Świąt!",
         },
-        "texts": {"Tap To Add Text": "Dotknij, by pisać", "Type Name": "Twoje imię"},
+        "texts": {"Tap To Add Text": "Dotknij, by pisać", "Type Name": "Twoje imię", "Ask a grown-up": "Zapytaj dorosłego", "This button opens a web page.": "Ten przycisk otwiera stronę internetową.", "Grown-ups: press and hold for 3 seconds.": "Dorośli: przytrzymajcie przez 3 sekundy.", "Hold": "Przytrzymaj", "Back": "Wróć", "Saved to %s": "Zapisano w %s"},
         "pictures": {
             "Christmas Fun": "Świąteczna zabawa", "Loading": "Ładuję", "SHOP": "SKLEP",
             "Frostwick Market": "Targ Frostwick", "Welcome!": "Witajcie!", "Shopping List": "Lista zakupów",
@@ -576,7 +579,7 @@ TABLE = {
             "Wow! Looks Nice!": "Ух ты! Как красиво!",
             "santa-ho-ho-ho": "Хо! хо! хо! С Новым годом!",
         },
-        "texts": {"Tap To Add Text": "Нажми и пиши", "Type Name": "Твоё имя"},
+        "texts": {"Tap To Add Text": "Нажми и пиши", "Type Name": "Твоё имя", "Ask a grown-up": "Спроси взрослого", "This button opens a web page.": "Эта кнопка открывает веб-страницу.", "Grown-ups: press and hold for 3 seconds.": "Взрослым: нажмите и держите 3 секунды.", "Hold": "Держать", "Back": "Назад", "Saved to %s": "Сохранено в %s"},
         "pictures": {
             "Christmas Fun": "Новогодние игры", "Loading": "Загрузка", "SHOP": "МАГАЗИН",
             "Frostwick Market": "Рынок Frostwick", "Welcome!": "Привет!", "Shopping List": "Список покупок",
