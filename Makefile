@@ -8,7 +8,7 @@ CONFIGURE = cmake -DFROSTWICK_WERROR=$(WERROR) --preset
 PREFIX ?= /usr/local
 PLAY_BUILD = build/play
 
-.PHONY: deps debug release sanitize tsan fuzz-build play play-build install uninstall test test-sanitize test-tsan bench monkey fuzz soak assets clean
+.PHONY: deps debug release sanitize tsan fuzz-build play play-build install uninstall test test-sanitize test-tsan bench monkey fuzz soak assets web serve test-web clean
 
 deps:
 	@tools/install-deps test bench
@@ -88,6 +88,29 @@ soak: release
 
 assets:
 	@tools/assets/generate
+
+# The game in a browser: a static folder (build/web/site) built by Debian's emscripten.
+# Its scripts want Debian's own Python and Debian's node modules (acorn); its cache of
+# system libraries is a folder of the build when Debian's cannot be written.
+WEB_SITE = build/web/site
+EM_CACHE ?= $(shell [ -w /usr/share/emscripten/cache ] && echo /usr/share/emscripten/cache || echo $(CURDIR)/build/emcache)
+WEB_ENV = env PATH=/usr/bin:$$PATH EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs EM_CACHE=$(EM_CACHE)
+web:
+	@tools/install-deps web
+	@$(WEB_ENV) cmake --preset web >/dev/null
+	@$(WEB_ENV) cmake --build build/web -j $(JOBS)
+	@tools/web-site build/web $(WEB_SITE)
+
+# Serves the browser build on localhost (PORT=8027); tools/web-serve says which headers.
+PORT ?= 8027
+serve: web
+	@tools/web-serve $(WEB_SITE) --port $(PORT)
+
+# The browser build in headless Chromium (Debian's) driven by playwright-core (npm, pinned
+# by package-lock.json): a phone-sized page played by touch, and a script's trace against
+# the headless runner's (which needs the game's own build: build/play).
+test-web: web play-build
+	@tests/web/run $(WEB_SITE) $(PLAY_BUILD)/app/frostwick
 
 clean:
 	rm -rf build
