@@ -107,10 +107,10 @@ serve: web
 	@tools/web-serve $(WEB_SITE) --port $(PORT)
 
 # The browser build in headless Chromium (Debian's) driven by playwright-core (npm, pinned
-# by package-lock.json): a phone-sized page played by touch, and a script's trace against
-# the headless runner's (which needs the game's own build: build/play).
-test-web: web play-build
-	@tests/web/run $(WEB_SITE) $(PLAY_BUILD)/app/frostwick
+# by tests/web/package-lock.json): a phone-sized page played by touch, offline from the
+# cache, and every level's script against the headless runner's trace (build/debug's).
+test-web: web debug
+	@tests/web/run $(WEB_SITE) build/debug/app/frostwick
 
 clean:
 	rm -rf build

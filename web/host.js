@@ -4,7 +4,8 @@
 // WebAssembly (frostwick.wasm); its C++ side is app/web/WebMain.cpp.
 //
 // Page parameters (for testers and tests): ?script=URL plays a script as the command line
-// does (&fast=1 as fast as it can go), &seed=N seeds the game, &trace=1 keeps the trace.
+// does (&fast=1 as fast as it can go), &seed=N seeds the game, &trace=1 keeps the trace,
+// &speed=N (1–5) plays N times as fast, in the same 1/60 s steps (for tests that play by touch).
 "use strict";
 
 (() => {
@@ -218,8 +219,11 @@
   }
 
   // ---- The picture: 4:3, as large as fits, centred. ----
+  let placedFor = "";
   function place() {
-    const w = window.innerWidth, h = window.innerHeight;
+    const w = document.documentElement.clientWidth, h = document.documentElement.clientHeight;
+    if (placedFor === `${w}x${h}`) return;
+    placedFor = `${w}x${h}`;
     const scale = Math.min(w / DESIGN_W, h / DESIGN_H);
     const cw = Math.floor(DESIGN_W * scale), ch = Math.floor(DESIGN_H * scale);
     Object.assign(canvas.style, {
@@ -249,16 +253,19 @@
     }
     return fingers.get(pointerId);
   }
+  // Until every file is in, the game takes no input: what a tap leads to may need any of
+  // them (the loading and title screens' own files come first and need none).
+  function takesInput() { return game && page.started && page.allFilesAt !== undefined; }
   function touch(phase, e) {
-    if (!game || !page.started) return;
     const [x, y] = designPoint(e);
     game._fw_touch(phase, finger(e.pointerId), x, y);
   }
   canvas.addEventListener("pointerdown", (e) => {
     audio.unlock();
+    e.preventDefault();
+    if (!takesInput()) return;
     canvas.setPointerCapture(e.pointerId);
     touch(PHASE.down, e);
-    e.preventDefault();
   });
   canvas.addEventListener("pointermove", (e) => {
     if (fingers.has(e.pointerId)) touch(PHASE.move, e);
@@ -279,7 +286,7 @@
     audio.unlock();
     if (e.target === typing) return;
     if (e.key === "Escape" || e.key === "Backspace") {
-      if (game && page.started) game._fw_key(BACK_KEY);
+      if (takesInput()) game._fw_key(BACK_KEY);
       e.preventDefault();
     }
   });
@@ -287,7 +294,7 @@
   history.pushState({ frostwick: true }, "");
   window.addEventListener("popstate", () => {
     if (game && page.started && !page.ended) {
-      game._fw_key(BACK_KEY);
+      if (takesInput()) game._fw_key(BACK_KEY);
       history.pushState({ frostwick: true }, "");
     }
   });
@@ -353,8 +360,8 @@
     mkdirs(path);
     game.FS.writeFile(path, bytes);
   }
-  // Files in the order they are needed (web/assets-order.json, written by make web), a few
-  // at a time; `until` files first, the rest after the game has started.
+  // Files in the order the game first needs them (assets-order.json, from
+  // web/asset-order.txt), eight at a time.
   async function fetchAssets(files, onProgress) {
     let done = 0;
     const queue = files.slice();
@@ -384,7 +391,8 @@
   function frame(now) {
     if (page.ended) return;
     const began = performance.now();
-    const stepped = game._fw_frame(now / 1000);
+    const stepped = game._fw_frame((now / 1000) * speed);
+    page.gameFrame = game._fw_game_frame();
     if (stepped > 0) show();
     if (stepped > 0 || stepped < 0) {
       page.frameTimes.push(performance.now() - began);
@@ -392,6 +400,7 @@
       if (page.frameTimes.length > 20000) { page.frameTimes.splice(0, 10000); page.stepsPerFrame.splice(0, 10000); }
     }
     takeTrace();
+    place();  // a phone's bars and keyboard come and go without a resize event
     if (!scripted) followKeyboard();
     if (++turns % 30 === 0) keepSettings();
     if (stepped < 0) { finish(); return; }
@@ -426,6 +435,7 @@
   const scriptUrl = params.get("script");
   const scripted = scriptUrl !== null;
   const traceWanted = params.get("trace") === "1" || scripted;
+  const speed = Math.min(5, Math.max(1, Number(params.get("speed")) || 1));
 
   function summarize(times) {
     if (!times.length) return { frames: 0 };
@@ -465,13 +475,28 @@
     page.started = true;
     page.startedAt = performance.now();
     say("");
+    message.classList.add("corner");
     requestAnimationFrame(frame);
-    if (!scripted) fetchAssets(rest, () => {}).then(() => { page.allFilesAt = performance.now(); });
+    if (scripted) {
+      page.allFilesAt = page.startedAt;
+    } else {
+      await serviceWorkerInCharge;
+      await fetchAssets(rest, (n, all) => say(n < all ? `${Math.floor((100 * n) / all)}%` : ""));
+      page.allFilesAt = performance.now();
+      say("");
+    }
   }
 
-  if ("serviceWorker" in navigator && location.protocol !== "file:" && !scripted) {
-    navigator.serviceWorker.register("sw.js").catch(() => { /* plays online only */ });
-  }
+  // The service worker keeps the game for offline play: it caches the page and the title's
+  // files itself, and every other file as the page fetches it through it, so the page waits
+  // for it to take charge (a few seconds at most) before fetching the rest.
+  const serviceWorkerInCharge = new Promise((resolve) => {
+    if (!("serviceWorker" in navigator) || location.protocol === "file:" || scripted) return resolve(false);
+    navigator.serviceWorker.register("sw.js").catch(() => resolve(false));
+    if (navigator.serviceWorker.controller) return resolve(true);
+    navigator.serviceWorker.addEventListener("controllerchange", () => resolve(true));
+    setTimeout(() => resolve(false), 5000);
+  });
   window.addEventListener("error", (e) => page.errors.push(String(e.message)));
   start().catch((e) => { page.errors.push(String(e)); say("The game could not load: " + e); });
 })();

@@ -4,11 +4,19 @@
 const VERSION = "@VERSION@";
 const CACHE = "frostwick-" + VERSION;
 const SHELL = ["./", "index.html", "host.js", "frostwick.css", "frostwick.js", "frostwick.wasm",
-               "manifest.webmanifest", "assets-order.json", "icons/FrostwickIcon_256.png"];
+               "manifest.webmanifest", "assets-order.json",
+               ...[32, 48, 64, 128, 256, 512].map((n) => `icons/FrostwickIcon_${n}.png`)];
 
-self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(SHELL)).then(() => self.skipWaiting()));
-});
+// The page and the files the title needs, which the page fetched before this took charge.
+async function install() {
+  const cache = await caches.open(CACHE);
+  await cache.addAll(SHELL);
+  const order = await (await cache.match("assets-order.json")).json();
+  await cache.addAll(order.files.slice(0, order.first).map((f) => "assets/" + f));
+  await self.skipWaiting();
+}
+
+self.addEventListener("install", (event) => event.waitUntil(install()));
 
 self.addEventListener("activate", (event) => {
   event.waitUntil(
@@ -17,15 +25,18 @@ self.addEventListener("activate", (event) => {
       .then(() => self.clients.claim()));
 });
 
+let opened = null;
+const cache = () => (opened = opened || caches.open(CACHE));
+
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(
-    caches.open(CACHE).then(async (cache) => {
-      const cached = await cache.match(request, { ignoreSearch: true });
-      if (cached) return cached;
-      const response = await fetch(request);
-      if (response.ok && response.type === "basic") cache.put(request, response.clone());
-      return response;
-    }));
+  event.respondWith((async () => {
+    const kept = await cache();
+    const cached = await kept.match(request, { ignoreSearch: true });
+    if (cached) return cached;
+    const response = await fetch(request);
+    if (response.ok && response.type === "basic") event.waitUntil(kept.put(request, response.clone()));
+    return response;
+  })());
 });

@@ -177,6 +177,9 @@ EMSCRIPTEN_KEEPALIVE int fw_frame(double now) {
     return director().hasEnded() ? -1 : due;
 }
 
+// Frames stepped since launch (the trace's `f`).
+EMSCRIPTEN_KEEPALIVE double fw_game_frame() { return g_game ? static_cast<double>(director().frame()) : 0; }
+
 // The last frame drawn: 1024 × 768 RGBA, rows from the top.
 EMSCRIPTEN_KEEPALIVE const uint8_t* fw_frame_pixels() {
     return g_game ? g_game->renderer.frame().rgba.data() : nullptr;

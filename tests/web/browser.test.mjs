@@ -1,0 +1,234 @@
+// The browser build in Debian's headless chromium: node tests/web/browser.test.mjs URL
+// NATIVE_BINARY OUT_DIR (tests/web/run sets it up). A phone-sized page with touch plays
+// level 1 and the postcard from the title by touch events alone, the postcard typed into
+// the page's input element and its photo downloaded; every level's script gives the
+// headless runner's trace; a reload with the network cut plays from the service worker's
+// cache. Figures (load and frame times) are printed, never asserted.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import { createRequire } from "node:module";
+import os from "node:os";
+import path from "node:path";
+import test from "node:test";
+import { fileURLToPath } from "node:url";
+
+const [url, native, out] = process.argv.slice(2);
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..", "..");
+const require = createRequire(path.join(root, "build", "web-test", "node_modules", "x.js"));
+const { chromium } = require("playwright-core");
+const scripts = path.join(root, "tools", "scripts");
+fs.mkdirSync(out, { recursive: true });
+
+const PHONE = { viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
+const SPEED = 4;  // a touch play at four times the speed, in the same 1/60 s steps
+
+let browser;
+test.before(async () => {
+  browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    // Sound needs a tap first, as on a phone.
+    args: ["--no-sandbox", "--autoplay-policy=user-gesture-required"],
+  });
+});
+test.after(async () => { await browser.close(); });
+
+// A page whose console errors and uncaught exceptions are collected.
+async function openPage(context, query) {
+  const page = await context.newPage();
+  page.problems = [];
+  page.on("console", (m) => { if (m.type() === "error") page.problems.push(m.text()); });
+  page.on("pageerror", (e) => page.problems.push(e.message));
+  await page.route("**/test-scripts/*", (r) =>
+    r.fulfill({ body: fs.readFileSync(path.join(scripts, path.basename(new URL(r.request().url()).pathname))) }));
+  await page.goto(url + query);
+  return page;
+}
+
+const state = (page, expression) => page.evaluate(expression);
+const waitFor = (page, fn, arg, timeout = 120000) => page.waitForFunction(fn, arg, { timeout });
+
+function parseScript(name) {
+  const commands = [];
+  for (const raw of fs.readFileSync(path.join(scripts, name), "utf8").split("\n")) {
+    const line = raw.replace(/^\s+/, "");
+    if (!line || line.startsWith("#")) continue;
+    const [word, ...rest] = line.split(/\s+/);
+    commands.push({ word, args: rest.map(Number), text: line.slice(word.length + 1) });
+  }
+  return commands;
+}
+
+// Events of a trace (JSON Lines).
+const events = (text) => text.split("\n").filter(Boolean).map((l) => JSON.parse(l));
+
+function headlessTrace(script) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "frostwick-web-"));
+  try {
+    execFileSync(native, ["--headless", "--seed", "1", "--script", path.join(scripts, script),
+                          "--trace", path.join(dir, "trace.jsonl"), "--data-dir", path.join(dir, "data"),
+                          "--shots", path.join(dir, "shots")], { stdio: ["ignore", "ignore", "inherit"] });
+    return fs.readFileSync(path.join(dir, "trace.jsonl"), "utf8");
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// Plays a script by touch: its taps and drags as touch events on the canvas, its typing on
+// the phone's keyboard into the focused input, its waits as the game's own frames.
+async function playByTouch(page, script, onShot) {
+  const cdp = await page.context().newCDPSession(page);
+  const box = await page.locator("#game").boundingBox();
+  const at = (x, y) => ({ x: box.x + (x / 1024) * box.width, y: box.y + ((768 - y) / 768) * box.height, id: 0 });
+  const frame = () => state(page, () => window.frostwick.gameFrame);
+  let due = 0;  // the script counts from the launch
+  // Each input in a frame of its own, as a script has it.
+  const nextFrame = async () => {
+    const now = await frame();
+    due = Math.max(due, now) + 1;
+    await waitFor(page, (f) => window.frostwick.gameFrame >= f, due);
+  };
+  const touch = async (type, x, y) => {
+    await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: type === "touchEnd" ? [] : [at(x, y)] });
+    await nextFrame();
+  };
+  for (const c of parseScript(script)) {
+    const [a, b, x2, y2, n] = c.args;
+    switch (c.word) {
+      case "wait":
+        // From the script's time, or from now when the page was late (loading) to start.
+        due = Math.max(due, await frame()) + Math.ceil(a * 60 - 1e-6);
+        await waitFor(page, (f) => window.frostwick.gameFrame >= f, due);
+        break;
+      case "tap": await touch("touchStart", a, b); await touch("touchEnd", a, b); break;
+      case "down": await touch("touchStart", a, b); break;
+      case "move": await touch("touchMove", a, b); break;
+      case "up": await touch("touchEnd", a, b); break;
+      case "drag":
+        await touch("touchStart", a, b);
+        for (let i = 1; i <= n; i++) await touch("touchMove", a + ((x2 - a) * i) / n, b + ((y2 - b) * i) / n);
+        await touch("touchEnd", x2, y2);
+        break;
+      case "type":
+        assert.equal(await state(page, () => document.activeElement.id), "typing", "the input element has the keyboard");
+        await page.keyboard.insertText(c.text);
+        await nextFrame();
+        break;
+      case "erase": for (let i = 0; i < a; i++) await page.keyboard.press("Backspace"); await nextFrame(); break;
+      case "enter": await page.keyboard.press("Enter"); await nextFrame(); break;
+      case "key": await page.keyboard.press("Escape"); await nextFrame(); break;
+      case "reward":
+        // The page's host shows a break card instead of a video; the flag is set when it ends.
+        due = Math.max(due, await frame()) + 3 * 60 + 2;
+        await waitFor(page, (f) => window.frostwick.gameFrame >= f, due);
+        break;
+      case "shot": if (onShot) await onShot(c.text); break;
+      case "dump": break;
+      default: throw new Error(`${script}: no touch for '${c.word}'`);
+    }
+  }
+  await cdp.detach();
+}
+
+async function startPhone(query) {
+  const context = await browser.newContext({ ...PHONE, acceptDownloads: true });
+  const page = await openPage(context, query);
+  await waitFor(page, () => window.frostwick.allFilesAt !== undefined);
+  return { context, page };
+}
+
+function report(name, page) {
+  return state(page, () => ({
+    title: window.frostwick.startedAt, all: window.frostwick.allFilesAt, frames: window.frostwick.frameStats(),
+    threads: window.frostwick.threads,
+  })).then((r) => console.log(`# web ${name}: title shown at ${r.title.toFixed(0)} ms, every file at ` +
+    `${r.all.toFixed(0)} ms; a turn's work median ${r.frames.median.toFixed(2)} ms, 95% ${r.frames.p95.toFixed(2)} ms, ` +
+    `longest ${r.frames.max.toFixed(1)} ms over ${r.frames.frames} turns; threads ${r.threads}`));
+}
+
+// The scenes in order, and every sound the headless run of the script played.
+function assertSamePlay(touchTrace, headless) {
+  const scenes = (t) => events(t).filter((e) => e.ev === "scene").map((e) => e.name);
+  assert.deepEqual(scenes(touchTrace), scenes(headless), "the same screens, in the same order");
+  const played = new Set(events(touchTrace).filter((e) => e.ev === "effect").map((e) => e.file));
+  const missing = [...new Set(events(headless).filter((e) => e.ev === "effect").map((e) => e.file))]
+    .filter((f) => !played.has(f));
+  assert.deepEqual(missing, [], "every sound of the headless play was played");
+}
+
+async function assertSoundReachedWebAudio(page) {
+  const audio = await state(page, () => ({ ...window.frostwick.audio.stats, state: window.frostwick.audio.context?.state }));
+  assert.equal(audio.state, "running", "the first tap started WebAudio");
+  assert.ok(audio.effectsStarted > 10 && audio.decoded > 5, `effects reached WebAudio: ${JSON.stringify(audio)}`);
+  assert.equal(audio.failed, 0, "every sound decoded");
+  assert.equal(audio.musicStarted > 0, true, "the music plays");
+}
+
+test("a phone plays level 1 from the title to its celebration by touch alone, with sound", async () => {
+  const { context, page } = await startPhone(`?speed=${SPEED}&trace=1&seed=1`);
+  let shots = 0;
+  await playByTouch(page, "level1.script", async (name) => {
+    if (shots++ < 2) await page.locator("#game").screenshot({ path: path.join(out, "touch-" + name) });
+  });
+  const trace = await state(page, () => window.frostwick.traceText);
+  assertSamePlay(trace, headlessTrace("level1.script"));
+  await assertSoundReachedWebAudio(page);
+  await report("level 1 by touch", page);
+  assert.deepEqual(page.problems, [], "no console errors");
+  await context.close();
+});
+
+test("the postcard is typed through the input element and its photo downloaded", async () => {
+  const { context, page } = await startPhone(`?speed=${SPEED}&trace=1&seed=1`);
+  const download = page.waitForEvent("download", { timeout: 120000 });
+  await playByTouch(page, "level10.script");
+  const file = await download;
+  assert.match(file.suggestedFilename(), /^Frostwick-\d{8}-\d{6}\.png$/);
+  const png = fs.readFileSync(await file.path());
+  fs.writeFileSync(path.join(out, "downloaded-photo.png"), png);
+  assert.equal(png.subarray(1, 4).toString(), "PNG");
+  assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1024, 768], "the photo's size");
+  const trace = await state(page, () => window.frostwick.traceText);
+  assertSamePlay(trace, headlessTrace("level10.script"));
+  assert.deepEqual(page.problems, [], "no console errors");
+  await context.close();
+});
+
+test("every level's script gives the same trace in the browser as headless", async () => {
+  const context = await browser.newContext(PHONE);
+  for (let level = 1; level <= 10; level++) {
+    const script = `level${level}.script`;
+    const page = await openPage(context, `?script=test-scripts/${script}&seed=1&fast=1`);
+    await waitFor(page, () => window.frostwick.ended);
+    const result = await state(page, () => {
+      const shots = window.frostwick.shots();
+      const first = Object.keys(shots).sort()[0];
+      return { trace: window.frostwick.traceText, status: window.frostwick.scriptStatus, first,
+               shot: first ? Array.from(shots[first]) : [] };
+    });
+    assert.equal(result.status, 0, `${script} ran to its end`);
+    assert.equal(result.trace, headlessTrace(script), `${script}: the browser's trace is the headless one`);
+    // Each level's first stage, kept for looking at.
+    if (result.first) fs.writeFileSync(path.join(out, result.first), Buffer.from(result.shot));
+    assert.deepEqual(page.problems, [], `${script}: no console errors`);
+    await page.close();
+  }
+  await context.close();
+});
+
+test("a reload with the network cut plays from the cache", async () => {
+  const { context, page } = await startPhone("?trace=1");
+  // Every file went through the service worker into its cache.
+  const files = await state(page, async () => (await (await fetch("assets-order.json")).json()).files.length);
+  await waitFor(page, async (n) => {
+    const names = await caches.keys();
+    const cache = names.length ? await caches.open(names[0]) : null;
+    return cache && (await cache.keys()).filter((r) => r.url.includes("/assets/")).length >= n;
+  }, files);
+  await context.setOffline(true);
+  await page.reload();
+  await waitFor(page, () => window.frostwick.allFilesAt !== undefined && window.frostwick.traceText.includes('"MainScreen"'));
+  await page.locator("#game").screenshot({ path: path.join(out, "offline-title.png") });
+  assert.deepEqual(page.problems, [], "no console errors offline");
+  await context.close();
+});
