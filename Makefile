@@ -99,7 +99,9 @@ web:
 	@tools/install-deps web
 	@$(WEB_ENV) cmake --preset web >/dev/null
 	@$(WEB_ENV) cmake --build build/web -j $(JOBS)
-	@tools/web-site build/web $(WEB_SITE)
+	@$(WEB_ENV) cmake --preset web-threads >/dev/null
+	@$(WEB_ENV) cmake --build build/web-threads -j $(JOBS)
+	@tools/web-site build/web $(WEB_SITE) build/web-threads
 
 # Serves the browser build on localhost (PORT=8027); tools/web-serve says which headers.
 PORT ?= 8027

@@ -275,6 +275,9 @@
       if (!fingers.has(e.pointerId)) return;
       touch(phase, e);
       fingers.delete(e.pointerId);
+      // A touch lets a page start sound and keep history only once it lifts.
+      audio.unlock();
+      guardHistory();
       // The tap that opened a text field is the gesture a phone needs to show its keyboard.
       if (game && game._fw_keyboard_wanted()) typing.focus();
     });
@@ -284,6 +287,7 @@
   // ---- Keys: Escape (and Backspace outside a text field) and the browser's back button. ----
   window.addEventListener("keydown", (e) => {
     audio.unlock();
+    guardHistory();
     if (e.target === typing) return;
     if (e.key === "Escape" || e.key === "Backspace") {
       if (takesInput()) game._fw_key(BACK_KEY);
@@ -291,12 +295,20 @@
     }
   });
   // One step of history stands between the page and leaving it: going back is the back key.
-  history.pushState({ frostwick: true }, "");
+  // Browsers skip a step made before the player did anything, so it is made at the end of
+  // the first tap (a finger's touch counts as doing something only when it lifts) or key,
+  // and again after each back.
+  let guarded = false;
+  function guardHistory() {
+    if (guarded || !page.started || page.ended) return;
+    history.pushState({ frostwick: true }, "");
+    guarded = true;
+  }
   window.addEventListener("popstate", () => {
-    if (game && page.started && !page.ended) {
-      if (takesInput()) game._fw_key(BACK_KEY);
-      history.pushState({ frostwick: true }, "");
-    }
+    if (!guarded) return;
+    guarded = false;
+    if (takesInput()) game._fw_key(BACK_KEY);
+    guardHistory();
   });
 
   // ---- Text: a real input, so phone keyboards, IME and composition work. ----
@@ -381,7 +393,9 @@
     const ptr = game._fw_frame_pixels(), w = game._fw_frame_width(), h = game._fw_frame_height();
     if (!ptr || !w || !h) return;
     if (!image || image.width !== w) image = new ImageData(w, h);
-    image.data.set(game.HEAPU8.subarray(ptr, ptr + w * h * 4));
+    // With threads the memory may have grown on another thread: a fresh view sees it all.
+    const heap = game.wasmMemory ? new Uint8Array(game.wasmMemory.buffer) : game.HEAPU8;
+    image.data.set(heap.subarray(ptr, ptr + w * h * 4));
     context.putImageData(image, 0, 0);
   }
   function takeTrace() {
@@ -444,9 +458,27 @@
     return { frames: sorted.length, median: at(0.5), p95: at(0.95), max: sorted[sorted.length - 1] };
   }
 
+  // The module with the drawing pool's threads where the page may share memory between
+  // threads (it is cross-origin isolated: make serve sends the headers), else the one
+  // without; ?threads=0 asks for the one without.
+  function loadModule() {
+    const threads = self.crossOriginIsolated && typeof SharedArrayBuffer === "function" &&
+                    params.get("threads") !== "0" && modules.threads;
+    page.threads = Boolean(threads);
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = threads ? "frostwick-threads.js" : "frostwick.js";
+      script.onload = resolve;
+      script.onerror = () => reject(new Error("cannot load " + script.src));
+      document.head.appendChild(script);
+    });
+  }
+
+  let modules = {};
   async function start() {
-    const threads = self.crossOriginIsolated && typeof SharedArrayBuffer === "function";
-    page.threads = threads;
+    const order = await (await fetch("assets-order.json")).json();
+    modules = order.modules || {};
+    await loadModule();
     game = await createFrostwick({
       audio, page: services,
       print: (t) => console.log(t),
@@ -454,7 +486,6 @@
     });
     for (const dir of ["/assets", "/data", "/shots"]) game.FS.mkdir(dir);
     restoreSettings();
-    const order = await (await fetch("assets-order.json")).json();
     say("Loading… 0%");
     const first = order.files.slice(0, order.first);
     const rest = order.files.slice(order.first);

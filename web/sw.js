@@ -12,7 +12,9 @@ async function install() {
   const cache = await caches.open(CACHE);
   await cache.addAll(SHELL);
   const order = await (await cache.match("assets-order.json")).json();
-  await cache.addAll(order.files.slice(0, order.first).map((f) => "assets/" + f));
+  const threads = order.modules && order.modules.threads
+    ? ["frostwick-threads.js", "frostwick-threads.wasm", "frostwick-threads.worker.js"] : [];
+  await cache.addAll([...threads, ...order.files.slice(0, order.first).map((f) => "assets/" + f)]);
   await self.skipWaiting();
 }
 
