@@ -219,6 +219,7 @@
   }
 
   // ---- The picture: 4:3, as large as fits, centred. ----
+  const portraitHint = document.getElementById("turn");
   let placedFor = "";
   function place() {
     const w = document.documentElement.clientWidth, h = document.documentElement.clientHeight;
@@ -230,6 +231,9 @@
       width: cw + "px", height: ch + "px",
       left: Math.floor((w - cw) / 2) + "px", top: Math.floor((h - ch) / 2) + "px",
     });
+    // A phone held upright shows the picture small: it asks to be turned (an installed
+    // game is held in landscape by its manifest).
+    portraitHint.hidden = !(h > w && matchMedia("(pointer: coarse)").matches);
     Object.assign(typing.style, {
       width: cw + "px", left: canvas.style.left, top: Math.floor((h - ch) / 2 + ch * 0.8) + "px",
     });
@@ -256,6 +260,10 @@
   // Until every file is in, the game takes no input: what a tap leads to may need any of
   // them (the loading and title screens' own files come first and need none).
   function takesInput() { return game && page.started && page.allFilesAt !== undefined; }
+  // Where the browser allows it (full screen, an installed game), landscape is kept.
+  function keepLandscape() {
+    if (screen.orientation && screen.orientation.lock) screen.orientation.lock("landscape").catch(() => {});
+  }
   function touch(phase, e) {
     const [x, y] = designPoint(e);
     game._fw_touch(phase, finger(e.pointerId), x, y);
@@ -278,6 +286,7 @@
       // A touch lets a page start sound and keep history only once it lifts.
       audio.unlock();
       guardHistory();
+      keepLandscape();
       // The tap that opened a text field is the gesture a phone needs to show its keyboard.
       if (game && game._fw_keyboard_wanted()) typing.focus();
     });
