@@ -5,7 +5,8 @@
 //
 // Page parameters (for testers and tests): ?script=URL plays a script as the command line
 // does (&fast=1 as fast as it can go), &seed=N seeds the game, &trace=1 keeps the trace,
-// &speed=N (1–5) plays N times as fast, in the same 1/60 s steps (for tests that play by touch).
+// &speed=N (1–5) plays N times as fast, in the same 1/60 s steps (for tests that play by touch),
+// &threads=1 takes the module with threads.
 "use strict";
 
 (() => {
@@ -467,12 +468,14 @@
     return { frames: sorted.length, median: at(0.5), p95: at(0.95), max: sorted[sorted.length - 1] };
   }
 
-  // The module with the drawing pool's threads where the page may share memory between
-  // threads (it is cross-origin isolated: make serve sends the headers), else the one
-  // without; ?threads=0 asks for the one without.
+  // The module without threads, or with ?threads=1 the one with the drawing pool's threads
+  // where the page may share memory between threads (it is cross-origin isolated: make serve
+  // sends the headers). Measured in chromium the threads made the longest frames longer
+  // (78–130 ms against 34 ms in a play of level 1, the 95th percentile 3–5 ms against 2 ms)
+  // and the start slower, so one thread is the default until a phone shows otherwise.
   function loadModule() {
     const threads = self.crossOriginIsolated && typeof SharedArrayBuffer === "function" &&
-                    params.get("threads") !== "0" && modules.threads;
+                    params.get("threads") === "1" && modules.threads;
     page.threads = Boolean(threads);
     return new Promise((resolve, reject) => {
       const script = document.createElement("script");

@@ -194,16 +194,21 @@ test("the postcard is typed through the input element and its photo downloaded",
   assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1024, 768], "the photo's size");
   const trace = await state(page, () => window.frostwick.traceText);
   assertSamePlay(trace, headlessTrace("level10.script"));
+  // The settings the play wrote (the reward flag of its break cards) are in the browser's storage.
+  await waitFor(page, () => (localStorage.getItem("frostwick:settings.txt") || "").includes("AllowApplovin"));
   assert.deepEqual(page.problems, [], "no console errors");
   await context.close();
 });
 
-test("every level's script gives the same trace in the browser as headless", async () => {
+test("every level's script gives the same trace in the browser as headless, with threads and without", async () => {
   const context = await browser.newContext(PHONE);
   for (let level = 1; level <= 10; level++) {
     const script = `level${level}.script`;
-    const page = await openPage(context, `?script=test-scripts/${script}&seed=1&fast=1`);
+    // The module with threads plays the odd levels.
+    const threads = level % 2;
+    const page = await openPage(context, `?script=test-scripts/${script}&seed=1&fast=1&threads=${threads}`);
     await waitFor(page, () => window.frostwick.ended);
+    assert.equal(await state(page, () => window.frostwick.threads), threads === 1, "the module asked for");
     const result = await state(page, () => {
       const shots = window.frostwick.shots();
       const first = Object.keys(shots).sort()[0];
@@ -268,4 +273,32 @@ test("the browser's back button is the back key, and a hidden tab pauses the gam
   await waitFor(page, (f) => window.frostwick.gameFrame > f + 10, hiddenAt);
   assert.deepEqual(page.problems, [], "no console errors");
   await context.close();
+});
+
+// The module itself, run by node: a broken property list (read by rapidxml in this build)
+// is a warning and the game goes on, as on the desktop.
+test("a broken property list is a warning in the browser build, not a crash", async () => {
+  const build = path.join(root, "build", "web");
+  const createFrostwick = require(path.join(build, "frostwick.js"));
+  const warnings = [];
+  const game = await createFrostwick({
+    wasmBinary: fs.readFileSync(path.join(build, "frostwick.wasm")), print: () => {}, printErr: (t) => warnings.push(t),
+  });
+  const assets = path.join(root, "assets");
+  const copy = (dir, into) => {
+    game.FS.mkdir(into);
+    for (const name of fs.readdirSync(dir)) {
+      const from = path.join(dir, name);
+      if (fs.statSync(from).isDirectory()) copy(from, into + "/" + name);
+      else game.FS.writeFile(into + "/" + name, fs.readFileSync(from));
+    }
+  };
+  copy(assets, "/assets");
+  game.FS.mkdir("/data");
+  game.FS.writeFile("/assets/particles/SnowFalling.plist", '<?xml version="1.0"?><plist><dict><key>a</key><string>cut &amp; off');
+  const started = game.ccall("fw_start", "number", ["string", "number", "number", "number"], ["wait 12\n", 1, 0, 1]);
+  assert.equal(started, 0);
+  while (game._fw_frame(0) >= 0);
+  assert.equal(game._fw_script_status(), 0, "the script ran to its end");
+  assert.ok(warnings.includes("frostwick: cannot read SnowFalling.plist: unexpected end of data"), warnings.join("\n"));
 });
