@@ -90,11 +90,10 @@ assets:
 	@tools/assets/generate
 
 # The game in a browser: a static folder (build/web/site) built by Debian's emscripten.
-# Its scripts want Debian's own Python and Debian's node modules (acorn); its cache of
-# system libraries is a folder of the build when Debian's cannot be written.
+# Its scripts want Debian's own Python and Debian's node modules (acorn); its system
+# libraries come built in Debian's frozen cache, so nothing is built or fetched for them.
 WEB_SITE = build/web/site
-EM_CACHE ?= $(shell [ -w /usr/share/emscripten/cache ] && echo /usr/share/emscripten/cache || echo $(CURDIR)/build/emcache)
-WEB_ENV = env PATH=/usr/bin:$$PATH EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs EM_CACHE=$(EM_CACHE)
+WEB_ENV = env PATH=/usr/bin:$$PATH EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs
 web:
 	@tools/install-deps web
 	@$(WEB_ENV) cmake --preset web >/dev/null
