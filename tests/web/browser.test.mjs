@@ -50,7 +50,8 @@ const waitFor = (page, fn, arg, timeout = 120000) => page.waitForFunction(fn, ar
 
 function parseScript(name) {
   const commands = [];
-  for (const raw of fs.readFileSync(path.join(scripts, name), "utf8").split("\n")) {
+  const file = path.isAbsolute(name) ? name : path.join(scripts, name);
+  for (const raw of fs.readFileSync(file, "utf8").split("\n")) {
     const line = raw.replace(/^\s+/, "");
     if (!line || line.startsWith("#")) continue;
     const [word, ...rest] = line.split(/\s+/);
@@ -271,6 +272,19 @@ test("the browser's back button is the back key, and a hidden tab pauses the gam
   assert.equal(await state(page, () => window.frostwick.gameFrame), hiddenAt, "nothing steps while hidden");
   await hide(false);
   await waitFor(page, (f) => window.frostwick.gameFrame > f + 10, hiddenAt);
+  assert.deepEqual(page.problems, [], "no console errors");
+  await context.close();
+});
+
+test("More apps opens the store in a new tab", async () => {
+  const { context, page } = await startPhone(`?speed=${SPEED}&trace=1&seed=1`);
+  await context.route("https://play.google.com/**", (r) => r.fulfill({ body: "the store" }));
+  const tab = context.waitForEvent("page", { timeout: 120000 });
+  await playByTouch(page, path.join(root, "tests", "web", "store-link.script"));
+  const store = await tab;
+  await store.waitForURL(/^https:\/\/play\.google\.com\/store\/apps\/developer\?id=Tinselworks$/);
+  assert.deepEqual(await state(page, () => window.frostwick.links),
+                   ["https://play.google.com/store/apps/developer?id=Tinselworks"]);
   assert.deepEqual(page.problems, [], "no console errors");
   await context.close();
 });
