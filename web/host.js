@@ -22,7 +22,7 @@
 
   // What tests and the curious can read: window.frostwick.
   const page = {
-    started: false, ended: false, errors: [], traceText: "", photos: 0, links: [],
+    started: false, ended: false, errors: [], traceText: "", photos: 0, links: [], typed: [],
     frameTimes: [], stepsPerFrame: [],
     frameStats() { return summarize(page.frameTimes); },
   };
@@ -342,7 +342,9 @@
     // Composed characters arrive whole: the input's text goes over once composition ends.
     const text = typing.value.normalize("NFC");
     typing.value = "";
-    if (text && game) callWithString("fw_type", text);
+    if (!text || !game) return;
+    page.typed.push(text);
+    callWithString("fw_type", text);
   }
   function followKeyboard() {
     const wanted = game._fw_keyboard_wanted() !== 0;

@@ -112,7 +112,17 @@ async function playByTouch(page, script, onShot) {
         break;
       case "type":
         assert.equal(await state(page, () => document.activeElement.id), "typing", "the input element has the keyboard");
-        await page.keyboard.insertText(c.text);
+        // Accented letters composed, as a phone keyboard or an IME makes them: the bare letter
+        // first, then the whole character.
+        for (const part of c.text.match(/[\x00-\x7f]+|[^\x00-\x7f]/g)) {
+          if (part.charCodeAt(0) < 0x80) {
+            await page.keyboard.insertText(part);
+          } else {
+            const bare = part.normalize("NFD")[0];
+            await cdp.send("Input.imeSetComposition", { text: bare, selectionStart: 1, selectionEnd: 1 });
+            await cdp.send("Input.insertText", { text: part });
+          }
+        }
         await nextFrame();
         break;
       case "erase": for (let i = 0; i < a; i++) await page.keyboard.press("Backspace"); await nextFrame(); break;
@@ -154,11 +164,10 @@ function assertSamePlay(touchTrace, headless) {
   const sounds = (t) => new Set(events(t).filter((e) => e.ev === "effect").map((e) => e.file));
   const played = sounds(touchTrace), expected = sounds(headless);
   const missing = [...expected].filter((f) => !played.has(f));
-  const others = [...played].filter((f) => !expected.has(f));
   // A few voice lines are picked at random, and a touch play's random numbers go with the
-  // frames its touches land in: such a line may be another of its pool, never missing.
-  assert.ok(missing.length <= 2 && others.length >= missing.length,
-            `every sound of the headless play was played (missing ${missing}; others ${others})`);
+  // frames its touches land in: such a line may be another of its pool (or one played already).
+  assert.ok(missing.length <= 2, `every sound of the headless play was played (missing ${missing})`);
+  assert.ok(played.size >= expected.size - 2, `${played.size} sounds against ${expected.size}`);
 }
 
 async function assertSoundReachedWebAudio(page) {
@@ -193,6 +202,10 @@ test("the postcard is typed through the input element and its photo downloaded",
   fs.writeFileSync(path.join(out, "downloaded-photo.png"), png);
   assert.equal(png.subarray(1, 4).toString(), "PNG");
   assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1024, 768], "the photo's size");
+  // The text reached the game whole, each composed letter once, never its bare letter.
+  const typed = await state(page, () => window.frostwick.typed);
+  assert.equal(typed.join(""), "LéaDear Santa, a sled and snow, please! Joyeux Noël");
+  assert.ok(typed.includes("é") && typed.includes("ë"), `composed letters arrive by themselves: ${JSON.stringify(typed)}`);
   const trace = await state(page, () => window.frostwick.traceText);
   assertSamePlay(trace, headlessTrace("level10.script"));
   // The settings the play wrote (the reward flag of its break cards) are in the browser's storage.
