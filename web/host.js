@@ -22,7 +22,7 @@
 
   // What tests and the curious can read: window.frostwick.
   const page = {
-    started: false, ended: false, errors: [], traceText: "", photos: 0, links: [], typed: [],
+    started: false, ended: false, errors: [], traceText: "", photos: 0, links: [], typed: [], missing: [],
     frameTimes: [], stepsPerFrame: [],
     frameStats() { return summarize(page.frameTimes); },
   };
@@ -392,7 +392,17 @@
     const worker = async () => {
       while (queue.length) {
         const f = queue.shift();
-        await fetchInto("assets/" + f, "/assets/" + f);
+        // A bad moment of the network is tried again; a file that never comes is left out
+        // (the game shows its stand-in for a missing picture, or stays silent) and said once.
+        for (let attempt = 1; ; attempt++) {
+          try {
+            await fetchInto("assets/" + f, "/assets/" + f);
+            break;
+          } catch (e) {
+            if (attempt === 3) { page.missing.push(f); console.warn("frostwick: cannot fetch " + f + ": " + e.message); break; }
+            await new Promise((r) => setTimeout(r, 500 * attempt));
+          }
+        }
         onProgress(++done, files.length);
       }
     };

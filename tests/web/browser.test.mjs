@@ -261,7 +261,8 @@ test("the browser's back button is the back key, and a hidden tab pauses the gam
   const scenes = () => state(page, () => window.frostwick.traceText.split("\n").filter(Boolean).map((l) => JSON.parse(l))
     .filter((e) => e.ev === "scene").map((e) => e.name));
   const sceneCount = async () => (await scenes()).length;
-  await waitFor(page, () => window.frostwick.traceText.includes('"MainScreen"'));
+  // The title takes taps once it has come in, 9.5 s after the launch (as the level scripts have it).
+  await waitFor(page, () => window.frostwick.gameFrame >= 570);
   const box = await page.locator("#game").boundingBox();
   // Play, on the title screen: to the level map.
   await page.touchscreen.tap(box.x + (908 / 1024) * box.width, box.y + ((768 - 200) / 768) * box.height);
@@ -299,6 +300,16 @@ test("More apps opens the store in a new tab", async () => {
   assert.deepEqual(await state(page, () => window.frostwick.links),
                    ["https://play.google.com/store/apps/developer?id=Tinselworks"]);
   assert.deepEqual(page.problems, [], "no console errors");
+  await context.close();
+});
+
+test("a file the server never gives is left out, and the game plays on", async () => {
+  const context = await browser.newContext(PHONE);
+  await context.route("**/assets/pictures/AdBreak_Video.png", (r) => r.fulfill({ status: 503 }));
+  const page = await openPage(context, "?trace=1&speed=4");
+  await waitFor(page, () => window.frostwick.allFilesAt !== undefined && window.frostwick.traceText.includes('"MainScreen"'));
+  assert.deepEqual(await state(page, () => window.frostwick.missing), ["pictures/AdBreak_Video.png"]);
+  assert.deepEqual(await state(page, () => window.frostwick.errors), [], "no uncaught errors");
   await context.close();
 });
 
