@@ -8,7 +8,7 @@ CONFIGURE = cmake -DFROSTWICK_WERROR=$(WERROR) --preset
 PREFIX ?= /usr/local
 PLAY_BUILD = build/play
 
-.PHONY: deps debug release sanitize tsan fuzz-build play play-build install uninstall test test-sanitize test-tsan bench monkey fuzz soak kill-test assets clean
+.PHONY: deps debug release sanitize tsan fuzz-build play play-build install uninstall test test-sanitize test-tsan bench monkey fuzz soak kill-test assets web serve test-web clean
 
 deps:
 	@tools/install-deps test bench
@@ -100,6 +100,30 @@ soak: release
 
 assets:
 	@tools/assets/generate
+
+# The game in a browser: a static folder (build/web/site) built by Debian's emscripten.
+# Its scripts want Debian's own Python and Debian's node modules (acorn); its system
+# libraries come built in Debian's frozen cache, so nothing is built or fetched for them.
+WEB_SITE = build/web/site
+WEB_ENV = env PATH=/usr/bin:$$PATH EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs
+web:
+	@tools/install-deps web
+	@$(WEB_ENV) cmake --preset web >/dev/null
+	@$(WEB_ENV) cmake --build build/web -j $(JOBS)
+	@$(WEB_ENV) cmake --preset web-threads >/dev/null
+	@$(WEB_ENV) cmake --build build/web-threads -j $(JOBS)
+	@tools/web-site build/web $(WEB_SITE) build/web-threads
+
+# Serves the browser build on localhost (PORT=8027); tools/web-serve says which headers.
+PORT ?= 8027
+serve: web
+	@tools/web-serve $(WEB_SITE) --port $(PORT)
+
+# The browser build in headless Chromium (Debian's) driven by playwright-core (npm, pinned
+# by tests/web/package-lock.json): a phone-sized page played by touch, offline from the
+# cache, and every level's script against the headless runner's trace (build/debug's).
+test-web: web debug
+	@tests/web/run $(WEB_SITE) build/debug/app/frostwick
 
 clean:
 	rm -rf build

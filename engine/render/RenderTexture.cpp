@@ -32,7 +32,12 @@ public:
     ~SaveWorkers() { joinAll(); }
     int start(std::function<void()> work) {
         int id = ++last_;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        // A browser build without threads: the photo is written here and now.
+        work();
+#else
         threads_.emplace(id, std::thread(std::move(work)));
+#endif
         return id;
     }
     void join(int id) {

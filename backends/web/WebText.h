@@ -1,0 +1,11 @@
+#pragma once
+// Text pictures in a browser: the game's font files rasterized by stb_truetype (a header from
+// Debian's libstb-dev), so labels come out of the same files, at the same sizes, as on the
+// desktop, and a frame needs no round trip to the page's canvas.
+
+namespace fw {
+
+// Installs the renderer for every label; safe to call more than once.
+void installWebText();
+
+}  // namespace fw
