@@ -31,7 +31,7 @@ frostwick_include_root(frostwick_host_recording PUBLIC hosts/recording)
 target_link_libraries(frostwick_host_recording PUBLIC frostwick_engine)
 
 # The break cards of the desktop stand-in; its browser link and photo copy are the page's here.
-add_library(frostwick_host_desktop STATIC hosts/desktop/DesktopHost.cpp)
+add_library(frostwick_host_desktop STATIC hosts/desktop/DesktopHost.cpp hosts/desktop/GrownUpGate.cpp)
 frostwick_include_root(frostwick_host_desktop PUBLIC hosts/desktop)
 target_link_libraries(frostwick_host_desktop PUBLIC frostwick_engine)
 
