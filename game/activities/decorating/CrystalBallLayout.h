@@ -3,7 +3,7 @@
 // the 1024 × 768 frame. Categories: 1 the glass ball, 2 the stand (bottoms), 3 the figure
 // inside.
 #include "engine/core/Types.h"
-#include "game/activities/decorating/ItemPicker.h"
+#include "game/kit/picker/ItemPicker.h"
 
 namespace crystalball {
 

@@ -5,7 +5,7 @@
 // decoration number offset + k across all categories: its thumbnail "DV_AllThumbs%d.png" and
 // its picture on the tree "DV_AllDecorUse%d.png" with that number.
 #include "engine/core/Types.h"
-#include "game/activities/decorating/ItemPicker.h"
+#include "game/kit/picker/ItemPicker.h"
 
 namespace decor {
 

@@ -3,7 +3,7 @@
 // 1024 × 768 frame. Categories count from 1: background, object, eyes, nose, mouth, scarf,
 // hands, cloth, hat.
 #include "engine/core/Types.h"
-#include "game/activities/decorating/ItemPicker.h"
+#include "game/kit/picker/ItemPicker.h"
 
 namespace snowman {
 

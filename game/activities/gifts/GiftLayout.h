@@ -73,8 +73,6 @@ inline constexpr float kHighlightDelay = 1.8f;
 inline constexpr float kLastVoiceDelay = 0.4f;
 
 // The replay button's press.
-inline constexpr float kPressScale = 0.8f;
-inline constexpr float kPressSeconds = 0.1f;
 inline constexpr float kPressRest = 0.6f;
 inline constexpr float kReplayDelay = 0.3f;
 

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "game/activities/gifts/GiftLayout.h"
+#include "game/kit/Button.h"
 #include "game/kit/Finale.h"
 #include "game/kit/Place.h"
 #include "game/kit/Stages.h"
@@ -180,9 +181,7 @@ bool GiftView::tapBigBox(fw::Vec2 p) {
 bool GiftView::tapReplay(fw::Vec2 p) {
     if (!replayButton->getBoundingBox().containsPoint(p) || !replayButton->isVisible() || !isTappable(replayButton))
         return false;
-    kit::playSound("button.mp3");
-    replayButton->runAction(fw::act::sequence(fw::act::scaleTo(kPressSeconds, kPressScale, kPressScale),
-                                              fw::act::scaleTo(kPressSeconds, 1, 1), fw::act::delay(kPressRest)));
+    kit::press(replayButton, kPressRest);
     replayButton->setOpacity(kUsed);
     scheduleOnce([this] { redirSelf(); }, kReplayDelay, "redirSelf");
     return true;

@@ -5,14 +5,13 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "game/activities/gifts/InvitationView.h"
+#include "game/kit/Hit.h"
 #include "game/kit/Place.h"
 
 using namespace invitation;
 namespace act = fw::act;
 
 namespace {
-
-bool hits(const fw::Node* node, fw::Vec2 p) { return node->getBoundingBox().containsPoint(p); }
 
 fw::Label* addCardLine(fw::Node* parent, fw::Vec2 at, fw::Size box) {
     fw::Label* line = fw::Label::createWithTTF(kTapToAddText, kCardFont, kCardFontSize, box, fw::TextHAlignment::Left,
@@ -80,9 +79,9 @@ fw::TextField* InvitationView::addField(const std::string& placeholder, fw::Vec2
 
 void InvitationView::touchTextParts(fw::Vec2 p) {
     const float scale = popupLayer->getScaleX();
-    if (scale == 1.f && hits(popupCloseButton, p)) closePopup();
+    if (scale == 1.f && kit::isHit(popupCloseButton, p)) closePopup();
     // While it is closed or still opening, either line (re)opens it.
-    if (scale != 1.f && (hits(nameLabel, p) || hits(messageLabel, p))) openPopup();
+    if (scale != 1.f && (kit::isHit(nameLabel, p) || kit::isHit(messageLabel, p))) openPopup();
 }
 
 void InvitationView::openPopup() {

@@ -5,9 +5,13 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "game/kit/Button.h"
 #include "game/kit/Finale.h"
+#include "game/kit/Hit.h"
 #include "game/kit/Place.h"
 #include "game/kit/Snowfall.h"
+#include "game/kit/picker/LockedThumbnail.h"
+#include "game/kit/picker/PageMotion.h"
 
 using namespace invitation;
 namespace act = fw::act;
@@ -15,16 +19,6 @@ namespace act = fw::act;
 namespace {
 
 const kit::SoundList kVoiceLines = {"popup_open.mp3", "popup_close.mp3", "", "Looks good!.mp3", "Wow! Looks Nice!.mp3"};
-
-fw::ActionPtr scaleOut() { return act::easeBackIn(act::scaleTo(kScaleSeconds, 0)); }
-
-fw::ActionPtr scaleIn() { return act::sequence(act::delay(kScaleSeconds), act::easeBackOut(act::scaleTo(kScaleSeconds, 1))); }
-
-fw::ActionPtr pressBounce() {
-    return act::sequence(act::scaleTo(kBounceSeconds, kBounceScale), act::scaleTo(kBounceSeconds, 1), act::delay(kBounceRest));
-}
-
-bool hits(const fw::Node* node, fw::Vec2 p) { return node->getBoundingBox().containsPoint(p); }
 
 }  // namespace
 
@@ -80,20 +74,16 @@ void InvitationView::addSubPanel() {
 
 void InvitationView::addThumbnails() {
     for (int k = 1; k <= kThumbs; ++k) {
-        fw::Sprite* thumb = kit::addPicture(subPanelLayer, kit::numbered("thumbtext_%d.png", k),
-                                            kThumbRows[static_cast<size_t>((k - 1) % kThumbsPerPage)]);
+        auto [thumb, lock] =
+            kit::addLockedThumbnail(subPanelLayer, kit::numbered("thumbtext_%d.png", k),
+                                    kThumbRows[static_cast<size_t>((k - 1) % kThumbsPerPage)], k % 2 == 0);
         if (k > 4) thumb->setScale(0);
-        fw::Sprite* lock = fw::Sprite::create(kLockIconFile);
-        fw::Size size = thumb->getContentSize();
-        lock->setPosition({size.width / 2 + 5, size.height / 2 - 5});
-        lock->setVisible(k % 2 == 0);
-        thumb->addChild(lock);
         subThumbs[k] = thumb;
         videoLockIcons[k] = lock;
     }
     subNextButton = kit::addPicture(subPanelLayer, "Next.png", kNextPosition);
     subPrevButton = kit::addPicture(subPanelLayer, "Prev.png", kPrevPosition);
-    subPrevButton->setOpacity(kDisabled);
+    kit::setEnabled(subPrevButton, false);
 }
 
 // ---- voices -------------------------------------------------------------------------------
@@ -119,7 +109,7 @@ void InvitationView::touchThumbnails(fw::Vec2 p) {
     // Every thumbnail under the finger counts; a tap plays no click and no bounce. One
     // shrunk to nothing is off its page and cannot be touched, even dead on its centre.
     for (int k = 1; k <= kThumbs; ++k) {
-        if (subThumbs[k]->getScaleX() == 0.f || !hits(subThumbs[k], p)) continue;
+        if (!kit::isHit(subThumbs[k], p)) continue;
         voiceStep = fw::Director::getInstance()->random().uniformInt(kFirstPraiseStep, kLastPraiseStep);
         scheduleOnce([this] { AudioSound(); }, kPraiseDelay, "AudioSound");
         rules.select(k);
@@ -141,58 +131,48 @@ void InvitationView::applyThumbnail(int item) {
 }
 
 void InvitationView::touchSubPanelButtons(fw::Vec2 p) {
-    if (hits(subCloseButton, p)) closeSubPanel();
-    if (isPageButtonReady(subNextButton, p))
-        turnPage(subNextButton, +1);
-    else if (isPageButtonReady(subPrevButton, p))
-        turnPage(subPrevButton, -1);
+    if (kit::isHit(subCloseButton, p)) closeSubPanel();
+    if (kit::pressIfReady(subNextButton, p, kBounceRest)) turnPage(+1);
+    else if (kit::pressIfReady(subPrevButton, p, kBounceRest)) turnPage(-1);
 }
 
 void InvitationView::closeSubPanel() {
-    kit::playSound("button.mp3");
+    kit::playSound(kit::kClickSound);
     subPanelLayer->runAction(act::easeBackIn(act::moveTo(kPanelMoveSeconds, {kPanelAwayX, 0})));
     mainPanelLayer->runAction(
         act::sequence(act::delay(kPanelMoveSeconds), act::easeBackOut(act::moveTo(kPanelMoveSeconds, {0, 0}))));
 }
 
-bool InvitationView::isPageButtonReady(const fw::Sprite* button, fw::Vec2 p) const {
-    return hits(button, p) && button->getOpacity() == kEnabled && button->getNumberOfRunningActions() == 0;
-}
-
-void InvitationView::turnPage(fw::Sprite* button, int delta) {
-    kit::playSound("button.mp3");
-    button->runAction(pressBounce());
+void InvitationView::turnPage(int delta) {
     rules.turnPage(delta);
     showSubItem();
 }
 
 void InvitationView::showSubItem() {
-    subNextButton->setOpacity(rules.nextEnabled() ? kEnabled : kDisabled);
-    subPrevButton->setOpacity(rules.prevEnabled() ? kEnabled : kDisabled);
+    kit::setEnabled(subNextButton, rules.nextEnabled());
+    kit::setEnabled(subPrevButton, rules.prevEnabled());
     for (int k = 1; k <= kThumbs; ++k) {
-        // A page turned just before would otherwise grow its thumbnails back over this one.
-        subThumbs[k]->stopAllActions();
-        subThumbs[k]->runAction(scaleOut());
-        if (rules.isOnPage(k, rules.subPage)) subThumbs[k]->runAction(scaleIn());
+        kit::leavePage(subThumbs[k]);
+        if (rules.isOnPage(k, rules.subPage)) kit::enterPage(subThumbs[k]);
     }
 }
 
 void InvitationView::touchKindButtons(fw::Vec2 p) {
     if (mainPanelLayer->getNumberOfRunningActions() > 0) return;
     for (int kind = 1; kind <= kKinds; ++kind) {
-        if (!hits(mainThumbs[kind], p)) continue;
+        if (!kit::isHit(mainThumbs[kind], p)) continue;
         chooseKind(kind);
         return;
     }
 }
 
 void InvitationView::chooseKind(int kind) {
-    kit::playSound("button.mp3");
+    kit::playSound(kit::kClickSound);
     kindChosen = true;
     rules.chooseCategory(kind);
     subHeaderIcon->setTexture(kit::numbered(kKindIconPattern, kind));
-    subPrevButton->setOpacity(kDisabled);
-    subNextButton->setOpacity(kEnabled);
+    kit::setEnabled(subPrevButton, false);
+    kit::setEnabled(subNextButton, true);
 
     mainPanelLayer->runAction(
         act::sequence(act::easeBackIn(act::moveTo(kPanelMoveSeconds, {kPanelAwayX, 0})), act::delay(kPanelMoveSeconds)));

@@ -18,9 +18,9 @@
 #include "engine/core/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextField.h"
-#include "game/activities/decorating/PickerRules.h"
 #include "game/activities/gifts/InvitationLayout.h"
 #include "game/kit/Sound.h"
+#include "game/kit/picker/PickerRules.h"
 #include "game/shell/ActivityView.h"
 
 class InvitationView : public ActivityView {
@@ -94,8 +94,7 @@ private:
     void closeSubPanel();
     void touchKindButtons(fw::Vec2 p);
     void chooseKind(int kind);
-    bool isPageButtonReady(const fw::Sprite* button, fw::Vec2 p) const;
-    void turnPage(fw::Sprite* button, int delta);
+    void turnPage(int delta);
     void celebrateWhenComplete();
 
     // The card's lines and the pop-up (InvitationText.cpp).

@@ -55,8 +55,7 @@ inline constexpr int kFirstPair = 2;
 inline constexpr int kLastPair = 4;
 inline constexpr TitlePair kTitlePairs[kLastPair + 1] = {{}, {}, {1, 2}, {3, 4}, {4, 5}};
 
-inline constexpr float kPressScale = 0.8f;
-inline constexpr float kPressSeconds = 0.1f;
+// An arrow's press keeps it busy this much longer.
 inline constexpr float kPressRest = 0.2f;
 
 }  // namespace story

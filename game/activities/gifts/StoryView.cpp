@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/kit/Button.h"
 #include "game/kit/Finale.h"
 #include "game/kit/Place.h"
 #include "game/kit/Sound.h"
@@ -15,8 +16,6 @@ using namespace story;
 
 namespace {
 
-constexpr uint8_t kEnabled = 255;
-constexpr uint8_t kDisabled = 150;
 constexpr const char* kFont = "crackregular.ttf";
 constexpr const char* kPlainTitle = "Story_TitleBtn1.png";
 constexpr const char* kChosenTitle = "Story_TitleBtn2.png";
@@ -81,7 +80,7 @@ fw::Sprite* StoryView::addArrow(const std::string& file, fw::Vec2 position, bool
     kit::scaleToWindow(arrow);
     arrow->setPosition(position);
     arrow->setFlippedX(mirrored);
-    enable(arrow, enabled);
+    kit::setEnabled(arrow, enabled);
     addChild(arrow);
     return arrow;
 }
@@ -132,12 +131,12 @@ TitlePair StoryView::pairOf(int which) {
 // ---- pages ---------------------------------------------------------------------------
 
 void StoryView::showPage() {
-    enable(pageNextButton, true);
-    enable(pagePrevButton, true);
+    kit::setEnabled(pageNextButton, true);
+    kit::setEnabled(pagePrevButton, true);
     if (pageIndex < 0 || pageIndex >= kPagesPerStory || !isShownStory(selectedStory)) return;
     const int lastPage = isLongStory(selectedStory) ? kLongStoryPages : kShortStoryPages;
-    if (pageIndex == 0) enable(pagePrevButton, false);
-    if (pageIndex == lastPage - 1) enable(pageNextButton, false);
+    if (pageIndex == 0) kit::setEnabled(pagePrevButton, false);
+    if (pageIndex == lastPage - 1) kit::setEnabled(pageNextButton, false);
     pageLabel->setString(pageText(selectedStory, pageIndex));
     pageLabel->setPosition(kit::toLayer(kPagePositions[selectedStory][pageIndex + 1]));
 }
@@ -151,27 +150,15 @@ void StoryView::onTouchBegan(fw::Vec2 p) {
     checkAllOpened();
 }
 
-bool StoryView::isUsable(const fw::Sprite* arrow) const {
-    return arrow->getOpacity() == kEnabled && arrow->getNumberOfRunningActions() == 0;
-}
-
-void StoryView::enable(fw::Sprite* arrow, bool on) { arrow->setOpacity(on ? kEnabled : kDisabled); }
-
-void StoryView::pressArrow(fw::Sprite* arrow) {
-    kit::playSound("button.mp3");
-    arrow->runAction(fw::act::sequence(fw::act::scaleTo(kPressSeconds, kPressScale, kPressScale),
-                                       fw::act::scaleTo(kPressSeconds, 1, 1), fw::act::delay(kPressRest)));
-}
-
 bool StoryView::tapPageArrows(fw::Vec2 p) {
-    if (pageNextButton->getBoundingBox().containsPoint(p) && isUsable(pageNextButton)) {
-        pressArrow(pageNextButton);
+    if (kit::isReady(pageNextButton, p)) {
+        kit::press(pageNextButton, kPressRest);
         ++pageIndex;
         showPage();
         return true;
     }
-    if (pagePrevButton->getBoundingBox().containsPoint(p) && isUsable(pagePrevButton)) {
-        pressArrow(pagePrevButton);
+    if (kit::isReady(pagePrevButton, p)) {
+        kit::press(pagePrevButton, kPressRest);
         --pageIndex;
         showPage();
         return true;
@@ -192,24 +179,24 @@ void StoryView::showPairTitles(int which) {
 }
 
 void StoryView::tapTitleArrows(fw::Vec2 p) {
-    if (titleNextButton->getBoundingBox().containsPoint(p) && isUsable(titleNextButton)) {
-        enable(titlePrevButton, true);
+    if (kit::isReady(titleNextButton, p)) {
+        kit::setEnabled(titlePrevButton, true);
         ++whichStory;
         if (whichStory <= kLastPair) {
             highlightPair(whichStory);
             showPairTitles(whichStory);
         }
-        if (whichStory >= kLastPair) enable(titleNextButton, false);
-        pressArrow(titleNextButton);
-    } else if (titlePrevButton->getBoundingBox().containsPoint(p) && isUsable(titlePrevButton)) {
-        enable(titleNextButton, true);
-        pressArrow(titlePrevButton);
+        if (whichStory >= kLastPair) kit::setEnabled(titleNextButton, false);
+        kit::press(titleNextButton, kPressRest);
+    } else if (kit::isReady(titlePrevButton, p)) {
+        kit::setEnabled(titleNextButton, true);
+        kit::press(titlePrevButton, kPressRest);
         --whichStory;
         if (whichStory >= kFirstPair) {
             highlightPair(whichStory);
             showPairTitles(whichStory);
         }
-        if (whichStory <= kFirstPair) enable(titlePrevButton, false);
+        if (whichStory <= kFirstPair) kit::setEnabled(titlePrevButton, false);
     }
 }
 
@@ -227,8 +214,8 @@ void StoryView::openStory(int n, bool left) {
     rightTitleButton->setTexture(left ? kPlainTitle : kChosenTitle);
     particleLayer->showParticle(background->getPosition(), true, 0);
     pageIndex = 0;
-    enable(pageNextButton, true);
-    enable(pagePrevButton, false);
+    kit::setEnabled(pageNextButton, true);
+    kit::setEnabled(pagePrevButton, false);
     selectedStory = n;
     storyOpened[n] = true;
     pageLabel->setString(pageText(n, 0));

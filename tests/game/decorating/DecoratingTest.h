@@ -14,7 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
-#include "game/activities/decorating/ItemPicker.h"
+#include "game/kit/picker/ItemPicker.h"
 #include "game/shell/GameState.h"
 #include "hosts/recording/RecordingHost.h"
 #include "tests/game/decorating/PhotoCodec.h"

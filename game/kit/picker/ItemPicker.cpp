@@ -1,4 +1,4 @@
-#include "game/activities/decorating/ItemPicker.h"
+#include "game/kit/picker/ItemPicker.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,54 +6,21 @@
 #include <tuple>
 
 #include "engine/actions/Actions.h"
+#include "game/kit/Button.h"
 #include "game/kit/Finale.h"
 #include "game/kit/Hit.h"
 #include "game/kit/Place.h"
 #include "game/kit/Sound.h"
+#include "game/kit/picker/LockedThumbnail.h"
+#include "game/kit/picker/PageMotion.h"
 #include "game/shell/ActivityView.h"
 
 namespace picker {
-
-namespace {
-
-constexpr float kAnimationSeconds = 0.3f;
-constexpr float kBounceSeconds = 0.1f;
-constexpr float kBounceScale = 0.8f;
-constexpr fw::Vec2 kLockOffset{5, -5};  // from the slot's centre, in its own coordinates
-
-}  // namespace
 
 ItemPicker::ItemPicker(ActivityView& scene, const PickerLayout& layout, ApplyItem apply)
     : rules(layout.categories, kSlotsPerPage), scene_(scene), layout_(layout), apply_(std::move(apply)) {
     assert(layout.slotCount >= 0 && layout.slotCount <= kMaxSlots);
 }
-
-// ---- shared animations ------------------------------------------------------------
-
-void ItemPicker::scaleOut(fw::Node* node) {
-    node->runAction(fw::act::easeBackIn(fw::act::scaleTo(kAnimationSeconds, 0.f)));
-}
-
-void ItemPicker::leavePage(fw::Node* node) {
-    // Whatever the node still runs (the page change before, its press bounce) would end
-    // after this one and leave it at the wrong scale: the newest page change alone decides.
-    node->stopAllActions();
-    scaleOut(node);
-}
-
-void ItemPicker::scaleIn(fw::Node* node) {
-    // The delay lets a scale-out started at the same moment finish first.
-    node->runAction(fw::act::sequence(fw::act::delay(kAnimationSeconds),
-                                      fw::act::easeBackOut(fw::act::scaleTo(kAnimationSeconds, 1.f))));
-}
-
-void ItemPicker::pressBounce(fw::Node* node, float delay) {
-    // The closing delay keeps the node busy, and so deaf to touches, a little longer.
-    node->runAction(fw::act::sequence(fw::act::scaleTo(kBounceSeconds, kBounceScale),
-                                      fw::act::scaleTo(kBounceSeconds, 1.f), fw::act::delay(delay)));
-}
-
-bool ItemPicker::isHit(const fw::Node* node, fw::Vec2 p) { return kit::isHit(node, p); }
 
 // ---- building ---------------------------------------------------------------------
 
@@ -94,13 +61,9 @@ void ItemPicker::addCategoryButtons() {
 void ItemPicker::addSlots() {
     for (int k = 1; k <= slotCount(); ++k) {
         subThumbPositions[k] = layout_.slotRows[(k - 1) % kSlotsPerPage];
-        fw::Sprite* slot =
-            addPicture(kit::numbered(layout_.slotStartPattern, layout_.slotStartOffset + k), subThumbPositions[k]);
-        fw::Sprite* lock = fw::Sprite::create(kLockIconFile);
-        fw::Size size = slot->getContentSize();
-        lock->setPosition(fw::Vec2{size.width / 2, size.height / 2} + kLockOffset);
-        lock->setVisible(k % 2 == 0);
-        slot->addChild(lock);
+        auto [slot, lock] =
+            kit::addLockedThumbnail(&scene_, kit::numbered(layout_.slotStartPattern, layout_.slotStartOffset + k),
+                                    subThumbPositions[k], k % 2 == 0);
         subThumbs[k] = slot;
         videoLockIcons[k] = lock;
     }
@@ -111,7 +74,7 @@ std::pair<fw::Sprite*, fw::Sprite*> ItemPicker::addPageButtons(const PageButtons
     next->setFlippedY(buttons.nextFlippedY);
     fw::Sprite* prev = addPicture(buttons.prevImage, buttons.prev);
     prev->setFlippedY(buttons.prevFlippedY);
-    prev->setOpacity(kDisabled);
+    kit::setEnabled(prev, false);
     return {next, prev};
 }
 
@@ -123,47 +86,41 @@ void ItemPicker::refreshLock(int slot) {
 
 void ItemPicker::showSubThumb() {
     rules.chooseCategory(rules.currentCategory);
-    subPrevButton->setOpacity(kDisabled);
-    subNextButton->setOpacity(kEnabled);
+    kit::setEnabled(subPrevButton, false);
+    kit::setEnabled(subNextButton, true);
 
     const int category = rules.currentCategory;
     const PickerCategory& items = layout_.categories[category - 1];
     const int textured = layout_.thumbsOnEverySlot ? slotCount() : std::min(rules.itemCount(category), slotCount());
     for (int k = 1; k <= slotCount(); ++k) {
         fw::Sprite* slot = subThumbs[k];
-        if (k <= textured)
-            slot->setTexture(kit::numbered(items.thumbPattern, items.thumbOffset + k));
-        else if (layout_.blankPattern)
-            slot->setTexture(kit::numbered(layout_.blankPattern, layout_.blankOffset + k));
-        leavePage(slot);
-        if (rules.isOnPage(k, 0)) scaleIn(slot);
+        if (k <= textured) slot->setTexture(kit::numbered(items.thumbPattern, items.thumbOffset + k));
+        else if (layout_.blankPattern) slot->setTexture(kit::numbered(layout_.blankPattern, layout_.blankOffset + k));
+        kit::leavePage(slot);
+        if (rules.isOnPage(k, 0)) kit::enterPage(slot);
         refreshLock(k);
     }
 }
 
 void ItemPicker::showSubNextPrev() {
-    subNextButton->setOpacity(kEnabled);
-    subPrevButton->setOpacity(kEnabled);
-    for (int k = 1; k <= slotCount(); ++k) leavePage(subThumbs[k]);
+    for (int k = 1; k <= slotCount(); ++k) kit::leavePage(subThumbs[k]);
     const int page = rules.subPage;
     for (int k = rules.firstSlotOfPage(page); k <= rules.lastSlotOfPage(page, slotCount()); ++k) {
-        scaleIn(subThumbs[k]);
+        kit::enterPage(subThumbs[k]);
         refreshLock(k);  // free items and blank slots come into view without a lock
     }
-    if (!rules.prevEnabled()) subPrevButton->setOpacity(kDisabled);
-    if (!rules.nextEnabled()) subNextButton->setOpacity(kDisabled);
+    kit::setEnabled(subPrevButton, rules.prevEnabled());
+    kit::setEnabled(subNextButton, rules.nextEnabled());
 }
 
 void ItemPicker::showMainNextPrev() {
     if (categoryPageCount() == 0) return;
     mainPage = std::clamp(mainPage, 0, categoryPageCount() - 1);
-    mainNextButton->setOpacity(kEnabled);
-    mainPrevButton->setOpacity(kEnabled);
-    for (int c = 1; c <= categoryCount(); ++c) leavePage(mainThumbs[c]);
+    for (int c = 1; c <= categoryCount(); ++c) kit::leavePage(mainThumbs[c]);
     auto [first, last] = categoriesOfPage(mainPage);
-    for (int c = first; c <= last; ++c) scaleIn(mainThumbs[c]);
-    if (mainPage == 0) mainPrevButton->setOpacity(kDisabled);
-    if (mainPage == categoryPageCount() - 1) mainNextButton->setOpacity(kDisabled);
+    for (int c = first; c <= last; ++c) kit::enterPage(mainThumbs[c]);
+    kit::setEnabled(mainPrevButton, mainPage > 0);
+    kit::setEnabled(mainNextButton, mainPage < categoryPageCount() - 1);
 }
 
 // ---- touches ----------------------------------------------------------------------
@@ -171,31 +128,21 @@ void ItemPicker::showMainNextPrev() {
 bool ItemPicker::touchCategoryButtons(fw::Vec2 p) {
     for (int c = 1; c <= categoryCount(); ++c) {
         fw::Sprite* button = mainThumbs[c];
-        if (!isHit(button, p) || !isIdle(button)) continue;
-        kit::playSound(kButtonSound);
+        if (!kit::isHit(button, p) || !kit::isIdle(button)) continue;
+        kit::press(button, kPressDelay);
         rules.chooseCategory(c);
-        pressBounce(button, kPressDelay);
         showSubThumb();
         return true;
     }
     return false;
 }
 
-bool ItemPicker::pressPageButton(fw::Sprite* button, fw::Vec2 p, bool withSound, float delay) {
-    if (!isHit(button, p) || !isIdle(button) || button->getOpacity() != kEnabled) return false;
-    if (withSound) kit::playSound(kButtonSound);
-    pressBounce(button, delay);
-    return true;
-}
-
 bool ItemPicker::touchCategoryPageButtons(fw::Vec2 p) {
     if (categoryPageCount() == 0) return false;
-    const bool sounds = layout_.categoryPagerSounds;
+    const kit::Click click = layout_.categoryPagerSounds ? kit::Click::Sound : kit::Click::Silent;
     int delta = 0;
-    if (pressPageButton(mainNextButton, p, sounds, kCategoryPageDelay))
-        delta = 1;
-    else if (pressPageButton(mainPrevButton, p, sounds, kCategoryPageDelay))
-        delta = -1;
+    if (kit::pressIfReady(mainNextButton, p, kCategoryPageDelay, click)) delta = 1;
+    else if (kit::pressIfReady(mainPrevButton, p, kCategoryPageDelay, click)) delta = -1;
     if (delta == 0) return false;
     mainPage += delta;
     showMainNextPrev();
@@ -204,10 +151,8 @@ bool ItemPicker::touchCategoryPageButtons(fw::Vec2 p) {
 
 bool ItemPicker::touchSlotPageButtons(fw::Vec2 p) {
     int delta = 0;
-    if (pressPageButton(subNextButton, p, true, kPressDelay))
-        delta = 1;
-    else if (pressPageButton(subPrevButton, p, true, kPressDelay))
-        delta = -1;
+    if (kit::pressIfReady(subNextButton, p, kPressDelay)) delta = 1;
+    else if (kit::pressIfReady(subPrevButton, p, kPressDelay)) delta = -1;
     if (delta == 0) return false;
     rules.turnPage(delta);
     showSubNextPrev();
@@ -219,14 +164,14 @@ bool ItemPicker::touchSlots(fw::Vec2 p) {
     bool acted = false;
     for (int k = 1; k <= slotCount(); ++k) {
         fw::Sprite* slot = subThumbs[k];
-        if (!isHit(slot, p)) continue;
-        if (layout_.slotsWaitForAnimation && !isIdle(slot)) continue;
+        if (!kit::isHit(slot, p)) continue;
+        if (layout_.slotsWaitForAnimation && !kit::isIdle(slot)) continue;
         // A blank slot beyond the category's items has nothing to give.
         if (!rules.isItem(category, k)) continue;
-        kit::playSound(kButtonSound);
+        kit::playSound(kit::kClickSound);
         // A slot the page has just left keeps shrinking: a bounce would end it at full size
         // over the new page's slot.
-        if (rules.isOnPage(k, rules.subPage)) pressBounce(slot, layout_.slotPressDelay);
+        if (rules.isOnPage(k, rules.subPage)) kit::pressBounce(slot, layout_.slotPressDelay);
         rules.select(k);
         acted = true;
         if (rules.isLocked(category, k)) {

@@ -24,19 +24,19 @@
 
 namespace picker {
 
-inline constexpr int kMaxCategories = 9;   // unlockedItems has rows 0..9, row 0 unused
-inline constexpr int kMaxItems = 49;       // and columns 0..49, column 0 unused
+inline constexpr int kMaxCategories = 9;  // unlockedItems has rows 0..9, row 0 unused
+inline constexpr int kMaxItems = 49;      // and columns 0..49, column 0 unused
 inline constexpr int kMaxFreeItems = 4;
 
 // One category of a picker, as data. The picker's node layout reads the pictures; the rules
 // read only the count and the free items.
 struct PickerCategory {
-    int itemCount = 0;                            // N(c)
-    std::array<int, kMaxFreeItems> freeItems{};   // even items never locked; 0 = none
-    const char* thumbPattern = nullptr;           // thumbnail of item k: %d = thumbOffset + k
+    int itemCount = 0;                           // N(c)
+    std::array<int, kMaxFreeItems> freeItems{};  // even items never locked; 0 = none
+    const char* thumbPattern = nullptr;          // thumbnail of item k: %d = thumbOffset + k
     int thumbOffset = 0;
-    const char* buttonImage = nullptr;            // the category's button
-    fw::Vec2 buttonPosition;                      // design units
+    const char* buttonImage = nullptr;  // the category's button
+    fw::Vec2 buttonPosition;            // design units
 };
 
 class PickerRules {
@@ -91,9 +91,9 @@ private:
     bool isCategory(int category) const { return category >= 1 && category <= categoryCount(); }
 
     int slotsPerPage_;
-    std::vector<int> itemCounts_;                               // index 0 unused
-    std::vector<std::array<int, kMaxFreeItems>> freeItems_;     // index 0 unused
-    std::vector<bool> categoryUsed_;                            // index 0 unused
+    std::vector<int> itemCounts_;                            // index 0 unused
+    std::vector<std::array<int, kMaxFreeItems>> freeItems_;  // index 0 unused
+    std::vector<bool> categoryUsed_;                         // index 0 unused
 };
 
 }  // namespace picker

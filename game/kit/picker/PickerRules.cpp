@@ -1,4 +1,4 @@
-#include "game/activities/decorating/PickerRules.h"
+#include "game/kit/picker/PickerRules.h"
 
 #include <algorithm>
 #include <cassert>

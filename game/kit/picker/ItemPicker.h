@@ -24,7 +24,7 @@
 
 #include "engine/core/Sprite.h"
 #include "engine/core/Types.h"
-#include "game/activities/decorating/PickerRules.h"
+#include "game/kit/picker/PickerRules.h"
 
 class ActivityView;
 
@@ -32,12 +32,8 @@ namespace picker {
 
 inline constexpr int kMaxSlots = 40;
 inline constexpr int kSlotsPerPage = 4;
-inline constexpr const char* kLockIconFile = "toolVideo.png";
-inline constexpr const char* kButtonSound = "button.mp3";
 inline constexpr float kPressDelay = 0.6f;         // category and slot page buttons
 inline constexpr float kCategoryPageDelay = 0.2f;  // category page buttons
-inline constexpr uint8_t kEnabled = 255;
-inline constexpr uint8_t kDisabled = 150;
 
 // A pair of page buttons: forward below a column, back above it.
 struct PageButtons {
@@ -64,8 +60,8 @@ struct PickerLayout {
     const char* rightPanelImage = nullptr;
     fw::Vec2 rightPanel;
 
-    int slotCount = 0;                    // S
-    std::array<fw::Vec2, 4> slotRows{};   // slot k stands at row (k − 1) mod 4, top first
+    int slotCount = 0;                       // S
+    std::array<fw::Vec2, 4> slotRows{};      // slot k stands at row (k − 1) mod 4, top first
     const char* slotStartPattern = nullptr;  // slot k is first made from it with slotStartOffset + k
     int slotStartOffset = 0;
     // The blank picture of slot k (blankOffset + k), set on every slot before the category's
@@ -120,19 +116,6 @@ public:
     // Panels, buttons and slots: none of them belongs in the photo.
     std::vector<fw::Node*> photoHiddenNodes() const;
 
-    // Whether the touch point lies on a node that is shown (a node at scale 0 is hidden
-    // and cannot be hit, not even dead on its centre).
-    static bool isHit(const fw::Node* node, fw::Vec2 p);
-    static bool isIdle(const fw::Node* node) { return node->getNumberOfRunningActions() == 0; }
-
-    // The shared animations.
-    static void scaleOut(fw::Node* node);
-    // A page change's scale-out: it first stops what the node runs, so two page changes
-    // close together leave only the second page showing.
-    static void leavePage(fw::Node* node);
-    static void scaleIn(fw::Node* node);
-    static void pressBounce(fw::Node* node, float delay);
-
     const PickerLayout& layout() const { return layout_; }
     int categoryCount() const { return rules.categoryCount(); }
     int slotCount() const { return layout_.slotCount; }
@@ -162,8 +145,6 @@ private:
     std::pair<fw::Sprite*, fw::Sprite*> addPageButtons(const PageButtons& buttons);
     // Lock icon k shows exactly while item k of the current category is locked.
     void refreshLock(int slot);
-    // Takes a touch on an enabled, idle page button: its sound and bounce.
-    bool pressPageButton(fw::Sprite* button, fw::Vec2 p, bool withSound, float delay);
 
     ActivityView& scene_;
     const PickerLayout& layout_;

@@ -1,0 +1,31 @@
+#include "game/kit/Button.h"
+
+#include "engine/actions/Actions.h"
+#include "game/kit/Hit.h"
+#include "game/kit/Sound.h"
+
+namespace kit {
+
+void setEnabled(fw::Node* button, bool enabled) { button->setOpacity(enabled ? kEnabledOpacity : kDisabledOpacity); }
+
+bool isEnabled(const fw::Node* button) { return button->getOpacity() == kEnabledOpacity; }
+
+bool isReady(const fw::Node* button, fw::Vec2 p) { return isHit(button, p) && isEnabled(button) && isIdle(button); }
+
+void pressBounce(fw::Node* button, float rest) {
+    button->runAction(fw::act::sequence(fw::act::scaleTo(kBounceSeconds, kBounceScale),
+                                        fw::act::scaleTo(kBounceSeconds, 1.f), fw::act::delay(rest)));
+}
+
+void press(fw::Node* button, float rest, Click click) {
+    if (click == Click::Sound) playSound(kClickSound);
+    pressBounce(button, rest);
+}
+
+bool pressIfReady(fw::Node* button, fw::Vec2 p, float rest, Click click) {
+    if (!isReady(button, p)) return false;
+    press(button, rest, click);
+    return true;
+}
+
+}  // namespace kit
