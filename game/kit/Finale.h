@@ -5,6 +5,7 @@
 //   kit::celebrate(*this);                        // panel out, level button pulsing, burst
 //   kit::handOverTo(&CookieView::createScene);    // fades straight to the second half
 #include "engine/core/Types.h"
+#include "game/kit/Place.h"
 
 class ActivityView;
 namespace fw {
@@ -13,7 +14,6 @@ class Scene;
 
 namespace kit {
 
-inline constexpr fw::Vec2 kScreenCentre{512, 384};
 inline constexpr float kCelebrationDelay = 0.5f;
 inline constexpr float kHandOverFade = 0.5f;
 

@@ -4,11 +4,12 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/kit/Place.h"
+#include "game/kit/Snowfall.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "game/shell/ScreenScale.h"
-#include "game/kit/Snowfall.h"
 
 namespace {
 
@@ -37,10 +38,7 @@ bool MainScreen::init() {
     logTouchEnds();
     game::restartMusic();
 
-    mainBackground = fw::Sprite::create("MainScreen_Bg.png");
-    mainBackground->setScale(scaleX, scaleY);
-    mainBackground->setPosition(512 * scaleX, 384 * scaleY);
-    addChild(mainBackground);
+    mainBackground = kit::addBackground(this, "MainScreen_Bg.png");
 
     kit::addSnowfall(this);
 

@@ -11,8 +11,6 @@ inline constexpr int kCategoryCount = 3;
 inline constexpr int kSlotCount = 26;
 inline constexpr int kBall = 1, kBottoms = 2, kInsideObject = 3;
 
-inline constexpr fw::Vec2 kBackgroundPosition{512, 384};
-
 // A part of the globe: its start picture, where it stands, and the picture of item k.
 struct Part {
     const char* startImage;

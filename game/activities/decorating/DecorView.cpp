@@ -34,7 +34,7 @@ void DecorView::placeSettingsPanel() {
 }
 
 void DecorView::addScenery() {
-    decorBackground = kit::addPicture(this, "DecorView_Bg.png", kBackgroundAt);
+    decorBackground = kit::addBackground(this, "DecorView_Bg.png");
     addSnowflakes();
     addSleigh();
     kit::addSnowfall(this);

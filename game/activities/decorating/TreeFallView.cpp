@@ -13,7 +13,7 @@ using namespace treefall;
 namespace act = fw::act;
 
 bool TreeFallView::buildContent() {
-    fallBackground = kit::addPicture(this, "TreeFallView_Bg.png", kBackgroundAt);
+    fallBackground = kit::addBackground(this, "TreeFallView_Bg.png");
     kit::addSnowfall(this);
     treeSprite = kit::addPicture(this, "TreeFallView_Tree.png", kTreeStart);
     carSprite = kit::addPicture(this, "TreeFallView_Car.png", kCarStart);  // over the tree

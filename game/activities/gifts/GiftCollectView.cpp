@@ -5,9 +5,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/particles/ParticleSystem.h"
 #include "game/kit/Finale.h"
 #include "game/kit/Place.h"
+#include "game/kit/Snowfall.h"
 #include "game/kit/Stages.h"
 
 using namespace giftcollect;
@@ -38,9 +38,7 @@ void GiftCollectView::addLandscape() {
         fw::log("Background[%d] is %f", i, strip->getPositionX());
     }
 
-    fw::ParticleSystem* snowfall = fw::ParticleSystem::create("SnowFalling.plist");
-    snowfall->setPosition(kit::toLayer(kSnowfallPosition));
-    addChild(snowfall);
+    kit::addSnowfall(this);
 
     // The landscape slides to the right and jumps back every 20 s, for the whole visit.
     scrollLayer->runAction(fw::act::sequence(

@@ -10,7 +10,6 @@ inline constexpr int kPresents = 12;
 inline constexpr unsigned kEndlessLoops = 4294967295u;
 
 // The room.
-inline constexpr fw::Vec2 kBackground{512, 384};
 inline constexpr fw::Vec2 kWindow{801, 625};
 inline constexpr fw::Vec2 kLights{514, 406};
 inline constexpr int kLightFrames = 8;

@@ -59,7 +59,7 @@ std::string GiftView::boxFrame(int frame) const {
 }
 
 void GiftView::addRoom() {
-    kit::addPicture(this, "GiftView_Bg.png", kBackground);
+    kit::addBackground(this, "GiftView_Bg.png");
     kit::addPicture(this, "GiftView_Window.png", kWindow);
     fw::Sprite* lights = kit::addPicture(this, "GiftView_Light1.png", kLights);
     std::vector<std::string> frames;
@@ -119,7 +119,7 @@ void GiftView::addReveal() {
     bigBoxThread->setPosition(kThreadInBox);
     bigBoxThread->setVisible(false);
     bigBox->addChild(bigBoxThread);
-    dimOverlay = addHidden(this, "transparent.png", kBackground, kOverlayZ);
+    dimOverlay = addHidden(this, "transparent.png", kit::kScreenCentre, kOverlayZ);
     // Added after the overlay at the same z: drawn above it.
     replayButton = addHidden(this, "GiftView_replay.png", kReplayButton, kOverlayZ);
 }

@@ -9,8 +9,6 @@
 
 namespace invitation {
 
-inline constexpr fw::Vec2 kScreenCentre{512, 384};
-
 // ---- the card ---------------------------------------------------------------------------
 inline constexpr fw::Vec2 kCardPosition{610, 411};
 inline constexpr fw::Vec2 kLinesPosition{793, 359};
@@ -66,7 +64,6 @@ inline constexpr float kEntrySoundDelay = 0.5f;
 inline constexpr float kPraiseDelay = 0.5f;
 inline constexpr int kFirstPraiseStep = 4;  // steps 4–8 are drawn; 6–8 say nothing
 inline constexpr int kLastPraiseStep = 8;
-inline constexpr float kCelebrationDelay = 0.5f;
 
 // ---- the text lines and the pop-up -----------------------------------------------------
 inline constexpr const char* kTapToAddText = "Tap To Add Text";

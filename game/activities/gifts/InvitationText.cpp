@@ -37,11 +37,11 @@ void InvitationView::addPopup() {
     popupLayer = fw::Layer::create();
     popupLayer->setIgnoreAnchorPoint(false);
     popupLayer->setAnchorPoint({0.5f, 0.5f});
-    popupLayer->setPosition(kit::toLayer(kScreenCentre));
+    popupLayer->setPosition(kit::toLayer(kit::kScreenCentre));
     popupLayer->setScale(0);
     addChild(popupLayer);
 
-    kit::addPicture(popupLayer, "transparent.png", kScreenCentre);
+    kit::addPicture(popupLayer, "transparent.png", kit::kScreenCentre);
     popupBackground = kit::addPicture(popupLayer, "AddText_Popup.png", kPopupPosition);
     popupCloseButton = kit::addPicture(popupLayer, "btn_close.png", kPopupClosePosition);
 

@@ -27,7 +27,7 @@ InvitationView::InvitationView() : rules(kKindRules, kThumbsPerPage) {}
 // ---- building -----------------------------------------------------------------------------
 
 bool InvitationView::buildContent() {
-    kit::addPicture(this, "InvitationView_Bg.png", kScreenCentre);
+    kit::addBackground(this, "InvitationView_Bg.png");
     kit::addSnowfall(this);
     addCard();
     addCardLines();
@@ -198,5 +198,5 @@ void InvitationView::unlockRecordedItem() {
 void InvitationView::celebrateWhenComplete() {
     if (celebrated || !rules.allUsed() || !nameEntered || !messageEntered) return;
     celebrated = true;
-    kit::celebrate(*this, kCelebrationDelay, kScreenCentre);
+    kit::celebrate(*this);
 }

@@ -10,9 +10,6 @@ inline constexpr int kPagesPerStory = 5;
 // The story arrays hold this many entries counted from 1; stories past it are not read.
 inline constexpr int kStoryCapacity = 100;
 
-inline constexpr fw::Vec2 kBackground{512, 384};
-inline constexpr fw::Vec2 kSnowfall{512, 739};
-
 // Centre of the page text, by story and page.
 inline constexpr fw::Vec2 kPagePositions[kShownStories + 1][kPagesPerStory + 1] = {
     {},

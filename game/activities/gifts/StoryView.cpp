@@ -5,10 +5,10 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/particles/ParticleSystem.h"
 #include "game/kit/Button.h"
 #include "game/kit/Finale.h"
 #include "game/kit/Place.h"
+#include "game/kit/Snowfall.h"
 #include "game/kit/Sound.h"
 #include "game/shell/GameState.h"
 
@@ -51,10 +51,8 @@ void StoryView::readStories(const fw::Value& root, std::array<StoryText, kStoryC
 
 bool StoryView::buildContent() {
     whichStory = kFirstPair;
-    background = kit::addPicture(this, "StoryView_Bg.png", kBackground);
-    fw::ParticleSystem* snowfall = fw::ParticleSystem::create("SnowFalling.plist");
-    snowfall->setPosition(kit::toLayer(kSnowfall));
-    addChild(snowfall);
+    background = kit::addBackground(this, "StoryView_Bg.png");
+    kit::addSnowfall(this);
 
     readStories(fw::plist::readFile("Story.plist"), stories);
     addTitleBar();

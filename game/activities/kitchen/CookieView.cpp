@@ -22,7 +22,7 @@ fw::ActionPtr slideInAfter(double delay, fw::Vec2 to) {
 
 bool CookieView::buildContent() {
     whichLevel = kScreenCode;
-    kit::addPicture(this, "CookieView_Bg.png", kBackground);
+    kit::addBackground(this, "CookieView_Bg.png");
     addBowl();
     addToolsAndBlender();
     addEggThings();

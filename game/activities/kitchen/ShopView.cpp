@@ -61,7 +61,7 @@ bool ShopView::buildContent() {
 }
 
 void ShopView::addBackground() {
-    shopBackground = kit::addPicture(this, "ShopView_Bg.png", {512, 384}, 0);
+    shopBackground = kit::addBackground(this, "ShopView_Bg.png");
     kit::addSnowfall(this);
 }
 
