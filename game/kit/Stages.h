@@ -17,6 +17,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Node.h"
+#include "game/kit/Path.h"
 #include "game/kit/Place.h"
 
 namespace kit {
@@ -83,16 +84,6 @@ inline fw::IntervalPtr slideIn(fw::Vec2 to, float seconds = kSlideSeconds) {
 // A slide that waits `delay` first.
 inline fw::ActionPtr slideInAfter(float delay, fw::Vec2 to, float seconds = kSlideSeconds) {
     return fw::act::sequence(fw::act::delay(delay), slideIn(to, seconds));
-}
-
-// One sequence: `before`, then a move through each design point of `points` in `seconds`
-// each, then `after`.
-inline fw::ActionPtr path(std::vector<fw::ActionPtr> before, std::span<const fw::Vec2> points, double seconds,
-                          std::vector<fw::ActionPtr> after = {}) {
-    std::vector<fw::ActionPtr> all = std::move(before);
-    for (fw::Vec2 p : points) all.push_back(fw::act::moveTo(seconds, toLayer(p)));
-    for (fw::ActionPtr& a : after) all.push_back(std::move(a));
-    return std::make_unique<fw::Sequence>(std::move(all));
 }
 
 }  // namespace kit

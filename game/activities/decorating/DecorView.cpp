@@ -5,9 +5,10 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/kit/Path.h"
 #include "game/kit/Place.h"
-#include "game/shell/GameState.h"
 #include "game/kit/Snowfall.h"
+#include "game/shell/GameState.h"
 
 using namespace decor;
 namespace act = fw::act;
@@ -52,9 +53,9 @@ void DecorView::addSnowflakes() {
 
 void DecorView::addSleigh() {
     sleighSprite = kit::addPicture(this, "santa_sleigh.png", kSleighStart);
-    std::vector<fw::ActionPtr> legs;
-    for (const FlightLeg& leg : kSleighLoop) legs.push_back(act::moveTo(leg.seconds, kit::toLayer(leg.to)));
-    sleighSprite->runAction(act::repeatForever(std::make_unique<fw::Sequence>(std::move(legs))));
+    kit::Path loop;
+    for (const FlightLeg& leg : kSleighLoop) loop.moveTo(leg.to, leg.seconds);
+    sleighSprite->runAction(act::repeatForever(loop.done()));
 }
 
 void DecorView::addTree() {
