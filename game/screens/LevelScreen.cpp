@@ -273,7 +273,7 @@ bool LevelScreen::isPartLocked(int group, size_t part) const {
 }
 
 void LevelScreen::openOrAskForVideo(int level, bool locked, fw::Vec2 screenPoint) {
-    whichLevel = static_cast<float>(level);
+    whichLevel = game::levelCode(level);
     LevelNo = level;
     if (locked) {
         showVideoAd();
@@ -288,7 +288,7 @@ void LevelScreen::onKeyReleased(int keyCode) {
     if (keyCode != fw::kKeyBack) return;
     director()->audio().stopAllEffects();
     unscheduleAllCallbacks();
-    whichLevel = 0;
+    whichLevel = game::kTitleCode;
     director()->replaceSceneWithFade(LoadingScreen::createScene(), kFade);
 }
 
@@ -308,7 +308,7 @@ void LevelScreen::redirectToLevels() {
 }
 
 void LevelScreen::redirectToMain() {
-    whichLevel = 0;
+    whichLevel = game::kTitleCode;
     director()->replaceSceneWithFade(LoadingScreen::createScene(), kFade);
 }
 

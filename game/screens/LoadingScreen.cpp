@@ -65,7 +65,7 @@ bool LoadingScreen::init() {
         startDots();
     }
 
-    if (whichLevel == 13.f) scheduleOnce([this] { ads_show(); }, kAdDelay, "ads_show");
+    if (whichLevel == game::kMapCode) scheduleOnce([this] { ads_show(); }, kAdDelay, "ads_show");
     else game::hostCacheInterstitial();
 
     if (const game::ScreenEntry* next = game::screenForCode(whichLevel); next && next->routedByLoading)

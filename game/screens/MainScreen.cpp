@@ -151,7 +151,7 @@ void MainScreen::onTouchBegan(fw::Vec2 p) {
         burst->setScale(scaleX, scaleY);
         burst->setPosition(playButtons[0]->getPosition());
         addChild(burst);
-        whichLevel = 13;
+        whichLevel = game::kMapCode;
         scheduleOnce([this] { redirectToLevels(); }, 0.4f, "redirectToLevels");
     } else if (videoButton->getBoundingBox().containsPoint(p)) {
         audio.playEffect("button.mp3");

@@ -62,7 +62,7 @@ void ActivityView::EntrySound() {
 void ActivityView::onBackKey() {
     director()->audio().stopAllEffects();
     unscheduleSubtree(this);
-    whichLevel = 13;
+    whichLevel = game::kMapCode;
     director()->replaceSceneWithFade(game::createLoadingScene(), 0.5f);
 }
 

@@ -17,7 +17,7 @@ DecorView::DecorView()
     : picker(*this, kPickerLayout, [this](int category, int item) { applyItem(category, item); }) {}
 
 bool DecorView::buildContent() {
-    whichLevel = 5.2f;
+    whichLevel = game::kTreeDecoratingCode;
     placeSettingsPanel();
     addScenery();
     picker.addPanels();

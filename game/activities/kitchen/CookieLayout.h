@@ -8,7 +8,6 @@
 
 namespace cookie {
 
-inline constexpr float kScreenCode = 1.2f;
 inline constexpr int kToolCount = 8;
 inline constexpr int kCookieCount = 8;
 inline constexpr int kEggCount = 3;

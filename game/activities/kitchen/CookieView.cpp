@@ -21,7 +21,7 @@ fw::ActionPtr slideInAfter(double delay, fw::Vec2 to) {
 // ---- building ---------------------------------------------------------------------
 
 bool CookieView::buildContent() {
-    whichLevel = kScreenCode;
+    whichLevel = game::kCookieBakingCode;
     kit::addBackground(this, "CookieView_Bg.png");
     addBowl();
     addToolsAndBlender();
