@@ -3,10 +3,11 @@
 // shrinks and springs back when pressed, with a click, and ignores touches while it runs
 // any action (its bounce, a page's scale-in) and while disabled.
 //
+//   #include "game/kit/Place.h"
 //   fw::Sprite* next = kit::addPicture(this, "Next.png", {65, 120});
-//   kit::setEnabled(next, false);                       // the first page: nothing before it
-//   if (kit::pressIfReady(next, p, 0.2f)) turnPage(+1);  // in onTouchBegan
-//   kit::press(next, 0.6f, kit::Click::Silent);         // a bounce without the click
+//   kit::setEnabled(next, false);                  // the first page: nothing before it
+//   bool turned = kit::pressIfReady(next, p, 0.2f);  // in onTouchBegan(p)
+//   kit::press(next, 0.6f, kit::Click::Silent);    // a bounce without the click
 #include <cstdint>
 
 #include "engine/core/Node.h"

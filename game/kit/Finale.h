@@ -2,8 +2,8 @@
 // How a level ends: the celebration, and the hand-over from a level's first half to its
 // second.
 //
-//   kit::celebrate(*this);                        // panel out, level button pulsing, burst
-//   kit::handOverTo(&CookieView::createScene);    // fades straight to the second half
+//   kit::celebrate(*this);                 // panel out, level button pulsing, burst
+//   kit::handOverTo(&fw::Scene::create);   // the second half's createScene: a fade straight to it
 #include "engine/core/Types.h"
 #include "game/kit/Place.h"
 

@@ -2,6 +2,7 @@
 // A node's way through design points, with whatever it does between them, as one action
 // sequence built in reading order.
 //
+//   #include "game/kit/Place.h"
 //   const fw::Vec2 waypoints[] = {{300, 200}, {420, 260}};
 //   fw::Node* skater = kit::addPicture(this, "LS_Skater.png", {250, 180});
 //   skater->runAction(kit::Path()

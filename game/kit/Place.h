@@ -4,6 +4,7 @@
 //
 //   kit::addBackground(this, "DecorView_Bg.png");                 // over the whole frame
 //   fw::Sprite* tree = kit::addPicture(this, "DecorView_Tree.png", {512, 360}, 2);
+//   fw::Sprite* star = kit::addPicture(this, "DecorView_Star.png", {0, 0});
 //   star->setPosition(kit::toLayer({300, 600}));
 //   kit::addPicture(this, kit::numbered("Snowman_Hat%d.png", 3), {820, 600});
 #include <string>

@@ -6,13 +6,18 @@
 // where its nodes belong in the scene's drawing order, and calls its touch steps in the
 // scene's own order:
 //
-//   picker::ItemPicker picker{*this, snowman::kPickerLayout,
-//                             [this](int category, int item) { applyItem(category, item); }};
-//   buildContent():  picker.addPanels(); ...  picker.addColumns();   // ends with showSubThumb
-//   onTouchBegan(p): picker.touchCategoryButtons(p); picker.touchSlots(p); ...
-//                    picker.celebrateIfComplete();
-//   unlockRecordedItem(): picker.unlockSelected();     // the frame's reward poll
-//   photoHiddenNodes(): picker.photoHiddenNodes();
+//   static constexpr picker::PickerCategory kHats[] = {
+//       {.itemCount = 6, .thumbPattern = "Snowman_HatThumb%d.png", .buttonImage = "Snowman_HatButton.png"}};
+//   static constexpr picker::PickerLayout kLayout{.categories = kHats, .slotCount = 6,
+//                                                 .slotStartPattern = "Snowman_HatThumb%d.png"};
+//   picker::ItemPicker picker{*this, kLayout, [](int /*category*/, int /*item*/) {}};  // a member
+//   picker.addPanels();   // in buildContent, where the panels are drawn; then the scene's own
+//   picker.addColumns();  // pictures, then the columns, which end with page 0 popping in
+//   picker.touchCategoryButtons(p);  // in onTouchBegan(p), in the scene's own order
+//   picker.touchSlots(p);
+//   picker.celebrateIfComplete();    // last in onTouchBegan
+//   picker.unlockSelected();         // in unlockRecordedItem: the frame's reward poll
+//   std::vector<fw::Node*> hidden = picker.photoHiddenNodes();  // what photoHiddenNodes returns
 //
 // The paging, lock and celebration rules live in PickerRules (`rules`), apart from the nodes.
 #include <array>
@@ -38,27 +43,27 @@ inline constexpr float kCategoryPageDelay = 0.2f;  // category page buttons
 // A pair of page buttons: forward below a column, back above it.
 struct PageButtons {
     const char* nextImage = nullptr;
-    fw::Vec2 next;
+    fw::Vec2 next{};
     bool nextFlippedY = false;
     const char* prevImage = nullptr;
-    fw::Vec2 prev;
+    fw::Vec2 prev{};
     bool prevFlippedY = false;
 };
 
 // Everything a scene's picker differs in, as numbers and names (design units).
 struct PickerLayout {
-    std::span<const PickerCategory> categories;
+    std::span<const PickerCategory> categories{};
 
     // Category buttons per page of the category column, first page first; empty: the
     // column does not page and has no page buttons.
-    std::span<const int> categoryPageSizes;
-    PageButtons categoryPager;
+    std::span<const int> categoryPageSizes{};
+    PageButtons categoryPager{};
     bool categoryPagerSounds = true;  // the tree's category page buttons are silent
 
     const char* leftPanelImage = nullptr;
-    fw::Vec2 leftPanel;
+    fw::Vec2 leftPanel{};
     const char* rightPanelImage = nullptr;
-    fw::Vec2 rightPanel;
+    fw::Vec2 rightPanel{};
 
     int slotCount = 0;                       // S
     std::array<fw::Vec2, 4> slotRows{};      // slot k stands at row (k − 1) mod 4, top first
@@ -70,7 +75,7 @@ struct PickerLayout {
     const char* blankPattern = nullptr;
     int blankOffset = 0;
     bool thumbsOnEverySlot = false;  // re-texture all S slots from the category's pattern
-    PageButtons slotPager;
+    PageButtons slotPager{};
 
     float slotPressDelay = 0.5f;
     // A slot still running its bounce or scale animation ignores touches.

@@ -2,6 +2,7 @@
 // How a picker's thumbnails and buttons change pages: the old page shrinks away with a
 // back-ease while the new one waits that long and then grows in.
 //
+//   std::vector<fw::Node*> oldPage, newPage;   // the thumbnails of the two pages
 //   for (fw::Node* thumb : oldPage) kit::leavePage(thumb);
 //   for (fw::Node* thumb : newPage) kit::enterPage(thumb);
 #include "engine/core/Node.h"

@@ -9,11 +9,15 @@
 // unlocked it during this visit; odd items are never locked. Nothing is stored: a new
 // visit builds new rules, so everything is locked again.
 //
-//   picker::PickerRules rules(kCategories, 4);      // four slots a page
-//   rules.chooseCategory(2);                        // page 0 of category 2
-//   if (rules.isLocked(2, 4)) ...                   // ask for a video
-//   rules.select(4);  ...  rules.unlockSelected();  // the poll saw the reward flag
-//   rules.markUsed(2);  if (rules.celebrateOnce()) kit::celebrate(scene);
+//   #include "game/kit/Finale.h"
+//   static constexpr picker::PickerCategory kCategories[] = {{.itemCount = 6}, {.itemCount = 9, .freeItems = {8}}};
+//   picker::PickerRules rules(kCategories, 4);  // four slots a page
+//   rules.chooseCategory(2);                    // page 0 of category 2
+//   rules.select(4);                            // the slot touched
+//   if (rules.isLocked(2, 4)) showVideoAd();
+//   rules.unlockSelected();                     // the poll saw the reward flag
+//   rules.markUsed(2);
+//   if (rules.celebrateOnce()) kit::celebrate(*this);
 //
 // The postcard uses the same rules with its own layout (three thumbnails a page).
 #include <array>
@@ -36,7 +40,7 @@ struct PickerCategory {
     const char* thumbPattern = nullptr;          // thumbnail of item k: %d = thumbOffset + k
     int thumbOffset = 0;
     const char* buttonImage = nullptr;  // the category's button
-    fw::Vec2 buttonPosition;            // design units
+    fw::Vec2 buttonPosition{};          // design units
 };
 
 class PickerRules {
