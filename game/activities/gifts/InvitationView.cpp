@@ -31,9 +31,9 @@ bool InvitationView::buildContent() {
     kit::addSnowfall(this);
     addCard();
     addCardLines();
-    addMainPanel();
+    addKindPanel();
     addCardPictures();
-    addSubPanel();
+    addThumbnailPanel();
     addThumbnails();
     addPopup();
     scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
@@ -46,13 +46,13 @@ void InvitationView::addCard() {
     kit::addPicture(this, "IV_Stamps.png", kStampsPosition);
 }
 
-void InvitationView::addMainPanel() {
-    mainPanelLayer = fw::Layer::create();
-    addChild(mainPanelLayer);
-    kit::addPicture(mainPanelLayer, kPanelImage, kPanelPosition);
+void InvitationView::addKindPanel() {
+    kindPanel = fw::Layer::create();
+    addChild(kindPanel);
+    kit::addPicture(kindPanel, kPanelImage, kPanelPosition);
     for (int kind = 1; kind <= kKinds; ++kind)
-        mainThumbs[kind] = kit::addPicture(mainPanelLayer, kit::numbered(kKindIconPattern, kind),
-                                           kKindRules[kind - 1].buttonPosition);
+        kindButtons[kind] =
+            kit::addPicture(kindPanel, kit::numbered(kKindIconPattern, kind), kKindRules[kind - 1].buttonPosition);
 }
 
 void InvitationView::addCardPictures() {
@@ -62,28 +62,28 @@ void InvitationView::addCardPictures() {
             kit::addPicture(this, kit::numbered(kKindLooks[kind].cardPattern, 1), kKindLooks[kind].cardPosition);
 }
 
-void InvitationView::addSubPanel() {
-    subPanelLayer = fw::Layer::create();
-    subPanelLayer->setPosition({kPanelAwayX, 0});
-    addChild(subPanelLayer);
-    kit::addPicture(subPanelLayer, kPanelImage, kPanelPosition);
-    subCloseButton = kit::addPicture(subPanelLayer, "btn_close.png", kCloseButtonPosition);
-    kit::scaleToWindow(subCloseButton, kCloseButtonScale);
-    subHeaderIcon = kit::addPicture(subPanelLayer, kit::numbered(kKindIconPattern, 1), kHeaderIconPosition);
+void InvitationView::addThumbnailPanel() {
+    thumbnailPanel = fw::Layer::create();
+    thumbnailPanel->setPosition({kPanelAwayX, 0});
+    addChild(thumbnailPanel);
+    kit::addPicture(thumbnailPanel, kPanelImage, kPanelPosition);
+    thumbnailPanelClose = kit::addPicture(thumbnailPanel, "btn_close.png", kCloseButtonPosition);
+    kit::scaleToWindow(thumbnailPanelClose, kCloseButtonScale);
+    thumbnailPanelIcon = kit::addPicture(thumbnailPanel, kit::numbered(kKindIconPattern, 1), kHeaderIconPosition);
 }
 
 void InvitationView::addThumbnails() {
     for (int k = 1; k <= kThumbs; ++k) {
         auto [thumb, lock] =
-            kit::addLockedThumbnail(subPanelLayer, kit::numbered("thumbtext_%d.png", k),
+            kit::addLockedThumbnail(thumbnailPanel, kit::numbered("thumbtext_%d.png", k),
                                     kThumbRows[static_cast<size_t>((k - 1) % kThumbsPerPage)], k % 2 == 0);
         if (k > 4) thumb->setScale(0);
-        subThumbs[k] = thumb;
-        videoLockIcons[k] = lock;
+        thumbnails[k] = thumb;
+        thumbnailLocks[k] = lock;
     }
-    subNextButton = kit::addPicture(subPanelLayer, "Next.png", kNextPosition);
-    subPrevButton = kit::addPicture(subPanelLayer, "Prev.png", kPrevPosition);
-    kit::setEnabled(subPrevButton, false);
+    pageNextButton = kit::addPicture(thumbnailPanel, "Next.png", kNextPosition);
+    pagePrevButton = kit::addPicture(thumbnailPanel, "Prev.png", kPrevPosition);
+    kit::setEnabled(pagePrevButton, false);
 }
 
 // ---- voices -------------------------------------------------------------------------------
@@ -94,27 +94,26 @@ void InvitationView::AudioSound() { voice.say(kVoiceLines.at(voiceStep)); }
 
 void InvitationView::onTouchBegan(fw::Vec2 p) {
     touchTextParts(p);
-    if (subPanelInPlace()) {
+    if (thumbnailPanelInPlace()) {
         touchThumbnails(p);
-        touchSubPanelButtons(p);
+        touchThumbnailPanelButtons(p);
     } else {
         touchKindButtons(p);
     }
     celebrateWhenComplete();
 }
 
-bool InvitationView::subPanelInPlace() const { return subPanelLayer->getPositionX() == 0.f; }
+bool InvitationView::thumbnailPanelInPlace() const { return thumbnailPanel->getPositionX() == 0.f; }
 
 void InvitationView::touchThumbnails(fw::Vec2 p) {
     // Every thumbnail under the finger counts; a tap plays no click and no bounce. One
     // shrunk to nothing is off its page and cannot be touched, even dead on its centre.
     for (int k = 1; k <= kThumbs; ++k) {
-        if (!kit::isHit(subThumbs[k], p)) continue;
+        if (!kit::isHit(thumbnails[k], p)) continue;
         voiceStep = fw::Director::getInstance()->random().uniformInt(kFirstPraiseStep, kLastPraiseStep);
         scheduleOnce([this] { AudioSound(); }, kPraiseDelay, "AudioSound");
         rules.select(k);
-        if (videoLockIcons[k]->isVisible())
-            showVideoAd();
+        if (thumbnailLocks[k]->isVisible()) showVideoAd();
         else
             applyThumbnail(k);
     }
@@ -130,37 +129,37 @@ void InvitationView::applyThumbnail(int item) {
     onCard->setTexture(kit::numbered(kKindLooks[kind].cardPattern, item));
 }
 
-void InvitationView::touchSubPanelButtons(fw::Vec2 p) {
-    if (kit::isHit(subCloseButton, p)) closeSubPanel();
-    if (kit::pressIfReady(subNextButton, p, kBounceRest)) turnPage(+1);
-    else if (kit::pressIfReady(subPrevButton, p, kBounceRest)) turnPage(-1);
+void InvitationView::touchThumbnailPanelButtons(fw::Vec2 p) {
+    if (kit::isHit(thumbnailPanelClose, p)) closeThumbnailPanel();
+    if (kit::pressIfReady(pageNextButton, p, kBounceRest)) turnPage(+1);
+    else if (kit::pressIfReady(pagePrevButton, p, kBounceRest)) turnPage(-1);
 }
 
-void InvitationView::closeSubPanel() {
+void InvitationView::closeThumbnailPanel() {
     kit::playSound(kit::kClickSound);
-    subPanelLayer->runAction(act::easeBackIn(act::moveTo(kPanelMoveSeconds, {kPanelAwayX, 0})));
-    mainPanelLayer->runAction(
+    thumbnailPanel->runAction(act::easeBackIn(act::moveTo(kPanelMoveSeconds, {kPanelAwayX, 0})));
+    kindPanel->runAction(
         act::sequence(act::delay(kPanelMoveSeconds), act::easeBackOut(act::moveTo(kPanelMoveSeconds, {0, 0}))));
 }
 
 void InvitationView::turnPage(int delta) {
     rules.turnPage(delta);
-    showSubItem();
+    showPage();
 }
 
-void InvitationView::showSubItem() {
-    kit::setEnabled(subNextButton, rules.nextEnabled());
-    kit::setEnabled(subPrevButton, rules.prevEnabled());
+void InvitationView::showPage() {
+    kit::setEnabled(pageNextButton, rules.nextEnabled());
+    kit::setEnabled(pagePrevButton, rules.prevEnabled());
     for (int k = 1; k <= kThumbs; ++k) {
-        kit::leavePage(subThumbs[k]);
-        if (rules.isOnPage(k, rules.subPage)) kit::enterPage(subThumbs[k]);
+        kit::leavePage(thumbnails[k]);
+        if (rules.isOnPage(k, rules.slotPage)) kit::enterPage(thumbnails[k]);
     }
 }
 
 void InvitationView::touchKindButtons(fw::Vec2 p) {
-    if (mainPanelLayer->getNumberOfRunningActions() > 0) return;
+    if (kindPanel->getNumberOfRunningActions() > 0) return;
     for (int kind = 1; kind <= kKinds; ++kind) {
-        if (!kit::isHit(mainThumbs[kind], p)) continue;
+        if (!kit::isHit(kindButtons[kind], p)) continue;
         chooseKind(kind);
         return;
     }
@@ -170,29 +169,29 @@ void InvitationView::chooseKind(int kind) {
     kit::playSound(kit::kClickSound);
     kindChosen = true;
     rules.chooseCategory(kind);
-    subHeaderIcon->setTexture(kit::numbered(kKindIconPattern, kind));
-    kit::setEnabled(subPrevButton, false);
-    kit::setEnabled(subNextButton, true);
+    thumbnailPanelIcon->setTexture(kit::numbered(kKindIconPattern, kind));
+    kit::setEnabled(pagePrevButton, false);
+    kit::setEnabled(pageNextButton, true);
 
-    mainPanelLayer->runAction(
-        act::sequence(act::easeBackIn(act::moveTo(kPanelMoveSeconds, {kPanelAwayX, 0})), act::delay(kPanelMoveSeconds)));
-    subPanelLayer->runAction(
+    kindPanel->runAction(act::sequence(act::easeBackIn(act::moveTo(kPanelMoveSeconds, {kPanelAwayX, 0})),
+                                       act::delay(kPanelMoveSeconds)));
+    thumbnailPanel->runAction(
         act::sequence(act::delay(kPanelMoveSeconds), act::easeBackOut(act::moveTo(kPanelMoveSeconds, {0, 0}))));
 
     for (int k = 1; k <= kThumbs; ++k) {
         // A blank slot past the kind's pictures keeps the plain even-number lock; it never
         // grows onto a page, so no one sees it.
-        videoLockIcons[k]->setVisible(rules.isItem(kind, k) ? rules.isLocked(kind, k) : k % 2 == 0);
-        subThumbs[k]->stopAllActions();  // the last page turn of the kind before
-        subThumbs[k]->setScale(0);
-        if (rules.isOnPage(k, 0)) kit::scaleToWindow(subThumbs[k]);
+        thumbnailLocks[k]->setVisible(rules.isItem(kind, k) ? rules.isLocked(kind, k) : k % 2 == 0);
+        thumbnails[k]->stopAllActions();  // the last page turn of the kind before
+        thumbnails[k]->setScale(0);
+        if (rules.isOnPage(k, 0)) kit::scaleToWindow(thumbnails[k]);
         // The clipart kind has six pictures: its last three thumbnails stay blank and away.
-        if (rules.isItem(kind, k)) subThumbs[k]->setTexture(kit::numbered(kKindLooks[kind].thumbPattern, k));
+        if (rules.isItem(kind, k)) thumbnails[k]->setTexture(kit::numbered(kKindLooks[kind].thumbPattern, k));
     }
 }
 
 void InvitationView::unlockRecordedItem() {
-    if (int unlocked = rules.unlockSelected()) videoLockIcons[unlocked]->setVisible(false);
+    if (int unlocked = rules.unlockSelected()) thumbnailLocks[unlocked]->setVisible(false);
 }
 
 void InvitationView::celebrateWhenComplete() {

@@ -35,10 +35,11 @@ void ItemPicker::addPanels() {
 
 void ItemPicker::addColumns() {
     addCategoryButtons();
-    if (categoryPageCount() > 0) std::tie(mainNextButton, mainPrevButton) = addPageButtons(layout_.categoryPager);
+    if (categoryPageCount() > 0)
+        std::tie(categoryNextButton, categoryPrevButton) = addPageButtons(layout_.categoryPager);
     addSlots();
-    std::tie(subNextButton, subPrevButton) = addPageButtons(layout_.slotPager);
-    showSubThumb();
+    std::tie(slotNextButton, slotPrevButton) = addPageButtons(layout_.slotPager);
+    showCategory();
 }
 
 std::pair<int, int> ItemPicker::categoriesOfPage(int page) const {
@@ -53,19 +54,19 @@ void ItemPicker::addCategoryButtons() {
     auto [first, last] = categoriesOfPage(0);
     for (int c = 1; c <= categoryCount(); ++c) {
         const PickerCategory& category = layout_.categories[c - 1];
-        mainThumbs[c] = addPicture(category.buttonImage, category.buttonPosition);
-        if (c < first || c > last) mainThumbs[c]->setScale(0.f);
+        categoryButtons[c] = addPicture(category.buttonImage, category.buttonPosition);
+        if (c < first || c > last) categoryButtons[c]->setScale(0.f);
     }
 }
 
 void ItemPicker::addSlots() {
     for (int k = 1; k <= slotCount(); ++k) {
-        subThumbPositions[k] = layout_.slotRows[(k - 1) % kSlotsPerPage];
+        slotPositions[k] = layout_.slotRows[(k - 1) % kSlotsPerPage];
         auto [slot, lock] =
             kit::addLockedThumbnail(&scene_, kit::numbered(layout_.slotStartPattern, layout_.slotStartOffset + k),
-                                    subThumbPositions[k], k % 2 == 0);
-        subThumbs[k] = slot;
-        videoLockIcons[k] = lock;
+                                    slotPositions[k], k % 2 == 0);
+        slots[k] = slot;
+        slotLocks[k] = lock;
     }
 }
 
@@ -80,20 +81,18 @@ std::pair<fw::Sprite*, fw::Sprite*> ItemPicker::addPageButtons(const PageButtons
 
 // ---- showing pages ----------------------------------------------------------------
 
-void ItemPicker::refreshLock(int slot) {
-    videoLockIcons[slot]->setVisible(rules.isLocked(rules.currentCategory, slot));
-}
+void ItemPicker::refreshLock(int slot) { slotLocks[slot]->setVisible(rules.isLocked(rules.currentCategory, slot)); }
 
-void ItemPicker::showSubThumb() {
+void ItemPicker::showCategory() {
     rules.chooseCategory(rules.currentCategory);
-    kit::setEnabled(subPrevButton, false);
-    kit::setEnabled(subNextButton, true);
+    kit::setEnabled(slotPrevButton, false);
+    kit::setEnabled(slotNextButton, true);
 
     const int category = rules.currentCategory;
     const PickerCategory& items = layout_.categories[category - 1];
     const int textured = layout_.thumbsOnEverySlot ? slotCount() : std::min(rules.itemCount(category), slotCount());
     for (int k = 1; k <= slotCount(); ++k) {
-        fw::Sprite* slot = subThumbs[k];
+        fw::Sprite* slot = slots[k];
         if (k <= textured) slot->setTexture(kit::numbered(items.thumbPattern, items.thumbOffset + k));
         else if (layout_.blankPattern) slot->setTexture(kit::numbered(layout_.blankPattern, layout_.blankOffset + k));
         kit::leavePage(slot);
@@ -102,36 +101,36 @@ void ItemPicker::showSubThumb() {
     }
 }
 
-void ItemPicker::showSubNextPrev() {
-    for (int k = 1; k <= slotCount(); ++k) kit::leavePage(subThumbs[k]);
-    const int page = rules.subPage;
+void ItemPicker::showSlotPage() {
+    for (int k = 1; k <= slotCount(); ++k) kit::leavePage(slots[k]);
+    const int page = rules.slotPage;
     for (int k = rules.firstSlotOfPage(page); k <= rules.lastSlotOfPage(page, slotCount()); ++k) {
-        kit::enterPage(subThumbs[k]);
+        kit::enterPage(slots[k]);
         refreshLock(k);  // free items and blank slots come into view without a lock
     }
-    kit::setEnabled(subPrevButton, rules.prevEnabled());
-    kit::setEnabled(subNextButton, rules.nextEnabled());
+    kit::setEnabled(slotPrevButton, rules.prevEnabled());
+    kit::setEnabled(slotNextButton, rules.nextEnabled());
 }
 
-void ItemPicker::showMainNextPrev() {
+void ItemPicker::showCategoryPage() {
     if (categoryPageCount() == 0) return;
-    mainPage = std::clamp(mainPage, 0, categoryPageCount() - 1);
-    for (int c = 1; c <= categoryCount(); ++c) kit::leavePage(mainThumbs[c]);
-    auto [first, last] = categoriesOfPage(mainPage);
-    for (int c = first; c <= last; ++c) kit::enterPage(mainThumbs[c]);
-    kit::setEnabled(mainPrevButton, mainPage > 0);
-    kit::setEnabled(mainNextButton, mainPage < categoryPageCount() - 1);
+    categoryPage = std::clamp(categoryPage, 0, categoryPageCount() - 1);
+    for (int c = 1; c <= categoryCount(); ++c) kit::leavePage(categoryButtons[c]);
+    auto [first, last] = categoriesOfPage(categoryPage);
+    for (int c = first; c <= last; ++c) kit::enterPage(categoryButtons[c]);
+    kit::setEnabled(categoryPrevButton, categoryPage > 0);
+    kit::setEnabled(categoryNextButton, categoryPage < categoryPageCount() - 1);
 }
 
 // ---- touches ----------------------------------------------------------------------
 
 bool ItemPicker::touchCategoryButtons(fw::Vec2 p) {
     for (int c = 1; c <= categoryCount(); ++c) {
-        fw::Sprite* button = mainThumbs[c];
+        fw::Sprite* button = categoryButtons[c];
         if (!kit::isHit(button, p) || !kit::isIdle(button)) continue;
         kit::press(button, kPressDelay);
         rules.chooseCategory(c);
-        showSubThumb();
+        showCategory();
         return true;
     }
     return false;
@@ -141,21 +140,21 @@ bool ItemPicker::touchCategoryPageButtons(fw::Vec2 p) {
     if (categoryPageCount() == 0) return false;
     const kit::Click click = layout_.categoryPagerSounds ? kit::Click::Sound : kit::Click::Silent;
     int delta = 0;
-    if (kit::pressIfReady(mainNextButton, p, kCategoryPageDelay, click)) delta = 1;
-    else if (kit::pressIfReady(mainPrevButton, p, kCategoryPageDelay, click)) delta = -1;
+    if (kit::pressIfReady(categoryNextButton, p, kCategoryPageDelay, click)) delta = 1;
+    else if (kit::pressIfReady(categoryPrevButton, p, kCategoryPageDelay, click)) delta = -1;
     if (delta == 0) return false;
-    mainPage += delta;
-    showMainNextPrev();
+    categoryPage += delta;
+    showCategoryPage();
     return true;
 }
 
 bool ItemPicker::touchSlotPageButtons(fw::Vec2 p) {
     int delta = 0;
-    if (kit::pressIfReady(subNextButton, p, kPressDelay)) delta = 1;
-    else if (kit::pressIfReady(subPrevButton, p, kPressDelay)) delta = -1;
+    if (kit::pressIfReady(slotNextButton, p, kPressDelay)) delta = 1;
+    else if (kit::pressIfReady(slotPrevButton, p, kPressDelay)) delta = -1;
     if (delta == 0) return false;
     rules.turnPage(delta);
-    showSubNextPrev();
+    showSlotPage();
     return true;
 }
 
@@ -163,7 +162,7 @@ bool ItemPicker::touchSlots(fw::Vec2 p) {
     const int category = rules.currentCategory;
     bool acted = false;
     for (int k = 1; k <= slotCount(); ++k) {
-        fw::Sprite* slot = subThumbs[k];
+        fw::Sprite* slot = slots[k];
         if (!kit::isHit(slot, p)) continue;
         if (layout_.slotsWaitForAnimation && !kit::isIdle(slot)) continue;
         // A blank slot beyond the category's items has nothing to give.
@@ -171,7 +170,7 @@ bool ItemPicker::touchSlots(fw::Vec2 p) {
         kit::playSound(kit::kClickSound);
         // A slot the page has just left keeps shrinking: a bounce would end it at full size
         // over the new page's slot.
-        if (rules.isOnPage(k, rules.subPage)) kit::pressBounce(slot, layout_.slotPressDelay);
+        if (rules.isOnPage(k, rules.slotPage)) kit::pressBounce(slot, layout_.slotPressDelay);
         rules.select(k);
         acted = true;
         if (rules.isLocked(category, k)) {
@@ -192,17 +191,17 @@ void ItemPicker::celebrateIfComplete() {
 
 void ItemPicker::unlockSelected() {
     int slot = rules.unlockSelected();
-    if (slot >= 1 && slot <= slotCount()) videoLockIcons[slot]->setVisible(false);
+    if (slot >= 1 && slot <= slotCount()) slotLocks[slot]->setVisible(false);
 }
 
 std::vector<fw::Node*> ItemPicker::photoHiddenNodes() const {
     std::vector<fw::Node*> nodes{leftPanel, rightPanel};
-    for (int c = 1; c <= categoryCount(); ++c) nodes.push_back(mainThumbs[c]);
-    if (mainNextButton) nodes.push_back(mainNextButton);
-    if (mainPrevButton) nodes.push_back(mainPrevButton);
-    for (int k = 1; k <= slotCount(); ++k) nodes.push_back(subThumbs[k]);
-    nodes.push_back(subNextButton);
-    nodes.push_back(subPrevButton);
+    for (int c = 1; c <= categoryCount(); ++c) nodes.push_back(categoryButtons[c]);
+    if (categoryNextButton) nodes.push_back(categoryNextButton);
+    if (categoryPrevButton) nodes.push_back(categoryPrevButton);
+    for (int k = 1; k <= slotCount(); ++k) nodes.push_back(slots[k]);
+    nodes.push_back(slotNextButton);
+    nodes.push_back(slotPrevButton);
     std::erase(nodes, nullptr);
     return nodes;
 }

@@ -96,7 +96,7 @@ public:
     // Building, in the scene's drawing order.
     void addPanels();
     // Category buttons, category page buttons, slots with lock icons, slot page buttons,
-    // then showSubThumb so page 0 pops in as the scene starts.
+    // then showCategory so page 0 pops in as the scene starts.
     void addColumns();
 
     // Touch steps, each on the touch-began point in the layer's coordinates. They return
@@ -112,11 +112,11 @@ public:
     void unlockSelected();
 
     // Loads the current category's slots and shows its page 0.
-    void showSubThumb();
-    // Shows page rules.subPage of the current category.
-    void showSubNextPrev();
-    // Shows page mainPage of the category buttons.
-    void showMainNextPrev();
+    void showCategory();
+    // Shows page rules.slotPage of the current category.
+    void showSlotPage();
+    // Shows page categoryPage of the category buttons.
+    void showCategoryPage();
 
     // Panels, buttons and slots: none of them belongs in the photo.
     std::vector<fw::Node*> photoHiddenNodes() const;
@@ -129,17 +129,17 @@ public:
     std::pair<int, int> categoriesOfPage(int page) const;
 
     PickerRules rules;
-    int mainPage = 0;
+    int categoryPage = 0;
 
     // Nodes, indices from 1 as the scenes number them; owned by the scene graph.
-    std::array<fw::Sprite*, kMaxCategories + 1> mainThumbs{};
-    std::array<fw::Sprite*, kMaxSlots + 1> subThumbs{};
-    std::array<fw::Sprite*, kMaxSlots + 1> videoLockIcons{};
-    std::array<fw::Vec2, kMaxSlots + 1> subThumbPositions{};
-    fw::Sprite* subNextButton = nullptr;
-    fw::Sprite* subPrevButton = nullptr;
-    fw::Sprite* mainNextButton = nullptr;
-    fw::Sprite* mainPrevButton = nullptr;
+    std::array<fw::Sprite*, kMaxCategories + 1> categoryButtons{};
+    std::array<fw::Sprite*, kMaxSlots + 1> slots{};
+    std::array<fw::Sprite*, kMaxSlots + 1> slotLocks{};
+    std::array<fw::Vec2, kMaxSlots + 1> slotPositions{};
+    fw::Sprite* slotNextButton = nullptr;
+    fw::Sprite* slotPrevButton = nullptr;
+    fw::Sprite* categoryNextButton = nullptr;
+    fw::Sprite* categoryPrevButton = nullptr;
     fw::Sprite* leftPanel = nullptr;
     fw::Sprite* rightPanel = nullptr;
 

@@ -70,10 +70,10 @@ public:
     void chooseCategory(int category);
     // One page on or back, kept within 0 .. last page of the current category.
     void turnPage(int delta);
-    bool prevEnabled() const { return subPage > 0; }
-    bool nextEnabled() const { return subPage < lastPage(currentCategory); }
+    bool prevEnabled() const { return slotPage > 0; }
+    bool nextEnabled() const { return slotPage < lastPage(currentCategory); }
     // The slot touched most recently (what a finished video unlocks).
-    void select(int slot) { selectedItem = slot; }
+    void select(int slot) { selectedSlot = slot; }
     // A finished video: unlocks the selected item of the category shown now. Returns the
     // slot unlocked, or 0 when the selection names no item of that category (nothing
     // touched yet in this visit, or a slot beyond its count): then nothing is unlocked.
@@ -85,8 +85,8 @@ public:
     bool celebrateOnce();
 
     int currentCategory = 1;
-    int subPage = 0;
-    int selectedItem = 0;
+    int slotPage = 0;
+    int selectedSlot = 0;
     bool celebrated = false;
     // Entry [c][k] is 1 once a video unlocked item k of category c.
     std::array<std::array<int, kMaxItems + 1>, kMaxCategories + 1> unlockedItems{};
