@@ -102,7 +102,7 @@ bool LevelScreen::init() {
     hideBlackImage();
 
     scheduleUpdate();
-    TouchOn();
+    enableInput();
     return true;
 }
 
@@ -303,7 +303,7 @@ void LevelScreen::lvlParticle() {
 }
 
 void LevelScreen::redirectToLevels() {
-    TouchOff();
+    disableInput();
     director()->replaceSceneWithFade(LoadingScreen::createScene(), kFade);
 }
 

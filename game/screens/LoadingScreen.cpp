@@ -65,7 +65,7 @@ bool LoadingScreen::init() {
         startDots();
     }
 
-    if (whichLevel == game::kMapCode) scheduleOnce([this] { ads_show(); }, kAdDelay, "ads_show");
+    if (whichLevel == game::kMapCode) scheduleOnce([this] { askForInterstitial(); }, kAdDelay, "askForInterstitial");
     else game::hostCacheInterstitial();
 
     if (const game::ScreenEntry* next = game::screenForCode(whichLevel); next && next->routedByLoading)
@@ -124,7 +124,7 @@ void LoadingScreen::dotAction() {
         if (dot) dot->runAction(fw::act::scaleTo(0.1, 0.f));
 }
 
-void LoadingScreen::ads_show() { game::hostShowInterstitial(); }
+void LoadingScreen::askForInterstitial() { game::hostShowInterstitial(); }
 
 void LoadingScreen::playSound() { fw::Director::getInstance()->audio().playEffect("pebblon_loading.mp3"); }
 

@@ -21,7 +21,7 @@ public:
     void levelRedirect();
     // Shrinks all three dots at once.
     void dotAction();
-    void ads_show();
+    void askForInterstitial();
     void playSound();
 
     fw::Size winSize;

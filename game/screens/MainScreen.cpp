@@ -49,7 +49,7 @@ bool MainScreen::init() {
 
     scheduleOnce([this] { idleEffect(); }, 2.5f, "idleEffect");
     scheduleUpdate();
-    TouchOn();
+    enableInput();
     return true;
 }
 
@@ -143,7 +143,7 @@ void MainScreen::onTouchBegan(fw::Vec2 p) {
     if (moreAppsButton->getBoundingBox().containsPoint(p)) {
         audio.playEffect("button.mp3");
         pressBounce(moreAppsButton);
-        scheduleOnce([this] { MoreApp(); }, 0.8f, "MoreApp");
+        scheduleOnce([this] { openMoreApps(); }, 0.8f, "openMoreApps");
     } else if (playButtons[0]->getBoundingBox().containsPoint(p)) {
         pressBounce(playButtons[0]);
         audio.playEffect("success_particle_1.mp3");
@@ -155,7 +155,7 @@ void MainScreen::onTouchBegan(fw::Vec2 p) {
         scheduleOnce([this] { redirectToLevels(); }, 0.4f, "redirectToLevels");
     } else if (videoButton->getBoundingBox().containsPoint(p)) {
         audio.playEffect("button.mp3");
-        TouchOff();
+        disableInput();
         pressBounce(videoButton);
         scheduleOnce([this] { showVideoAd(); }, 0.8f, "showVideoAd");
     }
@@ -172,10 +172,10 @@ void MainScreen::onKeyReleased(int keyCode) {
 
 void MainScreen::redirectToLevels() { director()->replaceSceneWithFade(LoadingScreen::createScene(), kFade); }
 
-void MainScreen::MoreApp() { game::openStorePage(); }
+void MainScreen::openMoreApps() { game::openStorePage(); }
 
 void MainScreen::showVideoAd() {
-    TouchOn();
+    enableInput();
     game::hostShowRewardedVideo();
     scheduleUpdate();
 }

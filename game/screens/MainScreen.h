@@ -18,7 +18,7 @@ public:
     // The looping animations once the intro is over.
     void idleEffect();
     void redirectToLevels();
-    void MoreApp();
+    void openMoreApps();
     void showVideoAd();
     // A video watched from here unlocks nothing, so the update has nothing to do.
     void update(float dt) override;

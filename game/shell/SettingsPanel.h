@@ -14,12 +14,12 @@ public:
     // The name dumps show for the panel.
     std::string className() const override { return "setting_penal"; }
 
-    void Setting_btn_effect_Open();
-    void Setting_btn_effect_Close();
-    void level_btn_effect();
-    void Touch_true();
-    void Home_page();
-    void Level_page();
+    void openPanel();
+    void closePanel();
+    void pulseLevelButton();
+    void unlockButtons();
+    void showTitleScreen();
+    void showLevelMap();
     void more_app();
 
     float scaleX = 1, scaleY = 1, scaleMean = 1;

@@ -22,7 +22,7 @@ bool CrystalBallView::buildContent() {
     picker.addPanels();
     picker.addColumns();
 
-    scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
+    scheduleOnce([this] { playEntrySound(); }, kEntrySoundDelay, "playEntrySound");
     scheduleUpdate();  // the reward poll runs from the start
     return true;
 }

@@ -24,7 +24,7 @@ bool DecorView::buildContent() {
     addTree();
     picker.addColumns();
     addEditBar();
-    scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
+    scheduleOnce([this] { playEntrySound(); }, kEntrySoundDelay, "playEntrySound");
     return true;
 }
 

@@ -19,7 +19,7 @@ bool TreeFallView::buildContent() {
     carSprite = kit::addPicture(this, "TreeFallView_Car.png", kCarStart);  // over the tree
     warmUpNextHalf("DecorView");
 
-    EntrySound();
+    playEntrySound();
     driveCar();
     carryTree();
     scheduleOnce([this] { redirToDecor(); }, kHandOverAt, "redirToDecor");

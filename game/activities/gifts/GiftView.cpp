@@ -46,9 +46,9 @@ bool GiftView::buildContent() {
     addSanta();
     addReveal();
 
-    scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
+    scheduleOnce([this] { playEntrySound(); }, kEntrySoundDelay, "playEntrySound");
     voiceStep = 1;
-    scheduleOnce([this] { AudioSound(); }, kFirstVoiceDelay, "AudioSound");
+    scheduleOnce([this] { sayVoiceStep(); }, kFirstVoiceDelay, "sayVoiceStep");
     // Nothing here is video-locked: the frame's every-frame check stays idle.
     scheduleUpdate();
     return true;
@@ -124,7 +124,7 @@ void GiftView::addReveal() {
     replayButton = addHidden(this, "GiftView_replay.png", kReplayButton, kOverlayZ);
 }
 
-void GiftView::AudioSound() {
+void GiftView::sayVoiceStep() {
     voice.say(kVoiceLines.at(voiceStep));
     if (voiceStep == kLastVoiceStep) kit::celebrate(*this);
 }
@@ -153,14 +153,14 @@ bool GiftView::tapSmallBox(fw::Vec2 p) {
     for (fw::Sprite* shown : {giftItem, bigBox, bigBoxThread})
         shown->runAction(fw::act::sequence(fw::act::delay(kBigBoxShowDelay), fw::act::show()));
     voiceStep = 3;
-    scheduleOnce([this] { AudioSound(); }, kSecondVoiceDelay, "AudioSound");
+    scheduleOnce([this] { sayVoiceStep(); }, kSecondVoiceDelay, "sayVoiceStep");
     return true;
 }
 
 bool GiftView::tapBigBox(fw::Vec2 p) {
     if (!bigBox->getBoundingBox().containsPoint(p) || !bigBox->isVisible() || !isTappable(bigBox)) return false;
     voiceStep = 4;
-    scheduleOnce([this] { AudioSound(); }, 0, "AudioSound");
+    scheduleOnce([this] { sayVoiceStep(); }, 0, "sayVoiceStep");
     kit::playSound("button.mp3");
     // The pulse ends wherever it is: the opened box may stay a little larger.
     bigBox->stopAllActions();
@@ -183,13 +183,13 @@ bool GiftView::tapReplay(fw::Vec2 p) {
         return false;
     kit::press(replayButton, kPressRest);
     replayButton->setOpacity(kUsed);
-    scheduleOnce([this] { redirSelf(); }, kReplayDelay, "redirSelf");
+    scheduleOnce([this] { unwrapAgain(); }, kReplayDelay, "unwrapAgain");
     return true;
 }
 
 void GiftView::highlightGift() {
     voiceStep = kLastVoiceStep;
-    scheduleOnce([this] { AudioSound(); }, kLastVoiceDelay, "AudioSound");
+    scheduleOnce([this] { sayVoiceStep(); }, kLastVoiceDelay, "sayVoiceStep");
     dimOverlay->setVisible(true);
     shiner->setVisible(true);
     shiner->setScale(kRevealedScale);
@@ -198,4 +198,4 @@ void GiftView::highlightGift() {
     replayButton->setVisible(true);
 }
 
-void GiftView::redirSelf() { kit::handOverTo(&GiftView::createScene); }
+void GiftView::unwrapAgain() { kit::handOverTo(&GiftView::createScene); }

@@ -46,14 +46,15 @@ void InvitationView::addPopup() {
     popupCloseButton = kit::addPicture(popupLayer, "btn_close.png", kPopupClosePosition);
 
     nameField = addField("Type Name", kNameFieldPosition, kNameFieldArea, kNameMaxLength);
-    nameField->addEventListener([this](fw::TextField* sender, fw::TextFieldEvent type) { textFieldEvent(sender, type); });
+    nameField->addEventListener(
+        [this](fw::TextField* sender, fw::TextFieldEvent type) { nameFieldEvent(sender, type); });
 
     messageField = addField("", kMessageFieldPosition, kMessageFieldArea, kMessageMaxLength);
     messageField->setContentSize(kMessageFieldArea);
     messageField->getTextRenderer()->setContentSize(kMessageFieldArea);
     messageField->getTextRenderer()->setMaxLineWidth(kMessageWrapWidth);
     messageField->addEventListener(
-        [this](fw::TextField* sender, fw::TextFieldEvent type) { textFieldAddrEvent(sender, type); });
+        [this](fw::TextField* sender, fw::TextFieldEvent type) { messageFieldEvent(sender, type); });
 
     for (size_t i = 0; i < kPopupSocks.size(); ++i)
         kit::addPicture(popupLayer, kit::numbered("IV_sock%d.png", static_cast<int>(i + 1)), kPopupSocks[i]);
@@ -88,24 +89,24 @@ void InvitationView::openPopup() {
     kit::playSound("button.mp3");
     popupLayer->runAction(act::easeBackOut(act::scaleTo(kPopupSeconds, 1)));
     voiceStep = 1;
-    scheduleOnce([this] { AudioSound(); }, kPopupVoiceDelay, "AudioSound");
+    scheduleOnce([this] { sayVoiceStep(); }, kPopupVoiceDelay, "sayVoiceStep");
 }
 
 void InvitationView::closePopup() {
     voiceStep = 2;
-    scheduleOnce([this] { AudioSound(); }, kPopupVoiceDelay, "AudioSound");
+    scheduleOnce([this] { sayVoiceStep(); }, kPopupVoiceDelay, "sayVoiceStep");
     kit::playSound("button.mp3");
     popupLayer->runAction(act::easeBackIn(act::scaleTo(kPopupSeconds, 0)));
 }
 
 // ---- the fields ---------------------------------------------------------------------------
 
-void InvitationView::textFieldEvent(fw::TextField* /*sender*/, fw::TextFieldEvent type) {
+void InvitationView::nameFieldEvent(fw::TextField* /*sender*/, fw::TextFieldEvent type) {
     if (type == fw::TextFieldEvent::AttachWithIME) fw::log("Clicked");
     if (type == fw::TextFieldEvent::DetachWithIME) copyToCard(nameField, nameLabel, nameText, nameEntered);
 }
 
-void InvitationView::textFieldAddrEvent(fw::TextField* /*sender*/, fw::TextFieldEvent type) {
+void InvitationView::messageFieldEvent(fw::TextField* /*sender*/, fw::TextFieldEvent type) {
     if (type == fw::TextFieldEvent::AttachWithIME) {
         fw::log("Clicked");
         liftPopup(+kKeyboardLift);

@@ -36,7 +36,7 @@ bool InvitationView::buildContent() {
     addThumbnailPanel();
     addThumbnails();
     addPopup();
-    scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
+    scheduleOnce([this] { playEntrySound(); }, kEntrySoundDelay, "playEntrySound");
     return true;
 }
 
@@ -88,7 +88,7 @@ void InvitationView::addThumbnails() {
 
 // ---- voices -------------------------------------------------------------------------------
 
-void InvitationView::AudioSound() { voice.say(kVoiceLines.at(voiceStep)); }
+void InvitationView::sayVoiceStep() { voice.say(kVoiceLines.at(voiceStep)); }
 
 // ---- touches ------------------------------------------------------------------------------
 
@@ -111,7 +111,7 @@ void InvitationView::touchThumbnails(fw::Vec2 p) {
     for (int k = 1; k <= kThumbs; ++k) {
         if (!kit::isHit(thumbnails[k], p)) continue;
         voiceStep = fw::Director::getInstance()->random().uniformInt(kFirstPraiseStep, kLastPraiseStep);
-        scheduleOnce([this] { AudioSound(); }, kPraiseDelay, "AudioSound");
+        scheduleOnce([this] { sayVoiceStep(); }, kPraiseDelay, "sayVoiceStep");
         rules.select(k);
         if (thumbnailLocks[k]->isVisible()) showVideoAd();
         else

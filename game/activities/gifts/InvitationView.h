@@ -32,12 +32,12 @@ public:
 
     // Plays the line voiceStep selects, cutting off the one before: 1 the pop-up opens,
     // 2 it closes, 4 and 5 praise; 6–8 only stop the line playing.
-    void AudioSound();
+    void sayVoiceStep();
     // Shows page slotPage of the kind chosen.
     void showPage();
     // The fields' keyboard events.
-    void textFieldEvent(fw::TextField* sender, fw::TextFieldEvent type);
-    void textFieldAddrEvent(fw::TextField* sender, fw::TextFieldEvent type);
+    void nameFieldEvent(fw::TextField* sender, fw::TextFieldEvent type);
+    void messageFieldEvent(fw::TextField* sender, fw::TextFieldEvent type);
 
     // Pages, locks, the thumbnail touched last and which kinds were used (the same rules as
     // the dress-up scenes' item picker, three thumbnails a page). No kind is chosen until

@@ -25,7 +25,7 @@ bool SocksView::buildContent() {
     sock2Base = kit::addPicture(this, kSock2Base, kSock2Position);
     sock2Pattern = kit::addPicture(this, kSock2Base, kSock2Position);
 
-    scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
+    scheduleOnce([this] { playEntrySound(); }, kEntrySoundDelay, "playEntrySound");
     return true;
 }
 

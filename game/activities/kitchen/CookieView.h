@@ -37,7 +37,7 @@ public:
     // Something is under the finger.
     bool isDragging() const { return drag.isCarrying(); }
     // The voice-overs come from sayLine; the frame's opening line is unused here.
-    void EntrySound() override {}
+    void playEntrySound() override {}
 
 protected:
     bool buildContent() override;

@@ -62,7 +62,7 @@ bool HomeCleanView::buildContent() {
     addArrows();
     addDraggables();
     stages.begin(1);
-    scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
+    scheduleOnce([this] { playEntrySound(); }, kEntrySoundDelay, "playEntrySound");
     // Nothing here is video-locked: the frame's every-frame check stays idle.
     scheduleUpdate();
     return true;

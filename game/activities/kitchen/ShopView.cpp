@@ -55,7 +55,7 @@ bool ShopView::buildContent() {
     addSanta();
     addListAndBasket();
     warmUpNextHalf("CookieView");
-    scheduleOnce([this] { EntrySound(); }, 0.5f, "EntrySound");
+    scheduleOnce([this] { playEntrySound(); }, 0.5f, "playEntrySound");
     scheduleOnce([this] { sayDropIngredients(); }, 3.5f, "sayDropIngredients");
     return true;
 }
@@ -86,7 +86,7 @@ void ShopView::addListAndBasket() {
     basketFront = kit::addPicture(this, "ShopView_BasketFront.png", {818, 230}, kBasketFrontZ);
 }
 
-void ShopView::EntrySound() { kit::playSound("Let us buy ingredients for baking cookies.mp3"); }
+void ShopView::playEntrySound() { kit::playSound("Let us buy ingredients for baking cookies.mp3"); }
 
 void ShopView::sayDropIngredients() { kit::playSound("Drop the required ingredients into the basket.mp3"); }
 

@@ -18,7 +18,7 @@ public:
     static ShopView* create() { return fw::createNode<ShopView>(); }
     std::string className() const override { return "ShopView"; }
 
-    void EntrySound() override;
+    void playEntrySound() override;
     void sayDropIngredients();
     // Ticks off the list line of ingredient `index` (0.5 s after its purchase).
     void buyItemEffect(int index);

@@ -229,7 +229,7 @@ TEST_F(InvitationTest, PraiseIsDrawnFromFourToEightAndOnlyFourAndFiveSpeak) {
                    Case{5, "Wow! Looks Nice!.mp3"}, Case{6, nullptr}, Case{7, nullptr}, Case{8, nullptr}}) {
         h.clearTrace();
         view->voiceStep = c.step;
-        view->AudioSound();
+        view->sayVoiceStep();
         auto played = h.eventsOf("effect");
         if (c.line) {
             ASSERT_EQ(played.size(), 1u) << c.step;
