@@ -46,7 +46,6 @@ inline constexpr picker::PickerLayout kPickerLayout{
     .slotStartOffset = 42,
     .blankPattern = "DV_AllThumbs%d.png",
     .blankOffset = 115,
-    .thumbsOnEverySlot = false,
     .slotPager = {"Next.png", {979, 135}, false, "Prev.png", {979, 722}, false},
     .slotPressDelay = 0.2f,
     .slotsWaitForAnimation = false,
