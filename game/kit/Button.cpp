@@ -12,13 +12,17 @@ bool isEnabled(const fw::Node* button) { return button->getOpacity() == kEnabled
 
 bool isReady(const fw::Node* button, fw::Vec2 p) { return isHit(button, p) && isEnabled(button) && isIdle(button); }
 
-void pressBounce(fw::Node* button, float rest) {
-    button->runAction(fw::act::sequence(fw::act::scaleTo(kBounceSeconds, kBounceScale),
-                                        fw::act::scaleTo(kBounceSeconds, 1.f), fw::act::delay(rest)));
+void pressBounce(fw::Node* button, float rest, double seconds) {
+    if (rest > 0)
+        button->runAction(fw::act::sequence(fw::act::scaleTo(seconds, kBounceScale), fw::act::scaleTo(seconds, 1.f),
+                                            fw::act::delay(rest)));
+    else button->runAction(fw::act::sequence(fw::act::scaleTo(seconds, kBounceScale), fw::act::scaleTo(seconds, 1.f)));
 }
 
+void playClick() { playSound(kClickSound); }
+
 void press(fw::Node* button, float rest, Click click) {
-    if (click == Click::Sound) playSound(kClickSound);
+    if (click == Click::Sound) playClick();
     pressBounce(button, rest);
 }
 

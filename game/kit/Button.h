@@ -8,6 +8,7 @@
 //   kit::setEnabled(next, false);                  // the first page: nothing before it
 //   bool turned = kit::pressIfReady(next, p, 0.2f);  // in onTouchBegan(p)
 //   kit::press(next, 0.6f, kit::Click::Silent);    // a bounce without the click
+//   kit::pressBounce(next, 0, 0.3);                // a slower bounce, busy only while it lasts
 #include <cstdint>
 
 #include "engine/core/Node.h"
@@ -32,9 +33,12 @@ inline bool isIdle(const fw::Node* button) { return button->getNumberOfRunningAc
 // A touch at `p` (the parent's coordinates) on an enabled, idle button.
 bool isReady(const fw::Node* button, fw::Vec2 p);
 
-// The shrink to 0.8 and back, a tenth of a second each way; `rest` seconds more keep the
-// button busy, and so deaf to touches, after it has sprung back.
-void pressBounce(fw::Node* button, float rest);
+// The shrink to 0.8 and back, `seconds` each way (a tenth of a second unless the screen's
+// buttons are slower); `rest` seconds more keep the button busy, and so deaf to touches,
+// after it has sprung back.
+void pressBounce(fw::Node* button, float rest, double seconds = kBounceSeconds);
+// The click alone, for a press whose bounce is the screen's own.
+void playClick();
 // The click (unless silent) and the bounce.
 void press(fw::Node* button, float rest, Click click = Click::Sound);
 // Presses the button when the touch finds it ready; says whether it did.

@@ -1,4 +1,5 @@
 #include "game/screens/LevelScreen.h"
+#include "game/kit/Button.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -215,12 +216,12 @@ void LevelScreen::onTouchBegan(fw::Vec2 p) {
     // leave twice.
     const bool buttonsFree = mapBackground->getNumberOfRunningActions() == 0;
     if (buttonsFree && homeButton->getBoundingBox().containsPoint(p)) {
-        director()->audio().playEffect("button.mp3");
+        kit::playClick();
         homeButton->runAction(sequence(scaleTo(0.2, 0.8f * scaleX, 0.8f * scaleY), scaleTo(0.2, scaleX, scaleY), delay(3.0)));
         mapBackground->runAction(delay(3.0));
         scheduleOnce([this] { redirectToMain(); }, 0.5f, "redirectToMain");
     } else if (buttonsFree && moreAppsButton->getBoundingBox().containsPoint(p)) {
-        director()->audio().playEffect("button.mp3");
+        kit::playClick();
         moreAppsButton->runAction(sequence(scaleTo(0.2, 0.9f), scaleTo(0.2, 1.f), delay(1.0)));
         mapBackground->runAction(delay(1.0));
         game::openStorePage();

@@ -1,4 +1,5 @@
 #include "game/screens/MainScreen.h"
+#include "game/kit/Button.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr float kFade = 0.5f;
+constexpr double kPressSeconds = 0.3;  // each way: the title's buttons bounce slowly
 
 struct Eye {
     fw::Vec2 pos;
@@ -134,18 +136,14 @@ void MainScreen::idleEffect() {
                                                   skewTo(1.0, 0, 0), std::move(flip), std::move(flipBack))));
 }
 
-void MainScreen::pressBounce(fw::Sprite* button) {
-    button->runAction(fw::act::sequence(fw::act::scaleTo(0.3, 0.8f), fw::act::scaleTo(0.3, 1.f)));
-}
-
 void MainScreen::onTouchBegan(fw::Vec2 p) {
     fw::Audio& audio = director()->audio();
     if (moreAppsButton->getBoundingBox().containsPoint(p)) {
-        audio.playEffect("button.mp3");
-        pressBounce(moreAppsButton);
+        kit::playClick();
+        kit::pressBounce(moreAppsButton, 0, kPressSeconds);
         scheduleOnce([this] { openMoreApps(); }, 0.8f, "openMoreApps");
     } else if (playButtons[0]->getBoundingBox().containsPoint(p)) {
-        pressBounce(playButtons[0]);
+        kit::pressBounce(playButtons[0], 0, kPressSeconds);
         audio.playEffect("success_particle_1.mp3");
         fw::ParticleSystem* burst = fw::ParticleSystem::create("Level_1_Select.plist");
         burst->setScale(scaleX, scaleY);
@@ -154,9 +152,9 @@ void MainScreen::onTouchBegan(fw::Vec2 p) {
         whichLevel = game::kMapCode;
         scheduleOnce([this] { redirectToLevels(); }, 0.4f, "redirectToLevels");
     } else if (videoButton->getBoundingBox().containsPoint(p)) {
-        audio.playEffect("button.mp3");
+        kit::playClick();
         disableInput();
-        pressBounce(videoButton);
+        kit::pressBounce(videoButton, 0, kPressSeconds);
         scheduleOnce([this] { showVideoAd(); }, 0.8f, "showVideoAd");
     }
 }

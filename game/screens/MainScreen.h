@@ -37,7 +37,6 @@ private:
     void addPlayButtons();
     void addTitle();
     void addCornerButtons();
-    void pressBounce(fw::Sprite* button);
     void onTouchBegan(fw::Vec2 p) override;
     void onKeyReleased(int keyCode) override;
 };

@@ -1,4 +1,5 @@
 #include "game/shell/SettingsPanel.h"
+#include "game/kit/Button.h"
 
 #include <cstdio>
 #include <iterator>
@@ -30,8 +31,6 @@ void switchTo(float code) {
     if (const game::ScreenEntry* entry = game::screenForCode(code))
         fw::Director::getInstance()->replaceScene(entry->createScene());
 }
-
-void playButtonSound() { fw::Director::getInstance()->audio().playEffect("button.mp3", false, 1.f, 0.f, 1.f); }
 
 bool hits(const fw::Node* button, fw::Vec2 p) { return button->getBoundingBox().containsPoint(p); }
 
@@ -150,14 +149,14 @@ void SettingsPanel::onTouchBegan(fw::Vec2 p) {
 }
 
 void SettingsPanel::pressCamera() {
-    playButtonSound();
+    kit::playClick();
     lockAfterPress();
     cameraButton->runAction(pulse(scaleMean, scaleMean));
     takePhotoOfRunningActivity();
 }
 
 void SettingsPanel::pressToggle() {
-    playButtonSound();
+    kit::playClick();
     bool opening = !panelOpen;
     panelOpen = opening;
     lockAfterPress();
@@ -167,14 +166,14 @@ void SettingsPanel::pressToggle() {
 }
 
 void SettingsPanel::pressHome() {
-    playButtonSound();
+    kit::playClick();
     // No lock: the scene is gone 0.2 s later anyway.
     scheduleOnce([this] { showTitleScreen(); }, 0.2f, "showTitleScreen");
     homeButton->runAction(pulse(scaleX, scaleY));
 }
 
 void SettingsPanel::pressLevel() {
-    playButtonSound();
+    kit::playClick();
     lockAfterPress();
     // Ends the pulse the finished activity started.
     levelButton->stopAllActions();
@@ -184,7 +183,7 @@ void SettingsPanel::pressLevel() {
 }
 
 void SettingsPanel::pressMoreApps() {
-    playButtonSound();
+    kit::playClick();
     lockAfterPress();
     scheduleOnce([this] { more_app(); }, 0.4f, "more_app");
     moreAppsButton->runAction(pulse(scaleMean, scaleMean));

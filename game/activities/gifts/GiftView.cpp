@@ -142,7 +142,7 @@ bool GiftView::tapSmallBox(fw::Vec2 p) {
     // the target is offset by the layer's position, as the player sees it slide.
     if (!heldBox->getBoundingBox().containsPoint(p) || !isTappable(heldBox)) return false;
     scheduleOnce([this] { sndToolEntry(); }, kWhooshDelay, "sndToolEntry");
-    kit::playSound("button.mp3");
+    kit::playClick();
     heldBox->stopAllActions();
     heldBox->setOpacity(kUsed);
     heldBox->runAction(fw::act::sequence(
@@ -161,7 +161,7 @@ bool GiftView::tapBigBox(fw::Vec2 p) {
     if (!bigBox->getBoundingBox().containsPoint(p) || !bigBox->isVisible() || !isTappable(bigBox)) return false;
     voiceStep = 4;
     scheduleOnce([this] { sayVoiceStep(); }, 0, "sayVoiceStep");
-    kit::playSound("button.mp3");
+    kit::playClick();
     // The pulse ends wherever it is: the opened box may stay a little larger.
     bigBox->stopAllActions();
     bigBox->setOpacity(kUsed);

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "game/activities/gifts/InvitationView.h"
+#include "game/kit/Button.h"
 #include "game/kit/Hit.h"
 #include "game/kit/Place.h"
 
@@ -86,7 +87,7 @@ void InvitationView::touchTextParts(fw::Vec2 p) {
 }
 
 void InvitationView::openPopup() {
-    kit::playSound("button.mp3");
+    kit::playClick();
     popupLayer->runAction(act::easeBackOut(act::scaleTo(kPopupSeconds, 1)));
     voiceStep = 1;
     scheduleOnce([this] { sayVoiceStep(); }, kPopupVoiceDelay, "sayVoiceStep");
@@ -95,7 +96,7 @@ void InvitationView::openPopup() {
 void InvitationView::closePopup() {
     voiceStep = 2;
     scheduleOnce([this] { sayVoiceStep(); }, kPopupVoiceDelay, "sayVoiceStep");
-    kit::playSound("button.mp3");
+    kit::playClick();
     popupLayer->runAction(act::easeBackIn(act::scaleTo(kPopupSeconds, 0)));
 }
 
