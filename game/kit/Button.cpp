@@ -12,11 +12,11 @@ bool isEnabled(const fw::Node* button) { return button->getOpacity() == kEnabled
 
 bool isReady(const fw::Node* button, fw::Vec2 p) { return isHit(button, p) && isEnabled(button) && isIdle(button); }
 
-void pressBounce(fw::Node* button, float rest, double seconds) {
+void pressBounce(fw::Node* button, float rest, double seconds, float scale) {
     if (rest > 0)
-        button->runAction(fw::act::sequence(fw::act::scaleTo(seconds, kBounceScale), fw::act::scaleTo(seconds, 1.f),
-                                            fw::act::delay(rest)));
-    else button->runAction(fw::act::sequence(fw::act::scaleTo(seconds, kBounceScale), fw::act::scaleTo(seconds, 1.f)));
+        button->runAction(
+            fw::act::sequence(fw::act::scaleTo(seconds, scale), fw::act::scaleTo(seconds, 1.f), fw::act::delay(rest)));
+    else button->runAction(fw::act::sequence(fw::act::scaleTo(seconds, scale), fw::act::scaleTo(seconds, 1.f)));
 }
 
 void playClick() { playSound(kClickSound); }

@@ -33,10 +33,10 @@ inline bool isIdle(const fw::Node* button) { return button->getNumberOfRunningAc
 // A touch at `p` (the parent's coordinates) on an enabled, idle button.
 bool isReady(const fw::Node* button, fw::Vec2 p);
 
-// The shrink to 0.8 and back, `seconds` each way (a tenth of a second unless the screen's
-// buttons are slower); `rest` seconds more keep the button busy, and so deaf to touches,
-// after it has sprung back.
-void pressBounce(fw::Node* button, float rest, double seconds = kBounceSeconds);
+// The shrink to `scale` and back, `seconds` each way (to 0.8 in a tenth of a second unless
+// the screen's buttons are slower); `rest` seconds more keep the button busy, and so deaf to
+// touches, after it has sprung back.
+void pressBounce(fw::Node* button, float rest, double seconds = kBounceSeconds, float scale = kBounceScale);
 // The click alone, for a press whose bounce is the screen's own.
 void playClick();
 // The click (unless silent) and the bounce.

@@ -20,6 +20,7 @@ constexpr float kFade = 0.5f;
 constexpr float kMapWidth = 1024.f;  // how far the map scrolls: its second half
 constexpr float kTapSlop = 35.f;     // a touch that travelled this far is a drag
 constexpr uint8_t kDarkOpacity = 150;
+constexpr double kPressSeconds = 0.2;  // each way: the map's corner buttons
 
 struct PictureGroup {
     const char* file;  // a %d pattern when the group has several parts
@@ -217,12 +218,12 @@ void LevelScreen::onTouchBegan(fw::Vec2 p) {
     const bool buttonsFree = mapBackground->getNumberOfRunningActions() == 0;
     if (buttonsFree && homeButton->getBoundingBox().containsPoint(p)) {
         kit::playClick();
-        homeButton->runAction(sequence(scaleTo(0.2, 0.8f * scaleX, 0.8f * scaleY), scaleTo(0.2, scaleX, scaleY), delay(3.0)));
+        kit::pressBounce(homeButton, 3.f, kPressSeconds);
         mapBackground->runAction(delay(3.0));
         scheduleOnce([this] { redirectToMain(); }, 0.5f, "redirectToMain");
     } else if (buttonsFree && moreAppsButton->getBoundingBox().containsPoint(p)) {
         kit::playClick();
-        moreAppsButton->runAction(sequence(scaleTo(0.2, 0.9f), scaleTo(0.2, 1.f), delay(1.0)));
+        kit::pressBounce(moreAppsButton, 1.f, kPressSeconds, 0.9f);
         mapBackground->runAction(delay(1.0));
         game::openStorePage();
     }
