@@ -101,7 +101,7 @@ bool LevelScreen::init() {
     startAnimations();
 
     // Levels unlocked earlier in this run open at once.
-    hideBlackImage();
+    hideSeenLevelsDarkPictures();
 
     scheduleUpdate();
     enableInput();
@@ -194,7 +194,7 @@ void LevelScreen::addVideoIcons() {
     }
 }
 
-void LevelScreen::hideBlackImage() {
+void LevelScreen::hideSeenLevelsDarkPictures() {
     for (int level = 4; level <= kLevels; ++level) {
         if (!isAdSeen[level]) continue;
         darkNumbers[level]->setVisible(false);
@@ -282,7 +282,7 @@ void LevelScreen::openOrAskForVideo(int level, bool locked, fw::Vec2 screenPoint
         return;
     }
     particlePos = screenPoint;
-    lvlParticle();
+    showLevelBurst();
     scheduleOnce([this] { redirectToLevels(); }, 0.5f, "redirectToLevels");
 }
 
@@ -296,7 +296,7 @@ void LevelScreen::onKeyReleased(int keyCode) {
 
 // ---- leaving and videos ---------------------------------------------------------------
 
-void LevelScreen::lvlParticle() {
+void LevelScreen::showLevelBurst() {
     director()->audio().playEffect("success_particle_1.mp3");
     fw::ParticleSystem* burst = fw::ParticleSystem::create("Level_1_Select.plist");
     burst->setScale(scaleX, scaleY);
@@ -323,7 +323,7 @@ void LevelScreen::update(float) {
     if (!game::consumeRewardFlag()) return;
     // LevelNo comes from whichLevel; keep a stray screen code from writing past the table.
     if (LevelNo >= 0 && LevelNo < static_cast<int>(std::size(isAdSeen))) isAdSeen[LevelNo] = true;
-    hideBlackImage();
+    hideSeenLevelsDarkPictures();
     unscheduleUpdate();
 }
 

@@ -70,7 +70,7 @@ bool LoadingScreen::init() {
 
     if (const game::ScreenEntry* next = game::screenForCode(whichLevel); next && next->routedByLoading)
         nextPictures_ = game::warmPicturesOf(next->className);
-    scheduleOnce([this] { levelRedirect(); }, kShowTime, "levelRedirect");
+    scheduleOnce([this] { routeToNextScreen(); }, kShowTime, "routeToNextScreen");
     return true;
 }
 
@@ -128,7 +128,7 @@ void LoadingScreen::askForInterstitial() { game::hostShowInterstitial(); }
 
 void LoadingScreen::playSound() { fw::Director::getInstance()->audio().playEffect("pebblon_loading.mp3"); }
 
-void LoadingScreen::levelRedirect() {
+void LoadingScreen::routeToNextScreen() {
     fw::log("whichLevel %f", whichLevel);
     // An unknown code, or a second half of a level, keeps the loading scene on screen.
     const game::ScreenEntry* entry = game::screenForCode(whichLevel);

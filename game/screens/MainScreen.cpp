@@ -49,7 +49,7 @@ bool MainScreen::init() {
     addTitle();
     addCornerButtons();
 
-    scheduleOnce([this] { idleEffect(); }, 2.5f, "idleEffect");
+    scheduleOnce([this] { startPlayButtonSway(); }, 2.5f, "startPlayButtonSway");
     scheduleUpdate();
     enableInput();
     return true;
@@ -123,7 +123,7 @@ void MainScreen::addCornerButtons() {
     videoButton->runAction(repeatForever(sequence(rotateTo(3.0, -10.f), rotateTo(3.0, 10.f))));
 }
 
-void MainScreen::idleEffect() {
+void MainScreen::startPlayButtonSway() {
     using namespace fw::act;
     playButtons[0]->runAction(repeatForever(sequence(rotateTo(1.0, -20.f), rotateTo(1.0, 20.f))));
     playButtons[1]->runAction(

@@ -16,7 +16,7 @@ public:
     std::string className() const override { return "MainScreen"; }
 
     // The looping animations once the intro is over.
-    void idleEffect();
+    void startPlayButtonSway();
     void redirectToLevels();
     void openMoreApps();
     void showVideoAd();

@@ -118,7 +118,7 @@ void SettingsPanel::showLevelMap() {
     switchTo(game::kMapCode);
 }
 
-void SettingsPanel::more_app() { game::openStorePage(); }
+void SettingsPanel::openMoreApps() { game::openStorePage(); }
 
 fw::ActionPtr SettingsPanel::pulse(float factorX, float factorY) const {
     return fw::act::sequence(
@@ -185,7 +185,7 @@ void SettingsPanel::pressLevel() {
 void SettingsPanel::pressMoreApps() {
     kit::playClick();
     lockAfterPress();
-    scheduleOnce([this] { more_app(); }, 0.4f, "more_app");
+    scheduleOnce([this] { openMoreApps(); }, 0.4f, "openMoreApps");
     moreAppsButton->runAction(pulse(scaleMean, scaleMean));
 }
 

@@ -20,7 +20,7 @@ public:
     void unlockButtons();
     void showTitleScreen();
     void showLevelMap();
-    void more_app();
+    void openMoreApps();
 
     float scaleX = 1, scaleY = 1, scaleMean = 1;
     float buttonScale = 1.0f;

@@ -22,7 +22,7 @@ bool TreeFallView::buildContent() {
     playEntrySound();
     driveCar();
     carryTree();
-    scheduleOnce([this] { redirToDecor(); }, kHandOverAt, "redirToDecor");
+    scheduleOnce([this] { handOverToDecorating(); }, kHandOverAt, "handOverToDecorating");
     // The frame's every-frame update has nothing to unlock here; it runs as in every activity.
     scheduleUpdate();
     return true;
@@ -39,7 +39,7 @@ void TreeFallView::carryTree() {
         act::spawn(act::rotateBy(kTipSeconds, kTipDegrees), act::moveTo(kTipSeconds, kit::toLayer(kTreeLies)))));
 }
 
-void TreeFallView::redirToDecor() {
+void TreeFallView::handOverToDecorating() {
     fw::Director::getInstance()->audio().stopAllEffects();
     kit::handOverTo(&DecorView::createScene);
 }

@@ -18,7 +18,7 @@ bool GiftCollectView::buildContent() {
     addCartAndGifts();
     for (int k = 1; k <= kDropTargetCount; ++k) dropTargets[k] = kit::toLayer(kDropTargets[k].landing);
 
-    scheduleOnce([this] { giftFallingEffect(); }, kFirstDropDelay, "giftFallingEffect");
+    scheduleOnce([this] { dropNextGift(); }, kFirstDropDelay, "dropNextGift");
     // Nothing here is video-locked: the frame's every-frame check stays idle.
     scheduleUpdate();
     return true;
@@ -76,7 +76,7 @@ void GiftCollectView::addCartAndGifts() {
     for (int n = 1; n <= kGiftCount; ++n) cartGifts[n]->setPosition(kCartSlots[n]);
 }
 
-void GiftCollectView::giftFallingEffect() {
+void GiftCollectView::dropNextGift() {
     ++fallIndex;
     if (fallIndex > kGiftCount)
         fallIndex = 0;  // the empty tick
@@ -87,7 +87,7 @@ void GiftCollectView::giftFallingEffect() {
 
     // The drop clock runs on the first landscape copy for the whole life of the scene,
     // also after the level is complete.
-    kit::after(backgroundSprites[1], kDropInterval, [this] { giftFallingEffect(); });
+    kit::after(backgroundSprites[1], kDropInterval, [this] { dropNextGift(); });
 }
 
 void GiftCollectView::dropGift(int gift) {

@@ -129,7 +129,7 @@ void GiftView::sayVoiceStep() {
     if (voiceStep == kLastVoiceStep) kit::celebrate(*this);
 }
 
-void GiftView::sndToolEntry() { kit::playSound("gift_whoosh.mp3"); }
+void GiftView::playWhoosh() { kit::playSound("gift_whoosh.mp3"); }
 
 void GiftView::onTouchBegan(fw::Vec2 p) {
     if (tapSmallBox(p)) return;
@@ -141,7 +141,7 @@ bool GiftView::tapSmallBox(fw::Vec2 p) {
     // The box's box is taken in Santa's layer, the touch in the view: while Santa slides in
     // the target is offset by the layer's position, as the player sees it slide.
     if (!heldBox->getBoundingBox().containsPoint(p) || !isTappable(heldBox)) return false;
-    scheduleOnce([this] { sndToolEntry(); }, kWhooshDelay, "sndToolEntry");
+    scheduleOnce([this] { playWhoosh(); }, kWhooshDelay, "playWhoosh");
     kit::playClick();
     heldBox->stopAllActions();
     heldBox->setOpacity(kUsed);

@@ -23,7 +23,7 @@ public:
     // Stops the line playing and says the one of voiceStep (1, 3, 4 or 5); the last one
     // also celebrates.
     void sayVoiceStep();
-    void sndToolEntry();
+    void playWhoosh();
     // The present stands in the dimmed room before its shine; the replay button appears.
     void highlightGift();
     // A fresh scene with new random choices, inside a fade, not through the loading scene.

@@ -108,7 +108,7 @@ void ShopView::buy(int index) {
     ++boughtCount;
     listEntries[index]->setOpacity(kTicked);
     // One key per ingredient: a quick second purchase must not swallow the first tick-off.
-    scheduleOnce([this, index] { buyItemEffect(index); }, kTickDelay, kit::numbered("buyItemEffect%d", index));
+    scheduleOnce([this, index] { tickListEntry(index); }, kTickDelay, kit::numbered("tickListEntry%d", index));
 
     fw::Sprite* item = shopItems[index];
     item->setOpacity(kBought);
@@ -120,15 +120,13 @@ void ShopView::buy(int index) {
 
     if (boughtCount == kListedCount) {
         particleLayer->showParticle(shopBackground->getPosition(), true, 1.0f);
-        scheduleOnce([this] { redirectToCookie(); }, kHandOverDelay, "redirectToCookie");
+        scheduleOnce([this] { handOverToCookie(); }, kHandOverDelay, "handOverToCookie");
     }
 }
 
-void ShopView::buyItemEffect(int index) {
+void ShopView::tickListEntry(int index) {
     kit::playSound("scratch_ingredient.mp3");
     listEntries[index]->setTexture(kit::numbered("shopview_DoneListItem%d.png", index));
 }
 
-void ShopView::redirectToCookie() {
-    kit::handOverTo(&CookieView::createScene);
-}
+void ShopView::handOverToCookie() { kit::handOverTo(&CookieView::createScene); }
