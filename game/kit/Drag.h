@@ -5,10 +5,16 @@
 // frame wherever the finger goes (a mouse dragged out of the window, a drop beyond its
 // edge): nothing a child moves can be lost off the screen.
 //
+//   #include "game/kit/Place.h"
+//   const fw::Vec2 hatHome{820, 600};
+//   fw::Sprite* hat = kit::addPicture(this, "Snowman_Hat1.png", hatHome);
 //   kit::DragController drag;                             // a member of the activity
-//   drag.add({hat, [&] { return hat->getOpacity() == 255; }, kit::dropRect({820, 600}, 120),
-//             [&] { wearHat(); }, kit::sendHome(hat, hatHome)});
-//   onTouchBegan(p): drag.takeUp(p);  onTouchMoved(p): drag.carry(p);  onTouchEnded(p): drag.release(p);
+//   drag.add({.node = hat,
+//             .canTake = [hat] { return hat->getOpacity() == 255; },
+//             .target = kit::dropRect({500, 600}, 120),   // the snowman's head
+//             .onDrop = [hat] { hat->setOpacity(250); },  // worn: not taken up again
+//             .onMiss = kit::sendHome(hat, hatHome)});
+//   drag.takeUp(p);   // in onTouchBegan(p); drag.carry(p) when it moves, drag.release(p) when it ends
 #include <functional>
 #include <vector>
 
@@ -22,21 +28,21 @@ struct Draggable {
     fw::Node* node = nullptr;
     // For a draggable whose node changes (the tool of the current step): asked at each
     // touch instead of `node`. Null: nothing to take now.
-    std::function<fw::Node*()> nodeNow;
+    std::function<fw::Node*()> nodeNow{};
     // What follows the finger when it differs from what was touched (an egg taken out of
     // its carton). Empty: the touched node.
-    std::function<fw::Node*()> moves;
+    std::function<fw::Node*()> moves{};
     // May it be taken up now (enabled, not busy)? Empty: always.
-    std::function<bool()> canTake;
+    std::function<bool()> canTake{};
     // Where a drop counts, in the layer's coordinates; tested against the finger's point
     // (or against the node's position with `dropByNode`).
-    fw::Rect target;
+    fw::Rect target{};
     // Dropped on the target.
-    std::function<void()> onDrop;
+    std::function<void()> onDrop{};
     // Let go anywhere else (e.g. kit::sendHome). Empty: the node stays where it was let go.
-    std::function<void()> onMiss;
+    std::function<void()> onMiss{};
     // Called when taken up, before the first move.
-    std::function<void()> onTake;
+    std::function<void()> onTake{};
     bool dropByNode = false;
     // Drop as soon as the carried node's box touches the target while it is carried (the
     // kitchen and the house drop things this way); a release elsewhere is a miss.
@@ -45,7 +51,7 @@ struct Draggable {
     // (otherwise it jumps to the finger at once).
     bool stayUntilMoved = false;
     // Called after every move of the carried node (before the contact test).
-    std::function<void()> onCarry;
+    std::function<void()> onCarry{};
 };
 
 class DragController {

@@ -7,8 +7,8 @@
 namespace kit {
 
 void celebrate(ActivityView& activity, float delay, fw::Vec2 at) {
-    activity.settingsPanel->Setting_btn_effect_Open();
-    activity.settingsPanel->level_btn_effect();
+    activity.settingsPanel->openPanel();
+    activity.settingsPanel->pulseLevelButton();
     if (activity.particleLayer) activity.particleLayer->showParticle(toLayer(at), true, delay);
 }
 

@@ -2,9 +2,10 @@
 // How a level ends: the celebration, and the hand-over from a level's first half to its
 // second.
 //
-//   kit::celebrate(*this);                        // panel out, level button pulsing, burst
-//   kit::handOverTo(&CookieView::createScene);    // fades straight to the second half
+//   kit::celebrate(*this);                 // panel out, level button pulsing, burst
+//   kit::handOverTo(&fw::Scene::create);   // the second half's createScene: a fade straight to it
 #include "engine/core/Types.h"
+#include "game/kit/Place.h"
 
 class ActivityView;
 namespace fw {
@@ -13,7 +14,6 @@ class Scene;
 
 namespace kit {
 
-inline constexpr fw::Vec2 kScreenCentre{512, 384};
 inline constexpr float kCelebrationDelay = 0.5f;
 inline constexpr float kHandOverFade = 0.5f;
 

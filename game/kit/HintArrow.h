@@ -1,8 +1,10 @@
 #pragma once
 // The bobbing hint arrow that points at what to touch next.
 //
-//   fw::Sprite* arrow = kit::addHintArrow(this, 30, 0.6f, 30);   // hidden until pointed
-//   kit::pointArrow(arrow, target + first, target + second);      // rests, then bobs out
+//   #include "game/kit/Place.h"
+//   fw::Sprite* arrow = kit::addHintArrow(this, 30, 0.6f, 30);    // hidden until pointed
+//   const fw::Vec2 target = kit::toLayer({400, 300});
+//   kit::pointArrow(arrow, target, target + kit::toLayer({10, 20}));  // rests, then bobs out
 //   kit::hideArrow(arrow);
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"

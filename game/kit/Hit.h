@@ -3,7 +3,9 @@
 // point. A node shrunk to nothing (a hidden page of thumbnails, a button at scale 0) has a
 // box of no size that would still "contain" a touch dead on its centre; it is never hit.
 //
-//   if (kit::isHit(subThumbs[k], p)) ...
+//   #include "game/kit/Place.h"
+//   fw::Sprite* slot = kit::addPicture(this, "thumbtext_1.png", {70, 457});
+//   bool touched = kit::isHit(slot, p);
 #include "engine/core/Node.h"
 
 namespace kit {

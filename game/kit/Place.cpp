@@ -24,6 +24,10 @@ fw::Sprite* addPicture(fw::Node* parent, const std::string& file, fw::Vec2 desig
     return sprite;
 }
 
+fw::Sprite* addBackground(fw::Node* parent, const std::string& file, int z) {
+    return addPicture(parent, file, kScreenCentre, z);
+}
+
 std::string numbered(const char* pattern, int n) {
     char name[128];
     std::snprintf(name, sizeof name, pattern, n);

@@ -5,7 +5,8 @@
 //   kit::playSound("button.mp3");
 //   kit::VoiceOver voice;                      // a member of the activity
 //   voice.say("Decorate the tree.mp3");        // stops the line still playing first
-//   kit::SoundSequence lines{{"a.mp3", "b.mp3"}};  // voiceStep 1 → "a.mp3"
+//   const kit::SoundList lines{"a.mp3", "b.mp3"};
+//   voice.say(lines.at(1));                    // voiceStep 1: "a.mp3"
 #include <initializer_list>
 #include <string>
 #include <vector>

@@ -3,13 +3,16 @@
 // stage's moves through action sequences, so each starts when the one before has ended
 // instead of at delays that must add up.
 //
-//   kit::StageRunner<Stage> stages{kStages, [this](const Stage& s) { begin(s); }, [this] { finale(); }};
+//   #include "game/kit/Sound.h"
+//   struct Stage { const char* line; };   // a level's row: what its stage needs
+//   static constexpr Stage kStages[] = {{"Pick up the toys.mp3"}, {"Put the trash into the trash can.mp3"}};
+//   kit::VoiceOver voice;                 // members of the activity, as the runner is
+//   kit::StageRunner<Stage> stages{kStages, [&](const Stage& s) { voice.say(s.line); }, [&] { voice.stop(); }};
 //   stages.begin(1);  // in buildContent
 //   stages.next();    // the stage on is over: the next one begins, or the finale after the last
-//   kit::then(basket, kit::slideIn(kit::toLayer({667, 153})), [this] { pointAtLaundry(); });
-//   kit::after(this, 1.3f, [this] { voice.say("Put the trash into the trash can.mp3"); });
-//   spoon->runAction(kit::path(fw::act::list(fw::act::delay(0.5)), kStrokes, 0.5,
-//   fw::act::list(fw::act::fadeOut(0.2))));
+//   fw::Sprite* basket = kit::addPicture(this, "HomeClean_Basket.png", {1200, 153});
+//   kit::then(basket, kit::slideIn(kit::toLayer({667, 153})), [&] { stages.next(); });
+//   kit::after(this, 1.3f, [&] { voice.say("Put the trash into the trash can.mp3"); });
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -17,6 +20,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Node.h"
+#include "game/kit/Path.h"
 #include "game/kit/Place.h"
 
 namespace kit {
@@ -83,16 +87,6 @@ inline fw::IntervalPtr slideIn(fw::Vec2 to, float seconds = kSlideSeconds) {
 // A slide that waits `delay` first.
 inline fw::ActionPtr slideInAfter(float delay, fw::Vec2 to, float seconds = kSlideSeconds) {
     return fw::act::sequence(fw::act::delay(delay), slideIn(to, seconds));
-}
-
-// One sequence: `before`, then a move through each design point of `points` in `seconds`
-// each, then `after`.
-inline fw::ActionPtr path(std::vector<fw::ActionPtr> before, std::span<const fw::Vec2> points, double seconds,
-                          std::vector<fw::ActionPtr> after = {}) {
-    std::vector<fw::ActionPtr> all = std::move(before);
-    for (fw::Vec2 p : points) all.push_back(fw::act::moveTo(seconds, toLayer(p)));
-    for (fw::ActionPtr& a : after) all.push_back(std::move(a));
-    return std::make_unique<fw::Sequence>(std::move(all));
 }
 
 }  // namespace kit

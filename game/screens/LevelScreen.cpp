@@ -1,4 +1,5 @@
 #include "game/screens/LevelScreen.h"
+#include "game/kit/Button.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +20,7 @@ constexpr float kFade = 0.5f;
 constexpr float kMapWidth = 1024.f;  // how far the map scrolls: its second half
 constexpr float kTapSlop = 35.f;     // a touch that travelled this far is a drag
 constexpr uint8_t kDarkOpacity = 150;
+constexpr double kPressSeconds = 0.2;  // each way: the map's corner buttons
 
 struct PictureGroup {
     const char* file;  // a %d pattern when the group has several parts
@@ -99,10 +101,10 @@ bool LevelScreen::init() {
     startAnimations();
 
     // Levels unlocked earlier in this run open at once.
-    hideBlackImage();
+    hideSeenLevelsDarkPictures();
 
     scheduleUpdate();
-    TouchOn();
+    enableInput();
     return true;
 }
 
@@ -192,7 +194,7 @@ void LevelScreen::addVideoIcons() {
     }
 }
 
-void LevelScreen::hideBlackImage() {
+void LevelScreen::hideSeenLevelsDarkPictures() {
     for (int level = 4; level <= kLevels; ++level) {
         if (!isAdSeen[level]) continue;
         darkNumbers[level]->setVisible(false);
@@ -215,13 +217,13 @@ void LevelScreen::onTouchBegan(fw::Vec2 p) {
     // leave twice.
     const bool buttonsFree = mapBackground->getNumberOfRunningActions() == 0;
     if (buttonsFree && homeButton->getBoundingBox().containsPoint(p)) {
-        director()->audio().playEffect("button.mp3");
-        homeButton->runAction(sequence(scaleTo(0.2, 0.8f * scaleX, 0.8f * scaleY), scaleTo(0.2, scaleX, scaleY), delay(3.0)));
+        kit::playClick();
+        kit::pressBounce(homeButton, 3.f, kPressSeconds);
         mapBackground->runAction(delay(3.0));
         scheduleOnce([this] { redirectToMain(); }, 0.5f, "redirectToMain");
     } else if (buttonsFree && moreAppsButton->getBoundingBox().containsPoint(p)) {
-        director()->audio().playEffect("button.mp3");
-        moreAppsButton->runAction(sequence(scaleTo(0.2, 0.9f), scaleTo(0.2, 1.f), delay(1.0)));
+        kit::playClick();
+        kit::pressBounce(moreAppsButton, 1.f, kPressSeconds, 0.9f);
         mapBackground->runAction(delay(1.0));
         game::openStorePage();
     }
@@ -273,14 +275,14 @@ bool LevelScreen::isPartLocked(int group, size_t part) const {
 }
 
 void LevelScreen::openOrAskForVideo(int level, bool locked, fw::Vec2 screenPoint) {
-    whichLevel = static_cast<float>(level);
+    whichLevel = game::levelCode(level);
     LevelNo = level;
     if (locked) {
         showVideoAd();
         return;
     }
     particlePos = screenPoint;
-    lvlParticle();
+    showLevelBurst();
     scheduleOnce([this] { redirectToLevels(); }, 0.5f, "redirectToLevels");
 }
 
@@ -288,13 +290,13 @@ void LevelScreen::onKeyReleased(int keyCode) {
     if (keyCode != fw::kKeyBack) return;
     director()->audio().stopAllEffects();
     unscheduleAllCallbacks();
-    whichLevel = 0;
+    whichLevel = game::kTitleCode;
     director()->replaceSceneWithFade(LoadingScreen::createScene(), kFade);
 }
 
 // ---- leaving and videos ---------------------------------------------------------------
 
-void LevelScreen::lvlParticle() {
+void LevelScreen::showLevelBurst() {
     director()->audio().playEffect("success_particle_1.mp3");
     fw::ParticleSystem* burst = fw::ParticleSystem::create("Level_1_Select.plist");
     burst->setScale(scaleX, scaleY);
@@ -303,12 +305,12 @@ void LevelScreen::lvlParticle() {
 }
 
 void LevelScreen::redirectToLevels() {
-    TouchOff();
+    disableInput();
     director()->replaceSceneWithFade(LoadingScreen::createScene(), kFade);
 }
 
 void LevelScreen::redirectToMain() {
-    whichLevel = 0;
+    whichLevel = game::kTitleCode;
     director()->replaceSceneWithFade(LoadingScreen::createScene(), kFade);
 }
 
@@ -321,7 +323,7 @@ void LevelScreen::update(float) {
     if (!game::consumeRewardFlag()) return;
     // LevelNo comes from whichLevel; keep a stray screen code from writing past the table.
     if (LevelNo >= 0 && LevelNo < static_cast<int>(std::size(isAdSeen))) isAdSeen[LevelNo] = true;
-    hideBlackImage();
+    hideSeenLevelsDarkPictures();
     unscheduleUpdate();
 }
 

@@ -22,8 +22,8 @@ public:
     std::string className() const override { return "LevelScreen"; }
 
     // Takes the dark copies and badges off every level whose video was watched.
-    void hideBlackImage();
-    void lvlParticle();
+    void hideSeenLevelsDarkPictures();
+    void showLevelBurst();
     void redirectToLevels();
     void redirectToMain();
     void showVideoAd();

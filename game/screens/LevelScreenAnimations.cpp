@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/actions/Actions.h"
+#include "game/kit/Path.h"
+#include "game/kit/Place.h"
 #include "game/screens/LevelScreen.h"
 
 namespace {
@@ -171,21 +173,16 @@ void LevelScreen::skaterPath2() { runSkaterPath(2); }
 void LevelScreen::skaterPath3() { runSkaterPath(3); }
 
 void LevelScreen::runSkaterPath(int path) {
-    auto scaled = [this](Vec2 p) { return Vec2{p.x * scaleX, p.y * scaleY}; };
     const SkaterPath& route = kSkaterPaths[path - 1];
-    std::vector<ActionPtr> steps;
-    steps.push_back(scaleTo(0, 1.f));
-    for (Vec2 p : route.waypoints) steps.push_back(moveTo(0.5, scaled(p)));
-    steps.push_back(moveTo(1.0, scaled(route.exit)));
-    steps.push_back(place(scaled(kSkaterReentry)));
-    steps.push_back(scaleTo(0, 0.9f));
-    for (Vec2 p : kSkaterReturn) steps.push_back(moveTo(0.5, scaled(p)));
-    steps.push_back(callFunc([this, path] {
+    kit::Path steps;
+    steps.then(scaleTo(0, 1.f)).through(route.waypoints, 0.5).moveTo(route.exit, 1.0);
+    steps.then(place(kit::toLayer(kSkaterReentry))).then(scaleTo(0, 0.9f)).through(kSkaterReturn, 0.5);
+    steps.then(callFunc([this, path] {
         switch (path) {
             case 1: skaterPath2(); break;
             case 2: skaterPath3(); break;
             default: skaterPath1(); break;
         }
     }));
-    mapCharacters[kSkater]->runAction(std::make_unique<fw::Sequence>(std::move(steps)));
+    mapCharacters[kSkater]->runAction(steps.done());
 }

@@ -65,12 +65,12 @@ bool LoadingScreen::init() {
         startDots();
     }
 
-    if (whichLevel == 13.f) scheduleOnce([this] { ads_show(); }, kAdDelay, "ads_show");
+    if (whichLevel == game::kMapCode) scheduleOnce([this] { askForInterstitial(); }, kAdDelay, "askForInterstitial");
     else game::hostCacheInterstitial();
 
     if (const game::ScreenEntry* next = game::screenForCode(whichLevel); next && next->routedByLoading)
         nextPictures_ = game::warmPicturesOf(next->className);
-    scheduleOnce([this] { levelRedirect(); }, kShowTime, "levelRedirect");
+    scheduleOnce([this] { routeToNextScreen(); }, kShowTime, "routeToNextScreen");
     return true;
 }
 
@@ -124,11 +124,11 @@ void LoadingScreen::dotAction() {
         if (dot) dot->runAction(fw::act::scaleTo(0.1, 0.f));
 }
 
-void LoadingScreen::ads_show() { game::hostShowInterstitial(); }
+void LoadingScreen::askForInterstitial() { game::hostShowInterstitial(); }
 
 void LoadingScreen::playSound() { fw::Director::getInstance()->audio().playEffect("pebblon_loading.mp3"); }
 
-void LoadingScreen::levelRedirect() {
+void LoadingScreen::routeToNextScreen() {
     fw::log("whichLevel %f", whichLevel);
     // An unknown code, or a second half of a level, keeps the loading scene on screen.
     const game::ScreenEntry* entry = game::screenForCode(whichLevel);

@@ -18,10 +18,10 @@ public:
     std::string className() const override { return "LoadingScreen"; }
 
     // Replaces this scene by the one whichLevel names; an unknown code leaves it on screen.
-    void levelRedirect();
+    void routeToNextScreen();
     // Shrinks all three dots at once.
     void dotAction();
-    void ads_show();
+    void askForInterstitial();
     void playSound();
 
     fw::Size winSize;

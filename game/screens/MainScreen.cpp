@@ -1,18 +1,21 @@
 #include "game/screens/MainScreen.h"
+#include "game/kit/Button.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/kit/Place.h"
+#include "game/kit/Snowfall.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "game/shell/ScreenScale.h"
-#include "game/kit/Snowfall.h"
 
 namespace {
 
 constexpr float kFade = 0.5f;
+constexpr double kPressSeconds = 0.3;  // each way: the title's buttons bounce slowly
 
 struct Eye {
     fw::Vec2 pos;
@@ -37,10 +40,7 @@ bool MainScreen::init() {
     logTouchEnds();
     game::restartMusic();
 
-    mainBackground = fw::Sprite::create("MainScreen_Bg.png");
-    mainBackground->setScale(scaleX, scaleY);
-    mainBackground->setPosition(512 * scaleX, 384 * scaleY);
-    addChild(mainBackground);
+    mainBackground = kit::addBackground(this, "MainScreen_Bg.png");
 
     kit::addSnowfall(this);
 
@@ -49,9 +49,9 @@ bool MainScreen::init() {
     addTitle();
     addCornerButtons();
 
-    scheduleOnce([this] { idleEffect(); }, 2.5f, "idleEffect");
+    scheduleOnce([this] { startPlayButtonSway(); }, 2.5f, "startPlayButtonSway");
     scheduleUpdate();
-    TouchOn();
+    enableInput();
     return true;
 }
 
@@ -123,7 +123,7 @@ void MainScreen::addCornerButtons() {
     videoButton->runAction(repeatForever(sequence(rotateTo(3.0, -10.f), rotateTo(3.0, 10.f))));
 }
 
-void MainScreen::idleEffect() {
+void MainScreen::startPlayButtonSway() {
     using namespace fw::act;
     playButtons[0]->runAction(repeatForever(sequence(rotateTo(1.0, -20.f), rotateTo(1.0, 20.f))));
     playButtons[1]->runAction(
@@ -136,29 +136,25 @@ void MainScreen::idleEffect() {
                                                   skewTo(1.0, 0, 0), std::move(flip), std::move(flipBack))));
 }
 
-void MainScreen::pressBounce(fw::Sprite* button) {
-    button->runAction(fw::act::sequence(fw::act::scaleTo(0.3, 0.8f), fw::act::scaleTo(0.3, 1.f)));
-}
-
 void MainScreen::onTouchBegan(fw::Vec2 p) {
     fw::Audio& audio = director()->audio();
     if (moreAppsButton->getBoundingBox().containsPoint(p)) {
-        audio.playEffect("button.mp3");
-        pressBounce(moreAppsButton);
-        scheduleOnce([this] { MoreApp(); }, 0.8f, "MoreApp");
+        kit::playClick();
+        kit::pressBounce(moreAppsButton, 0, kPressSeconds);
+        scheduleOnce([this] { openMoreApps(); }, 0.8f, "openMoreApps");
     } else if (playButtons[0]->getBoundingBox().containsPoint(p)) {
-        pressBounce(playButtons[0]);
+        kit::pressBounce(playButtons[0], 0, kPressSeconds);
         audio.playEffect("success_particle_1.mp3");
         fw::ParticleSystem* burst = fw::ParticleSystem::create("Level_1_Select.plist");
         burst->setScale(scaleX, scaleY);
         burst->setPosition(playButtons[0]->getPosition());
         addChild(burst);
-        whichLevel = 13;
+        whichLevel = game::kMapCode;
         scheduleOnce([this] { redirectToLevels(); }, 0.4f, "redirectToLevels");
     } else if (videoButton->getBoundingBox().containsPoint(p)) {
-        audio.playEffect("button.mp3");
-        TouchOff();
-        pressBounce(videoButton);
+        kit::playClick();
+        disableInput();
+        kit::pressBounce(videoButton, 0, kPressSeconds);
         scheduleOnce([this] { showVideoAd(); }, 0.8f, "showVideoAd");
     }
 }
@@ -174,10 +170,10 @@ void MainScreen::onKeyReleased(int keyCode) {
 
 void MainScreen::redirectToLevels() { director()->replaceSceneWithFade(LoadingScreen::createScene(), kFade); }
 
-void MainScreen::MoreApp() { game::openStorePage(); }
+void MainScreen::openMoreApps() { game::openStorePage(); }
 
 void MainScreen::showVideoAd() {
-    TouchOn();
+    enableInput();
     game::hostShowRewardedVideo();
     scheduleUpdate();
 }

@@ -16,9 +16,9 @@ public:
     std::string className() const override { return "MainScreen"; }
 
     // The looping animations once the intro is over.
-    void idleEffect();
+    void startPlayButtonSway();
     void redirectToLevels();
-    void MoreApp();
+    void openMoreApps();
     void showVideoAd();
     // A video watched from here unlocks nothing, so the update has nothing to do.
     void update(float dt) override;
@@ -37,7 +37,6 @@ private:
     void addPlayButtons();
     void addTitle();
     void addCornerButtons();
-    void pressBounce(fw::Sprite* button);
     void onTouchBegan(fw::Vec2 p) override;
     void onKeyReleased(int keyCode) override;
 };

@@ -34,7 +34,7 @@ bool ActivityView::init() {
     followOneFinger();
     if (!addTopLayers()) return false;
     if (!buildContent()) return false;
-    TouchOn();
+    enableInput();
     return true;
 }
 
@@ -54,7 +54,7 @@ void ActivityView::onKeyReleased(int keyCode) {
     if (keyCode == fw::kKeyBack) onBackKey();
 }
 
-void ActivityView::EntrySound() {
+void ActivityView::playEntrySound() {
     std::string file = entrySoundFile();
     if (!file.empty()) director()->audio().playEffect(file, false, 1.f, 0.f, 1.f);
 }
@@ -62,7 +62,7 @@ void ActivityView::EntrySound() {
 void ActivityView::onBackKey() {
     director()->audio().stopAllEffects();
     unscheduleSubtree(this);
-    whichLevel = 13;
+    whichLevel = game::kMapCode;
     director()->replaceSceneWithFade(game::createLoadingScene(), 0.5f);
 }
 
@@ -94,7 +94,7 @@ void ActivityView::capturePhotoToSave() {
 void ActivityView::SaveImageAndroidJNI(bool value) { game::hostSaveImage(value); }
 
 void ActivityView::showVideoAd() {
-    TouchOn();
+    enableInput();
     game::hostShowRewardedVideo();
     scheduleUpdate();
 }

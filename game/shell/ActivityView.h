@@ -38,11 +38,11 @@ public:
     bool init() override;
 
     // Plays the activity's opening voice-over once (entrySoundFile(); nothing when empty).
-    virtual void EntrySound();
+    virtual void playEntrySound();
     // Saves "SantaPhoto.png" of the layer without the settings panel (and photoHiddenNodes()).
     virtual void capturePhotoToSave();
     void SaveImageAndroidJNI(bool value);
-    // TouchOn, ask the host for a rewarded video, start the every-frame unlock check.
+    // enableInput, ask the host for a rewarded video, start the every-frame unlock check.
     void showVideoAd();
     // The every-frame update: the rewarded-video unlock check (see unlockRecordedItem).
     void update(float dt) override;
@@ -55,7 +55,7 @@ protected:
     virtual bool buildContent() = 0;
     // Whether the scene gets a particle layer (all but the tree cut scene).
     virtual bool hasParticleLayer() const { return true; }
-    // Voice-over file for EntrySound(); empty: none.
+    // Voice-over file for playEntrySound(); empty: none.
     virtual std::string entrySoundFile() const { return {}; }
     // Nodes besides the settings panel that the photo must not show.
     virtual std::vector<fw::Node*> photoHiddenNodes() { return {}; }

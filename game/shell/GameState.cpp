@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-float whichLevel = 0;
+float whichLevel = game::kTitleCode;
 int LevelNo = 0;
 bool isAdSeen[20] = {};
 float lvlPosX = 0;
@@ -14,7 +14,7 @@ int whichStory = 1;
 namespace game {
 
 void resetGameState() {
-    whichLevel = 0;
+    whichLevel = game::kTitleCode;
     LevelNo = 0;
     std::fill(std::begin(isAdSeen), std::end(isAdSeen), false);
     lvlPosX = 0;

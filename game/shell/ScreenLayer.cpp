@@ -17,9 +17,9 @@ void restartMusic() {
     audio.playBackgroundMusic("bg_music.mp3", true);
 }
 
-void ScreenLayer::TouchOn() { director()->eventDispatcher().setEnabled(true); }
+void ScreenLayer::enableInput() { director()->eventDispatcher().setEnabled(true); }
 
-void ScreenLayer::TouchOff() { director()->eventDispatcher().setEnabled(false); }
+void ScreenLayer::disableInput() { director()->eventDispatcher().setEnabled(false); }
 
 void ScreenLayer::listenForInput() {
     applyScreenScale(*this);

@@ -4,7 +4,7 @@
 // the first touch in the layer's coordinates, the global input switch and the music restart.
 //
 //   class LevelScreen : public game::ScreenLayer {
-//       bool init() override { listenForInput(); ...; TouchOn(); return true; }
+//       bool init() override { listenForInput(); ...; enableInput(); return true; }
 //       void onTouchBegan(fw::Vec2 p) override;      // touchDelta() in onTouchMoved
 //       void onKeyReleased(int keyCode) override;    // fw::kKeyBack is the back key
 //   };
@@ -23,8 +23,8 @@ void restartMusic();
 class ScreenLayer : public fw::Layer {
 public:
     // Enable / disable the engine's whole event dispatch (outlives the scene).
-    void TouchOn();
-    void TouchOff();
+    void enableInput();
+    void disableInput();
 
     float scaleX = 1, scaleY = 1, scaleMean = 1;
 

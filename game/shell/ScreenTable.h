@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/TextureCache.h"
+#include "game/shell/GameState.h"
 
 namespace fw {
 class Scene;
@@ -25,9 +26,6 @@ struct ScreenEntry {
     // from their first halves, so a stray 1.2 or 5.2 keeps the loading scene on screen.
     bool routedByLoading;
 };
-
-inline constexpr float kTitleCode = 0.f;
-inline constexpr float kMapCode = 13.f;
 
 std::span<const ScreenEntry> screenTable();
 // The row of `code`, or null for a code no screen has.

@@ -1,4 +1,5 @@
 #include "game/shell/SettingsPanel.h"
+#include "game/kit/Button.h"
 
 #include <cstdio>
 #include <iterator>
@@ -31,8 +32,6 @@ void switchTo(float code) {
         fw::Director::getInstance()->replaceScene(entry->createScene());
 }
 
-void playButtonSound() { fw::Director::getInstance()->audio().playEffect("button.mp3", false, 1.f, 0.f, 1.f); }
-
 bool hits(const fw::Node* button, fw::Vec2 p) { return button->getBoundingBox().containsPoint(p); }
 
 }  // namespace
@@ -46,7 +45,7 @@ bool SettingsPanel::init() {
     buildButtons();
 
     inputLocked = true;
-    scheduleOnce([this] { Touch_true(); }, kStartLockSeconds, "Touch_true");
+    scheduleOnce([this] { unlockButtons(); }, kStartLockSeconds, "unlockButtons");
 
     fw::TouchListener touch;
     touch.onBegan = [this](const fw::Touches& t) {
@@ -83,7 +82,7 @@ void SettingsPanel::buildButtons() {
 
 std::vector<fw::Sprite*> SettingsPanel::foldOutButtons() const { return {homeButton, levelButton, moreAppsButton}; }
 
-void SettingsPanel::Setting_btn_effect_Open() {
+void SettingsPanel::openPanel() {
     auto buttons = foldOutButtons();
     for (size_t k = 0; k < buttons.size(); ++k) {
         float x = kMenuCorner.x + kMenuSpacing * static_cast<float>(k + 1);
@@ -92,18 +91,16 @@ void SettingsPanel::Setting_btn_effect_Open() {
     }
 }
 
-void SettingsPanel::Setting_btn_effect_Close() {
+void SettingsPanel::closePanel() {
     for (fw::Sprite* button : foldOutButtons()) {
         button->runAction(fw::act::moveTo(kMoveSeconds, {kMenuCorner.x * scaleX, kMenuCorner.y * scaleY}));
         button->setTag(kNotPressable);
     }
 }
 
-void SettingsPanel::level_btn_effect() {
-    levelButton->runAction(fw::act::repeatForever(pulse(scaleMean, scaleMean)));
-}
+void SettingsPanel::pulseLevelButton() { levelButton->runAction(fw::act::repeatForever(pulse(scaleMean, scaleMean))); }
 
-void SettingsPanel::Touch_true() { inputLocked = false; }
+void SettingsPanel::unlockButtons() { inputLocked = false; }
 
 void SettingsPanel::leaveActivity() {
     fw::Director::getInstance()->audio().stopAllEffects();
@@ -111,17 +108,17 @@ void SettingsPanel::leaveActivity() {
     unscheduleAllCallbacks();
 }
 
-void SettingsPanel::Home_page() {
+void SettingsPanel::showTitleScreen() {
     leaveActivity();
     switchTo(game::kTitleCode);
 }
 
-void SettingsPanel::Level_page() {
+void SettingsPanel::showLevelMap() {
     leaveActivity();
     switchTo(game::kMapCode);
 }
 
-void SettingsPanel::more_app() { game::openStorePage(); }
+void SettingsPanel::openMoreApps() { game::openStorePage(); }
 
 fw::ActionPtr SettingsPanel::pulse(float factorX, float factorY) const {
     return fw::act::sequence(
@@ -131,7 +128,7 @@ fw::ActionPtr SettingsPanel::pulse(float factorX, float factorY) const {
 
 void SettingsPanel::lockAfterPress() {
     inputLocked = true;
-    scheduleOnce([this] { Touch_true(); }, kPressLockSeconds, "Touch_true");
+    scheduleOnce([this] { unlockButtons(); }, kPressLockSeconds, "unlockButtons");
 }
 
 bool SettingsPanel::pressable(const fw::Sprite* button, fw::Vec2 p) const {
@@ -152,45 +149,43 @@ void SettingsPanel::onTouchBegan(fw::Vec2 p) {
 }
 
 void SettingsPanel::pressCamera() {
-    playButtonSound();
+    kit::playClick();
     lockAfterPress();
     cameraButton->runAction(pulse(scaleMean, scaleMean));
     takePhotoOfRunningActivity();
 }
 
 void SettingsPanel::pressToggle() {
-    playButtonSound();
+    kit::playClick();
     bool opening = !panelOpen;
     panelOpen = opening;
     lockAfterPress();
-    if (opening)
-        scheduleOnce([this] { Setting_btn_effect_Open(); }, 0.f, "Setting_btn_effect_Open");
-    else
-        scheduleOnce([this] { Setting_btn_effect_Close(); }, 0.f, "Setting_btn_effect_Close");
+    if (opening) scheduleOnce([this] { openPanel(); }, 0.f, "openPanel");
+    else scheduleOnce([this] { closePanel(); }, 0.f, "closePanel");
     toggleButton->runAction(fw::act::spawn(pulse(scaleX, scaleY), fw::act::rotateTo(kPressSeconds, opening ? 720.f : -720.f)));
 }
 
 void SettingsPanel::pressHome() {
-    playButtonSound();
+    kit::playClick();
     // No lock: the scene is gone 0.2 s later anyway.
-    scheduleOnce([this] { Home_page(); }, 0.2f, "Home_page");
+    scheduleOnce([this] { showTitleScreen(); }, 0.2f, "showTitleScreen");
     homeButton->runAction(pulse(scaleX, scaleY));
 }
 
 void SettingsPanel::pressLevel() {
-    playButtonSound();
+    kit::playClick();
     lockAfterPress();
     // Ends the pulse the finished activity started.
     levelButton->stopAllActions();
     levelButton->setScale(scaleMean * buttonScale);
-    scheduleOnce([this] { Level_page(); }, 0.4f, "Level_page");
+    scheduleOnce([this] { showLevelMap(); }, 0.4f, "showLevelMap");
     levelButton->runAction(pulse(scaleX, scaleY));
 }
 
 void SettingsPanel::pressMoreApps() {
-    playButtonSound();
+    kit::playClick();
     lockAfterPress();
-    scheduleOnce([this] { more_app(); }, 0.4f, "more_app");
+    scheduleOnce([this] { openMoreApps(); }, 0.4f, "openMoreApps");
     moreAppsButton->runAction(pulse(scaleMean, scaleMean));
 }
 

@@ -14,13 +14,13 @@ public:
     // The name dumps show for the panel.
     std::string className() const override { return "setting_penal"; }
 
-    void Setting_btn_effect_Open();
-    void Setting_btn_effect_Close();
-    void level_btn_effect();
-    void Touch_true();
-    void Home_page();
-    void Level_page();
-    void more_app();
+    void openPanel();
+    void closePanel();
+    void pulseLevelButton();
+    void unlockButtons();
+    void showTitleScreen();
+    void showLevelMap();
+    void openMoreApps();
 
     float scaleX = 1, scaleY = 1, scaleMean = 1;
     float buttonScale = 1.0f;

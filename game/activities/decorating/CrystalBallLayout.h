@@ -3,15 +3,14 @@
 // the 1024 × 768 frame. Categories: 1 the glass ball, 2 the stand (bottoms), 3 the figure
 // inside.
 #include "engine/core/Types.h"
-#include "game/activities/decorating/ItemPicker.h"
+#include "game/activities/decorating/GlassPanels.h"
+#include "game/kit/picker/ItemPicker.h"
 
 namespace crystalball {
 
 inline constexpr int kCategoryCount = 3;
 inline constexpr int kSlotCount = 26;
 inline constexpr int kBall = 1, kBottoms = 2, kInsideObject = 3;
-
-inline constexpr fw::Vec2 kBackgroundPosition{512, 384};
 
 // A part of the globe: its start picture, where it stands, and the picture of item k.
 struct Part {
@@ -36,26 +35,13 @@ inline constexpr picker::PickerCategory kCategories[kCategoryCount] = {
     {26, {}, "CBV_InsideObjectThumb%d.png", 0, "CrystalBView_MainThumb3.png", {53, 301}},
 };
 
-inline constexpr picker::PickerLayout kPickerLayout{
+inline constexpr picker::PickerLayout kPickerLayout = decorating::onGlassPanels({
     .categories = kCategories,
-    .categoryPageSizes = {},
-    .categoryPager = {},
-    .categoryPagerSounds = true,
-    .leftPanelImage = "CrystalBallView_Lpanel.png",
-    .leftPanel = {80, 381},
-    .rightPanelImage = "CrystalBallView_Rpanel.png",
-    .rightPanel = {942, 381},
     .slotCount = kSlotCount,
-    .slotRows = {{{966, 563}, {966, 442}, {966, 320}, {966, 196}}},
     .slotStartPattern = "CBV_InsideObjectThumb%d.png",
-    .slotStartOffset = 0,
     .blankPattern = "DV_AllThumbs%d.png",
     .blankOffset = 115,
-    .thumbsOnEverySlot = false,
-    .slotPager = {"CrystalBView_NxtPrev.png", {970, 116}, true, "CrystalBView_NxtPrev.png", {970, 651}, false},
     .slotPressDelay = 0.8f,
-    .slotsWaitForAnimation = true,
-    .scanPastLockedSlot = false,
-};
+});
 
 }  // namespace crystalball

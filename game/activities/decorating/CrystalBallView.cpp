@@ -13,7 +13,7 @@ CrystalBallView::CrystalBallView()
     : picker(*this, kPickerLayout, [this](int category, int item) { applyItem(category, item); }) {}
 
 bool CrystalBallView::buildContent() {
-    crystalBackground = kit::addPicture(this, "CrystalBallView_Bg.png", kBackgroundPosition);
+    crystalBackground = kit::addBackground(this, "CrystalBallView_Bg.png");
     kit::addSnowfall(this);
     for (int c : kAddOrder) parts[c] = kit::addPicture(this, kParts[c].startImage, kParts[c].position);
     ballSprite = parts[kBall];
@@ -22,7 +22,7 @@ bool CrystalBallView::buildContent() {
     picker.addPanels();
     picker.addColumns();
 
-    scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
+    scheduleOnce([this] { playEntrySound(); }, kEntrySoundDelay, "playEntrySound");
     scheduleUpdate();  // the reward poll runs from the start
     return true;
 }

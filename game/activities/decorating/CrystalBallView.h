@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "game/activities/decorating/CrystalBallLayout.h"
-#include "game/activities/decorating/ItemPicker.h"
+#include "game/kit/picker/ItemPicker.h"
 #include "game/shell/ActivityView.h"
 
 class CrystalBallView : public ActivityView {

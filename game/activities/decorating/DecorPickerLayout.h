@@ -5,7 +5,7 @@
 // decoration number offset + k across all categories: its thumbnail "DV_AllThumbs%d.png" and
 // its picture on the tree "DV_AllDecorUse%d.png" with that number.
 #include "engine/core/Types.h"
-#include "game/activities/decorating/ItemPicker.h"
+#include "game/kit/picker/ItemPicker.h"
 
 namespace decor {
 
@@ -46,7 +46,6 @@ inline constexpr picker::PickerLayout kPickerLayout{
     .slotStartOffset = 42,
     .blankPattern = "DV_AllThumbs%d.png",
     .blankOffset = 115,
-    .thumbsOnEverySlot = false,
     .slotPager = {"Next.png", {979, 135}, false, "Prev.png", {979, 722}, false},
     .slotPressDelay = 0.2f,
     .slotsWaitForAnimation = false,

@@ -5,9 +5,10 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/kit/Path.h"
 #include "game/kit/Place.h"
-#include "game/shell/GameState.h"
 #include "game/kit/Snowfall.h"
+#include "game/shell/GameState.h"
 
 using namespace decor;
 namespace act = fw::act;
@@ -16,14 +17,14 @@ DecorView::DecorView()
     : picker(*this, kPickerLayout, [this](int category, int item) { applyItem(category, item); }) {}
 
 bool DecorView::buildContent() {
-    whichLevel = 5.2f;
+    whichLevel = game::kTreeDecoratingCode;
     placeSettingsPanel();
     addScenery();
     picker.addPanels();
     addTree();
     picker.addColumns();
     addEditBar();
-    scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
+    scheduleOnce([this] { playEntrySound(); }, kEntrySoundDelay, "playEntrySound");
     return true;
 }
 
@@ -34,7 +35,7 @@ void DecorView::placeSettingsPanel() {
 }
 
 void DecorView::addScenery() {
-    decorBackground = kit::addPicture(this, "DecorView_Bg.png", kBackgroundAt);
+    decorBackground = kit::addBackground(this, "DecorView_Bg.png");
     addSnowflakes();
     addSleigh();
     kit::addSnowfall(this);
@@ -52,9 +53,9 @@ void DecorView::addSnowflakes() {
 
 void DecorView::addSleigh() {
     sleighSprite = kit::addPicture(this, "santa_sleigh.png", kSleighStart);
-    std::vector<fw::ActionPtr> legs;
-    for (const FlightLeg& leg : kSleighLoop) legs.push_back(act::moveTo(leg.seconds, kit::toLayer(leg.to)));
-    sleighSprite->runAction(act::repeatForever(std::make_unique<fw::Sequence>(std::move(legs))));
+    kit::Path loop;
+    for (const FlightLeg& leg : kSleighLoop) loop.moveTo(leg.to, leg.seconds);
+    sleighSprite->runAction(act::repeatForever(loop.done()));
 }
 
 void DecorView::addTree() {

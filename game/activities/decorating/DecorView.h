@@ -17,8 +17,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "game/activities/decorating/DecorPickerLayout.h"
-#include "game/activities/decorating/ItemPicker.h"
 #include "game/activities/decorating/TreeLayout.h"
+#include "game/kit/picker/ItemPicker.h"
 #include "game/shell/ActivityView.h"
 
 class DecorView : public ActivityView {

@@ -3,7 +3,8 @@
 // 1024 × 768 frame. Categories count from 1: background, object, eyes, nose, mouth, scarf,
 // hands, cloth, hat.
 #include "engine/core/Types.h"
-#include "game/activities/decorating/ItemPicker.h"
+#include "game/activities/decorating/GlassPanels.h"
+#include "game/kit/picker/ItemPicker.h"
 
 namespace snowman {
 
@@ -68,26 +69,13 @@ inline constexpr picker::PickerCategory kCategories[kCategoryCount] = {
 };
 inline constexpr int kCategoryPages[] = {4, 4, 1};
 
-inline constexpr picker::PickerLayout kPickerLayout{
+inline constexpr picker::PickerLayout kPickerLayout = decorating::onGlassPanels({
     .categories = kCategories,
     .categoryPageSizes = kCategoryPages,
     .categoryPager = {"CrystalBView_NxtPrev.png", {58, 115}, true, "CrystalBView_NxtPrev.png", {58, 650}, false},
-    .categoryPagerSounds = true,
-    .leftPanelImage = "CrystalBallView_Lpanel.png",
-    .leftPanel = {80, 381},
-    .rightPanelImage = "CrystalBallView_Rpanel.png",
-    .rightPanel = {942, 381},
     .slotCount = kSlotCount,
-    .slotRows = {{{966, 563}, {966, 442}, {966, 320}, {966, 196}}},
     .slotStartPattern = "SnowmanView_ScarfThumb%d.png",
-    .slotStartOffset = 0,
-    .blankPattern = nullptr,
-    .blankOffset = 0,
     .thumbsOnEverySlot = true,
-    .slotPager = {"CrystalBView_NxtPrev.png", {970, 116}, true, "CrystalBView_NxtPrev.png", {970, 651}, false},
-    .slotPressDelay = 0.5f,
-    .slotsWaitForAnimation = true,
-    .scanPastLockedSlot = false,
-};
+});
 
 }  // namespace snowman

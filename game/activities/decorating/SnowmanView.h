@@ -13,9 +13,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
-#include "game/activities/decorating/ItemPicker.h"
 #include "game/activities/decorating/SnowmanLayout.h"
 #include "game/kit/Drag.h"
+#include "game/kit/picker/ItemPicker.h"
 #include "game/shell/ActivityView.h"
 
 class SnowmanView : public ActivityView {

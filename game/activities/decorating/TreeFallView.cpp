@@ -13,16 +13,16 @@ using namespace treefall;
 namespace act = fw::act;
 
 bool TreeFallView::buildContent() {
-    fallBackground = kit::addPicture(this, "TreeFallView_Bg.png", kBackgroundAt);
+    fallBackground = kit::addBackground(this, "TreeFallView_Bg.png");
     kit::addSnowfall(this);
     treeSprite = kit::addPicture(this, "TreeFallView_Tree.png", kTreeStart);
     carSprite = kit::addPicture(this, "TreeFallView_Car.png", kCarStart);  // over the tree
     warmUpNextHalf("DecorView");
 
-    EntrySound();
+    playEntrySound();
     driveCar();
     carryTree();
-    scheduleOnce([this] { redirToDecor(); }, kHandOverAt, "redirToDecor");
+    scheduleOnce([this] { handOverToDecorating(); }, kHandOverAt, "handOverToDecorating");
     // The frame's every-frame update has nothing to unlock here; it runs as in every activity.
     scheduleUpdate();
     return true;
@@ -39,7 +39,7 @@ void TreeFallView::carryTree() {
         act::spawn(act::rotateBy(kTipSeconds, kTipDegrees), act::moveTo(kTipSeconds, kit::toLayer(kTreeLies)))));
 }
 
-void TreeFallView::redirToDecor() {
+void TreeFallView::handOverToDecorating() {
     fw::Director::getInstance()->audio().stopAllEffects();
     kit::handOverTo(&DecorView::createScene);
 }

@@ -16,7 +16,7 @@ public:
     std::string className() const override { return "TreeFallView"; }
 
     // Stops the car's sound and fades over to the decorating.
-    void redirToDecor();
+    void handOverToDecorating();
 
     fw::Sprite* fallBackground = nullptr;
     fw::Sprite* carSprite = nullptr;

@@ -6,7 +6,6 @@
 
 namespace treefall {
 
-inline constexpr fw::Vec2 kBackgroundAt{512, 384};
 inline constexpr fw::Vec2 kTreeStart{-450, 615};  // both start off the left edge
 inline constexpr fw::Vec2 kCarStart{-500, 357};
 
@@ -30,7 +29,6 @@ inline constexpr fw::Vec2 kSpots[] = {
     {}, {410, 479}, {385, 233}, {519, 358}, {775, 164}, {514, 188}, {}, {627, 275}, {208, 183}, {492, 660},
 };
 
-inline constexpr fw::Vec2 kBackgroundAt{512, 384};
 inline constexpr fw::Vec2 kTreeAt{487, 413};
 inline constexpr fw::Vec2 kLightsAt{486, 411};
 

@@ -5,9 +5,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/particles/ParticleSystem.h"
 #include "game/kit/Finale.h"
 #include "game/kit/Place.h"
+#include "game/kit/Snowfall.h"
 #include "game/kit/Stages.h"
 
 using namespace giftcollect;
@@ -18,7 +18,7 @@ bool GiftCollectView::buildContent() {
     addCartAndGifts();
     for (int k = 1; k <= kDropTargetCount; ++k) dropTargets[k] = kit::toLayer(kDropTargets[k].landing);
 
-    scheduleOnce([this] { giftFallingEffect(); }, kFirstDropDelay, "giftFallingEffect");
+    scheduleOnce([this] { dropNextGift(); }, kFirstDropDelay, "dropNextGift");
     // Nothing here is video-locked: the frame's every-frame check stays idle.
     scheduleUpdate();
     return true;
@@ -38,9 +38,7 @@ void GiftCollectView::addLandscape() {
         fw::log("Background[%d] is %f", i, strip->getPositionX());
     }
 
-    fw::ParticleSystem* snowfall = fw::ParticleSystem::create("SnowFalling.plist");
-    snowfall->setPosition(kit::toLayer(kSnowfallPosition));
-    addChild(snowfall);
+    kit::addSnowfall(this);
 
     // The landscape slides to the right and jumps back every 20 s, for the whole visit.
     scrollLayer->runAction(fw::act::sequence(
@@ -78,7 +76,7 @@ void GiftCollectView::addCartAndGifts() {
     for (int n = 1; n <= kGiftCount; ++n) cartGifts[n]->setPosition(kCartSlots[n]);
 }
 
-void GiftCollectView::giftFallingEffect() {
+void GiftCollectView::dropNextGift() {
     ++fallIndex;
     if (fallIndex > kGiftCount)
         fallIndex = 0;  // the empty tick
@@ -89,7 +87,7 @@ void GiftCollectView::giftFallingEffect() {
 
     // The drop clock runs on the first landscape copy for the whole life of the scene,
     // also after the level is complete.
-    kit::after(backgroundSprites[1], kDropInterval, [this] { giftFallingEffect(); });
+    kit::after(backgroundSprites[1], kDropInterval, [this] { dropNextGift(); });
 }
 
 void GiftCollectView::dropGift(int gift) {

@@ -26,7 +26,7 @@ public:
 
     // One tick of the drop clock: drops the next gift (none on the tick after gift 7),
     // runs the catch check and re-arms itself a second later.
-    void giftFallingEffect();
+    void dropNextGift();
     // Counts at most one live gift touching the cart, the lowest-numbered; once the level
     // is complete further catches only pop.
     void checkCatch();

@@ -10,7 +10,6 @@ inline constexpr int kPresents = 12;
 inline constexpr unsigned kEndlessLoops = 4294967295u;
 
 // The room.
-inline constexpr fw::Vec2 kBackground{512, 384};
 inline constexpr fw::Vec2 kWindow{801, 625};
 inline constexpr fw::Vec2 kLights{514, 406};
 inline constexpr int kLightFrames = 8;
@@ -73,8 +72,6 @@ inline constexpr float kHighlightDelay = 1.8f;
 inline constexpr float kLastVoiceDelay = 0.4f;
 
 // The replay button's press.
-inline constexpr float kPressScale = 0.8f;
-inline constexpr float kPressSeconds = 0.1f;
 inline constexpr float kPressRest = 0.6f;
 inline constexpr float kReplayDelay = 0.3f;
 

@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "game/activities/gifts/GiftLayout.h"
+#include "game/kit/Button.h"
 #include "game/kit/Finale.h"
 #include "game/kit/Place.h"
 #include "game/kit/Stages.h"
@@ -45,9 +46,9 @@ bool GiftView::buildContent() {
     addSanta();
     addReveal();
 
-    scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
+    scheduleOnce([this] { playEntrySound(); }, kEntrySoundDelay, "playEntrySound");
     voiceStep = 1;
-    scheduleOnce([this] { AudioSound(); }, kFirstVoiceDelay, "AudioSound");
+    scheduleOnce([this] { sayVoiceStep(); }, kFirstVoiceDelay, "sayVoiceStep");
     // Nothing here is video-locked: the frame's every-frame check stays idle.
     scheduleUpdate();
     return true;
@@ -58,7 +59,7 @@ std::string GiftView::boxFrame(int frame) const {
 }
 
 void GiftView::addRoom() {
-    kit::addPicture(this, "GiftView_Bg.png", kBackground);
+    kit::addBackground(this, "GiftView_Bg.png");
     kit::addPicture(this, "GiftView_Window.png", kWindow);
     fw::Sprite* lights = kit::addPicture(this, "GiftView_Light1.png", kLights);
     std::vector<std::string> frames;
@@ -118,17 +119,17 @@ void GiftView::addReveal() {
     bigBoxThread->setPosition(kThreadInBox);
     bigBoxThread->setVisible(false);
     bigBox->addChild(bigBoxThread);
-    dimOverlay = addHidden(this, "transparent.png", kBackground, kOverlayZ);
+    dimOverlay = addHidden(this, "transparent.png", kit::kScreenCentre, kOverlayZ);
     // Added after the overlay at the same z: drawn above it.
     replayButton = addHidden(this, "GiftView_replay.png", kReplayButton, kOverlayZ);
 }
 
-void GiftView::AudioSound() {
+void GiftView::sayVoiceStep() {
     voice.say(kVoiceLines.at(voiceStep));
     if (voiceStep == kLastVoiceStep) kit::celebrate(*this);
 }
 
-void GiftView::sndToolEntry() { kit::playSound("gift_whoosh.mp3"); }
+void GiftView::playWhoosh() { kit::playSound("gift_whoosh.mp3"); }
 
 void GiftView::onTouchBegan(fw::Vec2 p) {
     if (tapSmallBox(p)) return;
@@ -140,8 +141,8 @@ bool GiftView::tapSmallBox(fw::Vec2 p) {
     // The box's box is taken in Santa's layer, the touch in the view: while Santa slides in
     // the target is offset by the layer's position, as the player sees it slide.
     if (!heldBox->getBoundingBox().containsPoint(p) || !isTappable(heldBox)) return false;
-    scheduleOnce([this] { sndToolEntry(); }, kWhooshDelay, "sndToolEntry");
-    kit::playSound("button.mp3");
+    scheduleOnce([this] { playWhoosh(); }, kWhooshDelay, "playWhoosh");
+    kit::playClick();
     heldBox->stopAllActions();
     heldBox->setOpacity(kUsed);
     heldBox->runAction(fw::act::sequence(
@@ -152,15 +153,15 @@ bool GiftView::tapSmallBox(fw::Vec2 p) {
     for (fw::Sprite* shown : {giftItem, bigBox, bigBoxThread})
         shown->runAction(fw::act::sequence(fw::act::delay(kBigBoxShowDelay), fw::act::show()));
     voiceStep = 3;
-    scheduleOnce([this] { AudioSound(); }, kSecondVoiceDelay, "AudioSound");
+    scheduleOnce([this] { sayVoiceStep(); }, kSecondVoiceDelay, "sayVoiceStep");
     return true;
 }
 
 bool GiftView::tapBigBox(fw::Vec2 p) {
     if (!bigBox->getBoundingBox().containsPoint(p) || !bigBox->isVisible() || !isTappable(bigBox)) return false;
     voiceStep = 4;
-    scheduleOnce([this] { AudioSound(); }, 0, "AudioSound");
-    kit::playSound("button.mp3");
+    scheduleOnce([this] { sayVoiceStep(); }, 0, "sayVoiceStep");
+    kit::playClick();
     // The pulse ends wherever it is: the opened box may stay a little larger.
     bigBox->stopAllActions();
     bigBox->setOpacity(kUsed);
@@ -180,17 +181,15 @@ bool GiftView::tapBigBox(fw::Vec2 p) {
 bool GiftView::tapReplay(fw::Vec2 p) {
     if (!replayButton->getBoundingBox().containsPoint(p) || !replayButton->isVisible() || !isTappable(replayButton))
         return false;
-    kit::playSound("button.mp3");
-    replayButton->runAction(fw::act::sequence(fw::act::scaleTo(kPressSeconds, kPressScale, kPressScale),
-                                              fw::act::scaleTo(kPressSeconds, 1, 1), fw::act::delay(kPressRest)));
+    kit::press(replayButton, kPressRest);
     replayButton->setOpacity(kUsed);
-    scheduleOnce([this] { redirSelf(); }, kReplayDelay, "redirSelf");
+    scheduleOnce([this] { unwrapAgain(); }, kReplayDelay, "unwrapAgain");
     return true;
 }
 
 void GiftView::highlightGift() {
     voiceStep = kLastVoiceStep;
-    scheduleOnce([this] { AudioSound(); }, kLastVoiceDelay, "AudioSound");
+    scheduleOnce([this] { sayVoiceStep(); }, kLastVoiceDelay, "sayVoiceStep");
     dimOverlay->setVisible(true);
     shiner->setVisible(true);
     shiner->setScale(kRevealedScale);
@@ -199,4 +198,4 @@ void GiftView::highlightGift() {
     replayButton->setVisible(true);
 }
 
-void GiftView::redirSelf() { kit::handOverTo(&GiftView::createScene); }
+void GiftView::unwrapAgain() { kit::handOverTo(&GiftView::createScene); }

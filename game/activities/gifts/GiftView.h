@@ -22,12 +22,12 @@ public:
 
     // Stops the line playing and says the one of voiceStep (1, 3, 4 or 5); the last one
     // also celebrates.
-    void AudioSound();
-    void sndToolEntry();
+    void sayVoiceStep();
+    void playWhoosh();
     // The present stands in the dimmed room before its shine; the replay button appears.
     void highlightGift();
     // A fresh scene with new random choices, inside a fade, not through the loading scene.
-    void redirSelf();
+    void unwrapAgain();
 
     int boxNumber = 1;      // 1…4, drawn when the scene is built
     int presentNumber = 1;  // 1…12, drawn when the scene is built

@@ -5,11 +5,9 @@
 #include <array>
 
 #include "engine/core/Types.h"
-#include "game/activities/decorating/PickerRules.h"
+#include "game/kit/picker/PickerRules.h"
 
 namespace invitation {
-
-inline constexpr fw::Vec2 kScreenCentre{512, 384};
 
 // ---- the card ---------------------------------------------------------------------------
 inline constexpr fw::Vec2 kCardPosition{610, 411};
@@ -58,21 +56,14 @@ inline constexpr fw::Vec2 kPrevPosition{67, 645};
 inline constexpr int kThumbs = 9;
 inline constexpr int kThumbsPerPage = 3;
 inline constexpr std::array<fw::Vec2, kThumbsPerPage> kThumbRows = {{{70, 457}, {69, 341}, {71, 203}}};
-inline constexpr const char* kLockIconFile = "toolVideo.png";
 
-inline constexpr uint8_t kEnabled = 255;
-inline constexpr uint8_t kDisabled = 150;
-inline constexpr float kScaleSeconds = 0.3f;
-inline constexpr float kBounceSeconds = 0.1f;
-inline constexpr float kBounceScale = 0.8f;
-inline constexpr float kBounceRest = 0.2f;
+inline constexpr float kBounceRest = 0.2f;  // a page button's press keeps it busy this much longer
 
 // ---- voices -------------------------------------------------------------------------------
 inline constexpr float kEntrySoundDelay = 0.5f;
 inline constexpr float kPraiseDelay = 0.5f;
 inline constexpr int kFirstPraiseStep = 4;  // steps 4–8 are drawn; 6–8 say nothing
 inline constexpr int kLastPraiseStep = 8;
-inline constexpr float kCelebrationDelay = 0.5f;
 
 // ---- the text lines and the pop-up -----------------------------------------------------
 inline constexpr const char* kTapToAddText = "Tap To Add Text";

@@ -6,14 +6,14 @@
 #include "engine/core/Director.h"
 #include "engine/storage/LanguageTexts.h"
 #include "game/activities/gifts/InvitationView.h"
+#include "game/kit/Button.h"
+#include "game/kit/Hit.h"
 #include "game/kit/Place.h"
 
 using namespace invitation;
 namespace act = fw::act;
 
 namespace {
-
-bool hits(const fw::Node* node, fw::Vec2 p) { return node->getBoundingBox().containsPoint(p); }
 
 fw::Label* addCardLine(fw::Node* parent, fw::Vec2 at, fw::Size box) {
     fw::Label* line = fw::Label::createWithTTF(fw::translatedText(kTapToAddText), kCardFont, kCardFontSize, box,
@@ -39,23 +39,24 @@ void InvitationView::addPopup() {
     popupLayer = fw::Layer::create();
     popupLayer->setIgnoreAnchorPoint(false);
     popupLayer->setAnchorPoint({0.5f, 0.5f});
-    popupLayer->setPosition(kit::toLayer(kScreenCentre));
+    popupLayer->setPosition(kit::toLayer(kit::kScreenCentre));
     popupLayer->setScale(0);
     addChild(popupLayer);
 
-    kit::addPicture(popupLayer, "transparent.png", kScreenCentre);
+    kit::addPicture(popupLayer, "transparent.png", kit::kScreenCentre);
     popupBackground = kit::addPicture(popupLayer, "AddText_Popup.png", kPopupPosition);
     popupCloseButton = kit::addPicture(popupLayer, "btn_close.png", kPopupClosePosition);
 
     nameField = addField(fw::translatedText("Type Name"), kNameFieldPosition, kNameFieldArea, kNameMaxLength);
-    nameField->addEventListener([this](fw::TextField* sender, fw::TextFieldEvent type) { textFieldEvent(sender, type); });
+    nameField->addEventListener(
+        [this](fw::TextField* sender, fw::TextFieldEvent type) { nameFieldEvent(sender, type); });
 
     messageField = addField("", kMessageFieldPosition, kMessageFieldArea, kMessageMaxLength);
     messageField->setContentSize(kMessageFieldArea);
     messageField->getTextRenderer()->setContentSize(kMessageFieldArea);
     messageField->getTextRenderer()->setMaxLineWidth(kMessageWrapWidth);
     messageField->addEventListener(
-        [this](fw::TextField* sender, fw::TextFieldEvent type) { textFieldAddrEvent(sender, type); });
+        [this](fw::TextField* sender, fw::TextFieldEvent type) { messageFieldEvent(sender, type); });
 
     for (size_t i = 0; i < kPopupSocks.size(); ++i)
         kit::addPicture(popupLayer, kit::numbered("IV_sock%d.png", static_cast<int>(i + 1)), kPopupSocks[i]);
@@ -81,33 +82,33 @@ fw::TextField* InvitationView::addField(const std::string& placeholder, fw::Vec2
 
 void InvitationView::touchTextParts(fw::Vec2 p) {
     const float scale = popupLayer->getScaleX();
-    if (scale == 1.f && hits(popupCloseButton, p)) closePopup();
+    if (scale == 1.f && kit::isHit(popupCloseButton, p)) closePopup();
     // While it is closed or still opening, either line (re)opens it.
-    if (scale != 1.f && (hits(nameLabel, p) || hits(messageLabel, p))) openPopup();
+    if (scale != 1.f && (kit::isHit(nameLabel, p) || kit::isHit(messageLabel, p))) openPopup();
 }
 
 void InvitationView::openPopup() {
-    kit::playSound("button.mp3");
+    kit::playClick();
     popupLayer->runAction(act::easeBackOut(act::scaleTo(kPopupSeconds, 1)));
     voiceStep = 1;
-    scheduleOnce([this] { AudioSound(); }, kPopupVoiceDelay, "AudioSound");
+    scheduleOnce([this] { sayVoiceStep(); }, kPopupVoiceDelay, "sayVoiceStep");
 }
 
 void InvitationView::closePopup() {
     voiceStep = 2;
-    scheduleOnce([this] { AudioSound(); }, kPopupVoiceDelay, "AudioSound");
-    kit::playSound("button.mp3");
+    scheduleOnce([this] { sayVoiceStep(); }, kPopupVoiceDelay, "sayVoiceStep");
+    kit::playClick();
     popupLayer->runAction(act::easeBackIn(act::scaleTo(kPopupSeconds, 0)));
 }
 
 // ---- the fields ---------------------------------------------------------------------------
 
-void InvitationView::textFieldEvent(fw::TextField* /*sender*/, fw::TextFieldEvent type) {
+void InvitationView::nameFieldEvent(fw::TextField* /*sender*/, fw::TextFieldEvent type) {
     if (type == fw::TextFieldEvent::AttachWithIME) fw::log("Clicked");
     if (type == fw::TextFieldEvent::DetachWithIME) copyToCard(nameField, nameLabel, nameText, nameEntered);
 }
 
-void InvitationView::textFieldAddrEvent(fw::TextField* /*sender*/, fw::TextFieldEvent type) {
+void InvitationView::messageFieldEvent(fw::TextField* /*sender*/, fw::TextFieldEvent type) {
     if (type == fw::TextFieldEvent::AttachWithIME) {
         fw::log("Clicked");
         liftPopup(+kKeyboardLift);

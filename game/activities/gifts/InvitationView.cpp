@@ -5,9 +5,13 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "game/kit/Button.h"
 #include "game/kit/Finale.h"
+#include "game/kit/Hit.h"
 #include "game/kit/Place.h"
 #include "game/kit/Snowfall.h"
+#include "game/kit/picker/LockedThumbnail.h"
+#include "game/kit/picker/PageMotion.h"
 
 using namespace invitation;
 namespace act = fw::act;
@@ -16,16 +20,6 @@ namespace {
 
 const kit::SoundList kVoiceLines = {"popup_open.mp3", "popup_close.mp3", "", "Looks good!.mp3", "Wow! Looks Nice!.mp3"};
 
-fw::ActionPtr scaleOut() { return act::easeBackIn(act::scaleTo(kScaleSeconds, 0)); }
-
-fw::ActionPtr scaleIn() { return act::sequence(act::delay(kScaleSeconds), act::easeBackOut(act::scaleTo(kScaleSeconds, 1))); }
-
-fw::ActionPtr pressBounce() {
-    return act::sequence(act::scaleTo(kBounceSeconds, kBounceScale), act::scaleTo(kBounceSeconds, 1), act::delay(kBounceRest));
-}
-
-bool hits(const fw::Node* node, fw::Vec2 p) { return node->getBoundingBox().containsPoint(p); }
-
 }  // namespace
 
 InvitationView::InvitationView() : rules(kKindRules, kThumbsPerPage) {}
@@ -33,16 +27,16 @@ InvitationView::InvitationView() : rules(kKindRules, kThumbsPerPage) {}
 // ---- building -----------------------------------------------------------------------------
 
 bool InvitationView::buildContent() {
-    kit::addPicture(this, "InvitationView_Bg.png", kScreenCentre);
+    kit::addBackground(this, "InvitationView_Bg.png");
     kit::addSnowfall(this);
     addCard();
     addCardLines();
-    addMainPanel();
+    addKindPanel();
     addCardPictures();
-    addSubPanel();
+    addThumbnailPanel();
     addThumbnails();
     addPopup();
-    scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
+    scheduleOnce([this] { playEntrySound(); }, kEntrySoundDelay, "playEntrySound");
     return true;
 }
 
@@ -52,13 +46,13 @@ void InvitationView::addCard() {
     kit::addPicture(this, "IV_Stamps.png", kStampsPosition);
 }
 
-void InvitationView::addMainPanel() {
-    mainPanelLayer = fw::Layer::create();
-    addChild(mainPanelLayer);
-    kit::addPicture(mainPanelLayer, kPanelImage, kPanelPosition);
+void InvitationView::addKindPanel() {
+    kindPanel = fw::Layer::create();
+    addChild(kindPanel);
+    kit::addPicture(kindPanel, kPanelImage, kPanelPosition);
     for (int kind = 1; kind <= kKinds; ++kind)
-        mainThumbs[kind] = kit::addPicture(mainPanelLayer, kit::numbered(kKindIconPattern, kind),
-                                           kKindRules[kind - 1].buttonPosition);
+        kindButtons[kind] =
+            kit::addPicture(kindPanel, kit::numbered(kKindIconPattern, kind), kKindRules[kind - 1].buttonPosition);
 }
 
 void InvitationView::addCardPictures() {
@@ -68,63 +62,58 @@ void InvitationView::addCardPictures() {
             kit::addPicture(this, kit::numbered(kKindLooks[kind].cardPattern, 1), kKindLooks[kind].cardPosition);
 }
 
-void InvitationView::addSubPanel() {
-    subPanelLayer = fw::Layer::create();
-    subPanelLayer->setPosition({kPanelAwayX, 0});
-    addChild(subPanelLayer);
-    kit::addPicture(subPanelLayer, kPanelImage, kPanelPosition);
-    subCloseButton = kit::addPicture(subPanelLayer, "btn_close.png", kCloseButtonPosition);
-    kit::scaleToWindow(subCloseButton, kCloseButtonScale);
-    subHeaderIcon = kit::addPicture(subPanelLayer, kit::numbered(kKindIconPattern, 1), kHeaderIconPosition);
+void InvitationView::addThumbnailPanel() {
+    thumbnailPanel = fw::Layer::create();
+    thumbnailPanel->setPosition({kPanelAwayX, 0});
+    addChild(thumbnailPanel);
+    kit::addPicture(thumbnailPanel, kPanelImage, kPanelPosition);
+    thumbnailPanelClose = kit::addPicture(thumbnailPanel, "btn_close.png", kCloseButtonPosition);
+    kit::scaleToWindow(thumbnailPanelClose, kCloseButtonScale);
+    thumbnailPanelIcon = kit::addPicture(thumbnailPanel, kit::numbered(kKindIconPattern, 1), kHeaderIconPosition);
 }
 
 void InvitationView::addThumbnails() {
     for (int k = 1; k <= kThumbs; ++k) {
-        fw::Sprite* thumb = kit::addPicture(subPanelLayer, kit::numbered("thumbtext_%d.png", k),
-                                            kThumbRows[static_cast<size_t>((k - 1) % kThumbsPerPage)]);
+        auto [thumb, lock] =
+            kit::addLockedThumbnail(thumbnailPanel, kit::numbered("thumbtext_%d.png", k),
+                                    kThumbRows[static_cast<size_t>((k - 1) % kThumbsPerPage)], k % 2 == 0);
         if (k > 4) thumb->setScale(0);
-        fw::Sprite* lock = fw::Sprite::create(kLockIconFile);
-        fw::Size size = thumb->getContentSize();
-        lock->setPosition({size.width / 2 + 5, size.height / 2 - 5});
-        lock->setVisible(k % 2 == 0);
-        thumb->addChild(lock);
-        subThumbs[k] = thumb;
-        videoLockIcons[k] = lock;
+        thumbnails[k] = thumb;
+        thumbnailLocks[k] = lock;
     }
-    subNextButton = kit::addPicture(subPanelLayer, "Next.png", kNextPosition);
-    subPrevButton = kit::addPicture(subPanelLayer, "Prev.png", kPrevPosition);
-    subPrevButton->setOpacity(kDisabled);
+    pageNextButton = kit::addPicture(thumbnailPanel, "Next.png", kNextPosition);
+    pagePrevButton = kit::addPicture(thumbnailPanel, "Prev.png", kPrevPosition);
+    kit::setEnabled(pagePrevButton, false);
 }
 
 // ---- voices -------------------------------------------------------------------------------
 
-void InvitationView::AudioSound() { voice.say(kVoiceLines.at(voiceStep)); }
+void InvitationView::sayVoiceStep() { voice.say(kVoiceLines.at(voiceStep)); }
 
 // ---- touches ------------------------------------------------------------------------------
 
 void InvitationView::onTouchBegan(fw::Vec2 p) {
     touchTextParts(p);
-    if (subPanelInPlace()) {
+    if (thumbnailPanelInPlace()) {
         touchThumbnails(p);
-        touchSubPanelButtons(p);
+        touchThumbnailPanelButtons(p);
     } else {
         touchKindButtons(p);
     }
     celebrateWhenComplete();
 }
 
-bool InvitationView::subPanelInPlace() const { return subPanelLayer->getPositionX() == 0.f; }
+bool InvitationView::thumbnailPanelInPlace() const { return thumbnailPanel->getPositionX() == 0.f; }
 
 void InvitationView::touchThumbnails(fw::Vec2 p) {
     // Every thumbnail under the finger counts; a tap plays no click and no bounce. One
     // shrunk to nothing is off its page and cannot be touched, even dead on its centre.
     for (int k = 1; k <= kThumbs; ++k) {
-        if (subThumbs[k]->getScaleX() == 0.f || !hits(subThumbs[k], p)) continue;
+        if (!kit::isHit(thumbnails[k], p)) continue;
         voiceStep = fw::Director::getInstance()->random().uniformInt(kFirstPraiseStep, kLastPraiseStep);
-        scheduleOnce([this] { AudioSound(); }, kPraiseDelay, "AudioSound");
+        scheduleOnce([this] { sayVoiceStep(); }, kPraiseDelay, "sayVoiceStep");
         rules.select(k);
-        if (videoLockIcons[k]->isVisible())
-            showVideoAd();
+        if (thumbnailLocks[k]->isVisible()) showVideoAd();
         else
             applyThumbnail(k);
     }
@@ -140,83 +129,73 @@ void InvitationView::applyThumbnail(int item) {
     onCard->setTexture(kit::numbered(kKindLooks[kind].cardPattern, item));
 }
 
-void InvitationView::touchSubPanelButtons(fw::Vec2 p) {
-    if (hits(subCloseButton, p)) closeSubPanel();
-    if (isPageButtonReady(subNextButton, p))
-        turnPage(subNextButton, +1);
-    else if (isPageButtonReady(subPrevButton, p))
-        turnPage(subPrevButton, -1);
+void InvitationView::touchThumbnailPanelButtons(fw::Vec2 p) {
+    if (kit::isHit(thumbnailPanelClose, p)) closeThumbnailPanel();
+    if (kit::pressIfReady(pageNextButton, p, kBounceRest)) turnPage(+1);
+    else if (kit::pressIfReady(pagePrevButton, p, kBounceRest)) turnPage(-1);
 }
 
-void InvitationView::closeSubPanel() {
-    kit::playSound("button.mp3");
-    subPanelLayer->runAction(act::easeBackIn(act::moveTo(kPanelMoveSeconds, {kPanelAwayX, 0})));
-    mainPanelLayer->runAction(
+void InvitationView::closeThumbnailPanel() {
+    kit::playSound(kit::kClickSound);
+    thumbnailPanel->runAction(act::easeBackIn(act::moveTo(kPanelMoveSeconds, {kPanelAwayX, 0})));
+    kindPanel->runAction(
         act::sequence(act::delay(kPanelMoveSeconds), act::easeBackOut(act::moveTo(kPanelMoveSeconds, {0, 0}))));
 }
 
-bool InvitationView::isPageButtonReady(const fw::Sprite* button, fw::Vec2 p) const {
-    return hits(button, p) && button->getOpacity() == kEnabled && button->getNumberOfRunningActions() == 0;
-}
-
-void InvitationView::turnPage(fw::Sprite* button, int delta) {
-    kit::playSound("button.mp3");
-    button->runAction(pressBounce());
+void InvitationView::turnPage(int delta) {
     rules.turnPage(delta);
-    showSubItem();
+    showPage();
 }
 
-void InvitationView::showSubItem() {
-    subNextButton->setOpacity(rules.nextEnabled() ? kEnabled : kDisabled);
-    subPrevButton->setOpacity(rules.prevEnabled() ? kEnabled : kDisabled);
+void InvitationView::showPage() {
+    kit::setEnabled(pageNextButton, rules.nextEnabled());
+    kit::setEnabled(pagePrevButton, rules.prevEnabled());
     for (int k = 1; k <= kThumbs; ++k) {
-        // A page turned just before would otherwise grow its thumbnails back over this one.
-        subThumbs[k]->stopAllActions();
-        subThumbs[k]->runAction(scaleOut());
-        if (rules.isOnPage(k, rules.subPage)) subThumbs[k]->runAction(scaleIn());
+        kit::leavePage(thumbnails[k]);
+        if (rules.isOnPage(k, rules.slotPage)) kit::enterPage(thumbnails[k]);
     }
 }
 
 void InvitationView::touchKindButtons(fw::Vec2 p) {
-    if (mainPanelLayer->getNumberOfRunningActions() > 0) return;
+    if (kindPanel->getNumberOfRunningActions() > 0) return;
     for (int kind = 1; kind <= kKinds; ++kind) {
-        if (!hits(mainThumbs[kind], p)) continue;
+        if (!kit::isHit(kindButtons[kind], p)) continue;
         chooseKind(kind);
         return;
     }
 }
 
 void InvitationView::chooseKind(int kind) {
-    kit::playSound("button.mp3");
+    kit::playSound(kit::kClickSound);
     kindChosen = true;
     rules.chooseCategory(kind);
-    subHeaderIcon->setTexture(kit::numbered(kKindIconPattern, kind));
-    subPrevButton->setOpacity(kDisabled);
-    subNextButton->setOpacity(kEnabled);
+    thumbnailPanelIcon->setTexture(kit::numbered(kKindIconPattern, kind));
+    kit::setEnabled(pagePrevButton, false);
+    kit::setEnabled(pageNextButton, true);
 
-    mainPanelLayer->runAction(
-        act::sequence(act::easeBackIn(act::moveTo(kPanelMoveSeconds, {kPanelAwayX, 0})), act::delay(kPanelMoveSeconds)));
-    subPanelLayer->runAction(
+    kindPanel->runAction(act::sequence(act::easeBackIn(act::moveTo(kPanelMoveSeconds, {kPanelAwayX, 0})),
+                                       act::delay(kPanelMoveSeconds)));
+    thumbnailPanel->runAction(
         act::sequence(act::delay(kPanelMoveSeconds), act::easeBackOut(act::moveTo(kPanelMoveSeconds, {0, 0}))));
 
     for (int k = 1; k <= kThumbs; ++k) {
         // A blank slot past the kind's pictures keeps the plain even-number lock; it never
         // grows onto a page, so no one sees it.
-        videoLockIcons[k]->setVisible(rules.isItem(kind, k) ? rules.isLocked(kind, k) : k % 2 == 0);
-        subThumbs[k]->stopAllActions();  // the last page turn of the kind before
-        subThumbs[k]->setScale(0);
-        if (rules.isOnPage(k, 0)) kit::scaleToWindow(subThumbs[k]);
+        thumbnailLocks[k]->setVisible(rules.isItem(kind, k) ? rules.isLocked(kind, k) : k % 2 == 0);
+        thumbnails[k]->stopAllActions();  // the last page turn of the kind before
+        thumbnails[k]->setScale(0);
+        if (rules.isOnPage(k, 0)) kit::scaleToWindow(thumbnails[k]);
         // The clipart kind has six pictures: its last three thumbnails stay blank and away.
-        if (rules.isItem(kind, k)) subThumbs[k]->setTexture(kit::numbered(kKindLooks[kind].thumbPattern, k));
+        if (rules.isItem(kind, k)) thumbnails[k]->setTexture(kit::numbered(kKindLooks[kind].thumbPattern, k));
     }
 }
 
 void InvitationView::unlockRecordedItem() {
-    if (int unlocked = rules.unlockSelected()) videoLockIcons[unlocked]->setVisible(false);
+    if (int unlocked = rules.unlockSelected()) thumbnailLocks[unlocked]->setVisible(false);
 }
 
 void InvitationView::celebrateWhenComplete() {
     if (celebrated || !rules.allUsed() || !nameEntered || !messageEntered) return;
     celebrated = true;
-    kit::celebrate(*this, kCelebrationDelay, kScreenCentre);
+    kit::celebrate(*this);
 }

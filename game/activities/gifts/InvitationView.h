@@ -18,9 +18,9 @@
 #include "engine/core/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextField.h"
-#include "game/activities/decorating/PickerRules.h"
 #include "game/activities/gifts/InvitationLayout.h"
 #include "game/kit/Sound.h"
+#include "game/kit/picker/PickerRules.h"
 #include "game/shell/ActivityView.h"
 
 class InvitationView : public ActivityView {
@@ -32,12 +32,12 @@ public:
 
     // Plays the line voiceStep selects, cutting off the one before: 1 the pop-up opens,
     // 2 it closes, 4 and 5 praise; 6–8 only stop the line playing.
-    void AudioSound();
-    // Shows page subPage of the kind chosen.
-    void showSubItem();
+    void sayVoiceStep();
+    // Shows page slotPage of the kind chosen.
+    void showPage();
     // The fields' keyboard events.
-    void textFieldEvent(fw::TextField* sender, fw::TextFieldEvent type);
-    void textFieldAddrEvent(fw::TextField* sender, fw::TextFieldEvent type);
+    void nameFieldEvent(fw::TextField* sender, fw::TextFieldEvent type);
+    void messageFieldEvent(fw::TextField* sender, fw::TextFieldEvent type);
 
     // Pages, locks, the thumbnail touched last and which kinds were used (the same rules as
     // the dress-up scenes' item picker, three thumbnails a page). No kind is chosen until
@@ -50,15 +50,15 @@ public:
     kit::VoiceOver voice;
     std::string nameText, messageText;
 
-    fw::Layer* mainPanelLayer = nullptr;
-    std::array<fw::Sprite*, invitation::kKinds + 1> mainThumbs{};
-    fw::Layer* subPanelLayer = nullptr;
-    fw::Sprite* subHeaderIcon = nullptr;
-    fw::Sprite* subCloseButton = nullptr;
-    std::array<fw::Sprite*, invitation::kThumbs + 1> subThumbs{};
-    std::array<fw::Sprite*, invitation::kThumbs + 1> videoLockIcons{};
-    fw::Sprite* subNextButton = nullptr;
-    fw::Sprite* subPrevButton = nullptr;
+    fw::Layer* kindPanel = nullptr;
+    std::array<fw::Sprite*, invitation::kKinds + 1> kindButtons{};
+    fw::Layer* thumbnailPanel = nullptr;
+    fw::Sprite* thumbnailPanelIcon = nullptr;
+    fw::Sprite* thumbnailPanelClose = nullptr;
+    std::array<fw::Sprite*, invitation::kThumbs + 1> thumbnails{};
+    std::array<fw::Sprite*, invitation::kThumbs + 1> thumbnailLocks{};
+    fw::Sprite* pageNextButton = nullptr;
+    fw::Sprite* pagePrevButton = nullptr;
     // The card's picture of each kind (index = kind).
     std::array<fw::Sprite*, invitation::kKinds + 1> cardPictures{};
 
@@ -73,7 +73,7 @@ public:
 protected:
     bool buildContent() override;
     std::string entrySoundFile() const override { return "1 Let us design a postcard and send it to Santa.mp3"; }
-    std::vector<fw::Node*> photoHiddenNodes() override { return {mainPanelLayer, subPanelLayer}; }
+    std::vector<fw::Node*> photoHiddenNodes() override { return {kindPanel, thumbnailPanel}; }
     bool hasVideoLocks() const override { return true; }
     void unlockRecordedItem() override;
     void onTouchBegan(fw::Vec2 p) override;
@@ -81,21 +81,20 @@ protected:
 private:
     // Building (InvitationView.cpp).
     void addCard();
-    void addMainPanel();
+    void addKindPanel();
     void addCardPictures();
-    void addSubPanel();
+    void addThumbnailPanel();
     void addThumbnails();
 
     // The panels and thumbnails (InvitationView.cpp).
-    bool subPanelInPlace() const;
+    bool thumbnailPanelInPlace() const;
     void touchThumbnails(fw::Vec2 p);
     void applyThumbnail(int item);
-    void touchSubPanelButtons(fw::Vec2 p);
-    void closeSubPanel();
+    void touchThumbnailPanelButtons(fw::Vec2 p);
+    void closeThumbnailPanel();
     void touchKindButtons(fw::Vec2 p);
     void chooseKind(int kind);
-    bool isPageButtonReady(const fw::Sprite* button, fw::Vec2 p) const;
-    void turnPage(fw::Sprite* button, int delta);
+    void turnPage(int delta);
     void celebrateWhenComplete();
 
     // The card's lines and the pop-up (InvitationText.cpp).

@@ -5,14 +5,11 @@
 
 namespace socks {
 
-inline constexpr fw::Vec2 kScreenCentre{512, 384};
-inline constexpr fw::Vec2 kSnowfallPosition{512, 739};
 inline constexpr fw::Vec2 kBallPosition{506, 547};
 inline constexpr fw::Vec2 kSock1Position{319, 500};
 inline constexpr fw::Vec2 kSock2Position{738, 523};
 
 inline constexpr float kEntrySoundDelay = 0.5f;
-inline constexpr float kCelebrationDelay = 0.5f;
 
 inline constexpr const char* kBallPattern = "SV_BallThumb%d.png";
 inline constexpr const char* kSock1Pattern = "SV_Socks1Thumb%d.png";

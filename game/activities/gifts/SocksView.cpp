@@ -1,9 +1,9 @@
 #include "game/activities/gifts/SocksView.h"
 
-#include "engine/particles/ParticleSystem.h"
 #include "game/activities/gifts/SocksLayout.h"
 #include "game/kit/Finale.h"
 #include "game/kit/Place.h"
+#include "game/kit/Snowfall.h"
 
 using namespace socks;
 
@@ -15,10 +15,8 @@ int nextInCycle(int index, int last) { return index + 1 > last ? 1 : index + 1; 
 }  // namespace
 
 bool SocksView::buildContent() {
-    kit::addPicture(this, "SocksView_Bg.png", kScreenCentre);
-    fw::ParticleSystem* snowfall = fw::ParticleSystem::create("SnowFalling.plist");
-    snowfall->setPosition(kit::toLayer(kSnowfallPosition));
-    addChild(snowfall);
+    kit::addBackground(this, "SocksView_Bg.png");
+    kit::addSnowfall(this);
 
     ballSprite = kit::addPicture(this, kBallStart, kBallPosition);
     // Each pattern lies on its base, added after it.
@@ -27,7 +25,7 @@ bool SocksView::buildContent() {
     sock2Base = kit::addPicture(this, kSock2Base, kSock2Position);
     sock2Pattern = kit::addPicture(this, kSock2Base, kSock2Position);
 
-    scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
+    scheduleOnce([this] { playEntrySound(); }, kEntrySoundDelay, "playEntrySound");
     return true;
 }
 
@@ -70,5 +68,5 @@ void SocksView::burstAt(const fw::Sprite* sprite) { particleLayer->showParticle(
 void SocksView::celebrateOnceAllTapped() {
     if (!ballTapped || !sock1Tapped || !sock2Tapped || celebrated) return;
     celebrated = true;
-    kit::celebrate(*this, kCelebrationDelay, kScreenCentre);
+    kit::celebrate(*this);
 }

@@ -10,9 +10,6 @@ inline constexpr int kPagesPerStory = 5;
 // The story arrays hold this many entries counted from 1; stories past it are not read.
 inline constexpr int kStoryCapacity = 100;
 
-inline constexpr fw::Vec2 kBackground{512, 384};
-inline constexpr fw::Vec2 kSnowfall{512, 739};
-
 // Centre of the page text, by story and page.
 inline constexpr fw::Vec2 kPagePositions[kShownStories + 1][kPagesPerStory + 1] = {
     {},
@@ -57,8 +54,7 @@ inline constexpr int kFirstPair = 2;
 inline constexpr int kLastPair = 4;
 inline constexpr TitlePair kTitlePairs[kLastPair + 1] = {{}, {}, {1, 2}, {3, 4}, {4, 5}};
 
-inline constexpr float kPressScale = 0.8f;
-inline constexpr float kPressSeconds = 0.1f;
+// An arrow's press keeps it busy this much longer.
 inline constexpr float kPressRest = 0.2f;
 
 }  // namespace story

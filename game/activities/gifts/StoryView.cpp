@@ -5,10 +5,11 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/text/LabelFit.h"
+#include "game/kit/Button.h"
 #include "game/kit/Finale.h"
 #include "game/kit/Place.h"
+#include "game/kit/Snowfall.h"
 #include "game/kit/Sound.h"
 #include "game/shell/GameState.h"
 
@@ -16,8 +17,6 @@ using namespace story;
 
 namespace {
 
-constexpr uint8_t kEnabled = 255;
-constexpr uint8_t kDisabled = 150;
 constexpr const char* kFont = "crackregular.ttf";
 constexpr const char* kPlainTitle = "Story_TitleBtn1.png";
 constexpr const char* kChosenTitle = "Story_TitleBtn2.png";
@@ -81,10 +80,8 @@ void StoryView::readStories(const fw::Value& root, std::array<StoryText, kStoryC
 
 bool StoryView::buildContent() {
     whichStory = kFirstPair;
-    background = kit::addPicture(this, "StoryView_Bg.png", kBackground);
-    fw::ParticleSystem* snowfall = fw::ParticleSystem::create("SnowFalling.plist");
-    snowfall->setPosition(kit::toLayer(kSnowfall));
-    addChild(snowfall);
+    background = kit::addBackground(this, "StoryView_Bg.png");
+    kit::addSnowfall(this);
 
     readStories(fw::plist::readFile("Story.plist"), stories);
     addTitleBar();
@@ -110,7 +107,7 @@ fw::Sprite* StoryView::addArrow(const std::string& file, fw::Vec2 position, bool
     kit::scaleToWindow(arrow);
     arrow->setPosition(position);
     arrow->setFlippedX(mirrored);
-    enable(arrow, enabled);
+    kit::setEnabled(arrow, enabled);
     addChild(arrow);
     return arrow;
 }
@@ -163,12 +160,12 @@ TitlePair StoryView::pairOf(int which) {
 // ---- pages ---------------------------------------------------------------------------
 
 void StoryView::showPage() {
-    enable(pageNextButton, true);
-    enable(pagePrevButton, true);
+    kit::setEnabled(pageNextButton, true);
+    kit::setEnabled(pagePrevButton, true);
     if (pageIndex < 0 || pageIndex >= kPagesPerStory || !isShownStory(selectedStory)) return;
     const int lastPage = isLongStory(selectedStory) ? kLongStoryPages : kShortStoryPages;
-    if (pageIndex == 0) enable(pagePrevButton, false);
-    if (pageIndex == lastPage - 1) enable(pageNextButton, false);
+    if (pageIndex == 0) kit::setEnabled(pagePrevButton, false);
+    if (pageIndex == lastPage - 1) kit::setEnabled(pageNextButton, false);
     pageLabel->setString(pageText(selectedStory, pageIndex));
     pageLabel->setPosition(kit::toLayer(kPagePositions[selectedStory][pageIndex + 1]));
 }
@@ -182,27 +179,15 @@ void StoryView::onTouchBegan(fw::Vec2 p) {
     checkAllOpened();
 }
 
-bool StoryView::isUsable(const fw::Sprite* arrow) const {
-    return arrow->getOpacity() == kEnabled && arrow->getNumberOfRunningActions() == 0;
-}
-
-void StoryView::enable(fw::Sprite* arrow, bool on) { arrow->setOpacity(on ? kEnabled : kDisabled); }
-
-void StoryView::pressArrow(fw::Sprite* arrow) {
-    kit::playSound("button.mp3");
-    arrow->runAction(fw::act::sequence(fw::act::scaleTo(kPressSeconds, kPressScale, kPressScale),
-                                       fw::act::scaleTo(kPressSeconds, 1, 1), fw::act::delay(kPressRest)));
-}
-
 bool StoryView::tapPageArrows(fw::Vec2 p) {
-    if (pageNextButton->getBoundingBox().containsPoint(p) && isUsable(pageNextButton)) {
-        pressArrow(pageNextButton);
+    if (kit::isReady(pageNextButton, p)) {
+        kit::press(pageNextButton, kPressRest);
         ++pageIndex;
         showPage();
         return true;
     }
-    if (pagePrevButton->getBoundingBox().containsPoint(p) && isUsable(pagePrevButton)) {
-        pressArrow(pagePrevButton);
+    if (kit::isReady(pagePrevButton, p)) {
+        kit::press(pagePrevButton, kPressRest);
         --pageIndex;
         showPage();
         return true;
@@ -228,24 +213,24 @@ void StoryView::showTitle(fw::Label* label, const std::string& title) {
 }
 
 void StoryView::tapTitleArrows(fw::Vec2 p) {
-    if (titleNextButton->getBoundingBox().containsPoint(p) && isUsable(titleNextButton)) {
-        enable(titlePrevButton, true);
+    if (kit::isReady(titleNextButton, p)) {
+        kit::setEnabled(titlePrevButton, true);
         ++whichStory;
         if (whichStory <= kLastPair) {
             highlightPair(whichStory);
             showPairTitles(whichStory);
         }
-        if (whichStory >= kLastPair) enable(titleNextButton, false);
-        pressArrow(titleNextButton);
-    } else if (titlePrevButton->getBoundingBox().containsPoint(p) && isUsable(titlePrevButton)) {
-        enable(titleNextButton, true);
-        pressArrow(titlePrevButton);
+        if (whichStory >= kLastPair) kit::setEnabled(titleNextButton, false);
+        kit::press(titleNextButton, kPressRest);
+    } else if (kit::isReady(titlePrevButton, p)) {
+        kit::setEnabled(titleNextButton, true);
+        kit::press(titlePrevButton, kPressRest);
         --whichStory;
         if (whichStory >= kFirstPair) {
             highlightPair(whichStory);
             showPairTitles(whichStory);
         }
-        if (whichStory <= kFirstPair) enable(titlePrevButton, false);
+        if (whichStory <= kFirstPair) kit::setEnabled(titlePrevButton, false);
     }
 }
 
@@ -263,8 +248,8 @@ void StoryView::openStory(int n, bool left) {
     rightTitleButton->setTexture(left ? kPlainTitle : kChosenTitle);
     particleLayer->showParticle(background->getPosition(), true, 0);
     pageIndex = 0;
-    enable(pageNextButton, true);
-    enable(pagePrevButton, false);
+    kit::setEnabled(pageNextButton, true);
+    kit::setEnabled(pagePrevButton, false);
     selectedStory = n;
     storyOpened[n] = true;
     pageLabel->setString(pageText(n, 0));

@@ -82,7 +82,4 @@ private:
     void tapTitleButtons(fw::Vec2 p);
     void openStory(int n, bool left);
     void checkAllOpened();
-    bool isUsable(const fw::Sprite* arrow) const;
-    void pressArrow(fw::Sprite* arrow);
-    static void enable(fw::Sprite* arrow, bool on);
 };

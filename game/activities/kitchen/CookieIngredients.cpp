@@ -18,6 +18,7 @@ namespace act = fw::act;
 void CookieView::pourTool() {
     const int k = currentTool;
     const Tool& tool = kTools[k];
+    toolPoured = true;
     hideHint();
 
     fw::Vec2 rest = kit::toLayer(tool.rest);

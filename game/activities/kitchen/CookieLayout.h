@@ -8,7 +8,6 @@
 
 namespace cookie {
 
-inline constexpr float kScreenCode = 1.2f;
 inline constexpr int kToolCount = 8;
 inline constexpr int kCookieCount = 8;
 inline constexpr int kEggCount = 3;
@@ -67,7 +66,6 @@ inline constexpr const char* kOvenDoneSound = "oven_done.mp3";
 
 // ---- the room ---------------------------------------------------------------------------
 
-inline constexpr fw::Vec2 kBackground{512, 384};
 // Where objects wait to the right (or, minus it, the left) of the kitchen before they
 // slide in; window pixels added after scaling.
 inline constexpr fw::Vec2 kOffRight{1000, 0};

@@ -21,8 +21,8 @@ fw::ActionPtr slideInAfter(double delay, fw::Vec2 to) {
 // ---- building ---------------------------------------------------------------------
 
 bool CookieView::buildContent() {
-    whichLevel = kScreenCode;
-    kit::addPicture(this, "CookieView_Bg.png", kBackground);
+    whichLevel = game::kCookieBakingCode;
+    kit::addBackground(this, "CookieView_Bg.png");
     addBowl();
     addToolsAndBlender();
     addEggThings();
@@ -131,6 +131,7 @@ void CookieView::addFinaleTools() {
 void CookieView::beginStep(const Step& step) {
     if (step.tool != 0) {
         currentTool = step.tool;
+        toolPoured = false;
         scheduleOnce([this] { bringInTool(); }, static_cast<float>(step.timing.comesIn), "bringInTool");
     }
     pointAfter(step.hint, step.timing.hint);
@@ -232,11 +233,11 @@ fw::Sprite* CookieView::grabbed(Carried what) const {
     return nullptr;
 }
 
-// A tool may be caught while it slides in; the blender and the spoon only once they stand
+// A tool may be caught while it slides in, not once it has poured; the blender and the spoon only once they stand
 // still; the carton gives three eggs; the rest only while unlocked (opacity 255).
 bool CookieView::canGrab(Carried what) const {
     switch (what) {
-        case Carried::Tool: return grabbed(what) != nullptr;
+        case Carried::Tool: return grabbed(what) != nullptr && !toolPoured;
         case Carried::Blender: return blenderSprite->getNumberOfRunningActions() == 0;
         case Carried::Egg: return eggsCracked < kEggCount;
         case Carried::Spoon: return cookieSpoon->getNumberOfRunningActions() == 0 && cookieSpoon->getOpacity() == 255;
@@ -307,8 +308,7 @@ void CookieView::goHome(const Drag& row) {
     if (row.what == Carried::Blender) blenderSprite->setTexture("Blender1.png");
 }
 
-// A drop plays the step of what was dropped: in turn that is the step on; a tool caught
-// again while it pours replays its own.
+// A drop plays the step of what was dropped.
 void CookieView::dropped(Carried what) {
     switch (what) {
         case Carried::Tool: pourTool(); break;

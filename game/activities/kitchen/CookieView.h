@@ -37,7 +37,7 @@ public:
     // Something is under the finger.
     bool isDragging() const { return drag.isCarrying(); }
     // The voice-overs come from sayLine; the frame's opening line is unused here.
-    void EntrySound() override {}
+    void playEntrySound() override {}
 
 protected:
     bool buildContent() override;
@@ -112,6 +112,9 @@ private:
     fw::Vec2 lastTouchBegan;
 
     int currentTool = 1;  // the tool in play; it can be grabbed while it is 1–8
+    // The tool in play has been emptied and is on its way out. A mix that follows it keeps
+    // it the tool in play, but it is never taken up again.
+    bool toolPoured = false;
     int eggsCracked = 0;
     int scoopCount = 0;  // the spoon's trips from the bowl
     int pickCount = 0;   // the plucker's trips

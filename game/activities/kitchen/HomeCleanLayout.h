@@ -5,8 +5,6 @@
 
 namespace homeclean {
 
-inline constexpr fw::Vec2 kScreenCentre{512, 384};
-
 // How many spots and items each stage has.
 inline constexpr int kDustCount = 3, kDirtCount = 2, kSnowCount = 6, kLaundryCount = 11, kTrashCount = 6;
 
@@ -29,8 +27,6 @@ inline constexpr fw::Vec2 kFloorCleanerHome{735, 228};
 inline constexpr fw::Vec2 kSnowRemoverHome{308, 449};
 inline constexpr fw::Vec2 kBasketHome{667, 153};
 inline constexpr fw::Vec2 kTrashCanHome{306, 165};
-
-inline constexpr float kCelebrationDelay = 0.5f;
 
 // Stages 1–3: a tool is rubbed over spots. The tip offset is where the tool works, seen
 // from the finger; the counter is pushed past the goal once the stage is over, so the

@@ -62,7 +62,7 @@ bool HomeCleanView::buildContent() {
     addArrows();
     addDraggables();
     stages.begin(1);
-    scheduleOnce([this] { EntrySound(); }, kEntrySoundDelay, "EntrySound");
+    scheduleOnce([this] { playEntrySound(); }, kEntrySoundDelay, "playEntrySound");
     // Nothing here is video-locked: the frame's every-frame check stays idle.
     scheduleUpdate();
     return true;
@@ -71,7 +71,7 @@ bool HomeCleanView::buildContent() {
 std::string HomeCleanView::entrySoundFile() const { return "Oops! the house is a mess! Let us clean the room.mp3"; }
 
 void HomeCleanView::addBackground() {
-    kit::addPicture(this, "HomeCleanView_Bg.png", kScreenCentre);
+    kit::addBackground(this, "HomeCleanView_Bg.png");
     kit::addSnowfall(this);
 }
 
@@ -252,5 +252,5 @@ void HomeCleanView::fadeAway(fw::Sprite* node, float delay) {
 
 void HomeCleanView::celebrate() {
     for (fw::Sprite* sprite : spritesOf(Prop::TrashCan)) fadeAway(sprite, kContainerLeaveDelay);
-    kit::celebrate(*this, kCelebrationDelay, kScreenCentre);
+    kit::celebrate(*this);
 }

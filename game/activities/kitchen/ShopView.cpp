@@ -55,13 +55,13 @@ bool ShopView::buildContent() {
     addSanta();
     addListAndBasket();
     warmUpNextHalf("CookieView");
-    scheduleOnce([this] { EntrySound(); }, 0.5f, "EntrySound");
+    scheduleOnce([this] { playEntrySound(); }, 0.5f, "playEntrySound");
     scheduleOnce([this] { sayDropIngredients(); }, 3.5f, "sayDropIngredients");
     return true;
 }
 
 void ShopView::addBackground() {
-    shopBackground = kit::addPicture(this, "ShopView_Bg.png", {512, 384}, 0);
+    shopBackground = kit::addBackground(this, "ShopView_Bg.png");
     kit::addSnowfall(this);
 }
 
@@ -86,7 +86,7 @@ void ShopView::addListAndBasket() {
     basketFront = kit::addPicture(this, "ShopView_BasketFront.png", {818, 230}, kBasketFrontZ);
 }
 
-void ShopView::EntrySound() { kit::playSound("Let us buy ingredients for baking cookies.mp3"); }
+void ShopView::playEntrySound() { kit::playSound("Let us buy ingredients for baking cookies.mp3"); }
 
 void ShopView::sayDropIngredients() { kit::playSound("Drop the required ingredients into the basket.mp3"); }
 
@@ -108,7 +108,7 @@ void ShopView::buy(int index) {
     ++boughtCount;
     listEntries[index]->setOpacity(kTicked);
     // One key per ingredient: a quick second purchase must not swallow the first tick-off.
-    scheduleOnce([this, index] { buyItemEffect(index); }, kTickDelay, kit::numbered("buyItemEffect%d", index));
+    scheduleOnce([this, index] { tickListEntry(index); }, kTickDelay, kit::numbered("tickListEntry%d", index));
 
     fw::Sprite* item = shopItems[index];
     item->setOpacity(kBought);
@@ -120,15 +120,13 @@ void ShopView::buy(int index) {
 
     if (boughtCount == kListedCount) {
         particleLayer->showParticle(shopBackground->getPosition(), true, 1.0f);
-        scheduleOnce([this] { redirectToCookie(); }, kHandOverDelay, "redirectToCookie");
+        scheduleOnce([this] { handOverToCookie(); }, kHandOverDelay, "handOverToCookie");
     }
 }
 
-void ShopView::buyItemEffect(int index) {
+void ShopView::tickListEntry(int index) {
     kit::playSound("scratch_ingredient.mp3");
     listEntries[index]->setTexture(kit::numbered("shopview_DoneListItem%d.png", index));
 }
 
-void ShopView::redirectToCookie() {
-    kit::handOverTo(&CookieView::createScene);
-}
+void ShopView::handOverToCookie() { kit::handOverTo(&CookieView::createScene); }

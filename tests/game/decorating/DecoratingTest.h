@@ -14,7 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
-#include "game/activities/decorating/ItemPicker.h"
+#include "game/kit/picker/ItemPicker.h"
 #include "game/shell/GameState.h"
 #include "hosts/recording/RecordingHost.h"
 #include "tests/game/decorating/PhotoCodec.h"
@@ -35,8 +35,8 @@ inline void showCategory(fw::Harness& h, picker::ItemPicker& pick, int c) {
     if (pick.categoryPageCount() > 0) {
         int page = 0;
         while (pick.categoriesOfPage(page).second < c) ++page;
-        while (pick.mainPage < page) tapAndSettle(h, layout.categoryPager.next);
-        while (pick.mainPage > page) tapAndSettle(h, layout.categoryPager.prev);
+        while (pick.categoryPage < page) tapAndSettle(h, layout.categoryPager.next);
+        while (pick.categoryPage > page) tapAndSettle(h, layout.categoryPager.prev);
     }
     tapAndSettle(h, layout.categories[c - 1].buttonPosition);
     ASSERT_EQ(pick.rules.currentCategory, c);
@@ -77,13 +77,13 @@ protected:
     void tapAndSettle(fw::Vec2 p) { decoratingtest::tapAndSettle(h, p); }
     void showCategory(int c) { decoratingtest::showCategory(h, pick(), c); }
     void showPageOf(int slot) {
-        while (pick().rules.subPage < (slot - 1) / 4) tapAndSettle(layout().slotPager.next);
+        while (pick().rules.slotPage < (slot - 1) / 4) tapAndSettle(layout().slotPager.next);
     }
     // Chooses item k of category c, watching its video first when it is locked.
     void choose(int c, int k) {
         showCategory(c);
         showPageOf(k);
-        if (pick().videoLockIcons[k]->isVisible()) {
+        if (pick().slotLocks[k]->isVisible()) {
             tapAndSettle(slotAt(k));
             h.reward();
             h.step();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "game/activities/decorating/ItemPicker.h"
+#include "game/kit/picker/ItemPicker.h"
 #include "game/shell/ActivityView.h"
 
 namespace pickertest {

@@ -84,11 +84,11 @@ TEST_F(CrystalBallTest, ASlotAnswersAgainOnlyOneSecondAfterItsTouch) {
 TEST_F(CrystalBallTest, TheBallsBlankSlotsShowNoLockAndLeaveTheBallAlone) {
     start();
     showPageOf(12);
-    ASSERT_EQ(pick().rules.subPage, 2);
-    EXPECT_EQ(pick().subNextButton->getOpacity(), 150);
+    ASSERT_EQ(pick().rules.slotPage, 2);
+    EXPECT_EQ(pick().slotNextButton->getOpacity(), 150);
     for (int k : {11, 12}) {
-        EXPECT_EQ(pick().subThumbs[k]->getTextureName(), "DV_AllThumbs" + std::to_string(115 + k) + ".png");
-        EXPECT_FALSE(pick().videoLockIcons[k]->isVisible());
+        EXPECT_EQ(pick().slots[k]->getTextureName(), "DV_AllThumbs" + std::to_string(115 + k) + ".png");
+        EXPECT_FALSE(pick().slotLocks[k]->isVisible());
         h.clearTrace();
         tapAndSettle(slotAt(k));
         EXPECT_EQ(view->ballSprite->getTextureName(), "CBV_BallUse3.png");

@@ -65,13 +65,13 @@ protected:
     // Shows category c, turning the category column where needed.
     void showCategory(int c) {
         const bool secondPage = c > 5;
-        if (secondPage != (view->picker.mainPage == 1)) tapAndSettle(secondPage ? kCategoryNext : kCategoryPrev);
+        if (secondPage != (view->picker.categoryPage == 1)) tapAndSettle(secondPage ? kCategoryNext : kCategoryPrev);
         tapAndSettle(kCategoryButtonAt[c]);
     }
     // Taps item k of the shown category (on its page), watching its video first if locked.
     void chooseItem(int k) {
-        while (view->picker.rules.subPage < (k - 1) / 4) tapAndSettle(kSlotNext);
-        if (view->picker.videoLockIcons[k]->isVisible()) {
+        while (view->picker.rules.slotPage < (k - 1) / 4) tapAndSettle(kSlotNext);
+        if (view->picker.slotLocks[k]->isVisible()) {
             tapAndSettle(slotAt(k));
             h.reward();
             h.step();
@@ -332,17 +332,17 @@ TEST_F(DecorTest, CategoryPageButtonsAreSilentAndSwapTheCategoryButtons) {
     h.clearTrace();
     tapAndSettle(kCategoryNext);
     EXPECT_TRUE(h.eventsOf("effect").empty());
-    for (int c = 1; c <= 9; ++c) EXPECT_FLOAT_EQ(view->picker.mainThumbs[c]->getScaleX(), c > 5 ? 1 : 0) << c;
-    EXPECT_EQ(view->picker.mainNextButton->getOpacity(), 150);
-    EXPECT_EQ(view->picker.mainPrevButton->getOpacity(), 255);
+    for (int c = 1; c <= 9; ++c) EXPECT_FLOAT_EQ(view->picker.categoryButtons[c]->getScaleX(), c > 5 ? 1 : 0) << c;
+    EXPECT_EQ(view->picker.categoryNextButton->getOpacity(), 150);
+    EXPECT_EQ(view->picker.categoryPrevButton->getOpacity(), 255);
     // Candles stand where cookies stood; the touch chooses the candles.
     tapAndSettle(kCategoryButtonAt[8]);
     EXPECT_EQ(view->picker.rules.currentCategory, 8);
     tapAndSettle(kCategoryNext);  // disabled on the last page
-    EXPECT_FLOAT_EQ(view->picker.mainThumbs[6]->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(view->picker.categoryButtons[6]->getScaleX(), 1);
     tapAndSettle(kCategoryPrev);
     EXPECT_EQ(h.eventsWith("effect", "file", "button.mp3").size(), 1u) << "only the candles button clicked";
-    for (int c = 1; c <= 9; ++c) EXPECT_FLOAT_EQ(view->picker.mainThumbs[c]->getScaleX(), c <= 5 ? 1 : 0) << c;
+    for (int c = 1; c <= 9; ++c) EXPECT_FLOAT_EQ(view->picker.categoryButtons[c]->getScaleX(), c <= 5 ? 1 : 0) << c;
 }
 
 TEST_F(DecorTest, EveryItemOfEveryCategoryGoesOnTheTreeAfterItsVideoWhereLocked) {
@@ -375,7 +375,7 @@ TEST_F(DecorTest, BlankSlotsOnALastPageGiveNothing) {
     size_t videos = videoRequests();
     h.clearTrace();
     for (int k = 10; k <= 12; ++k) {
-        EXPECT_FALSE(view->picker.videoLockIcons[k]->isVisible()) << k;
+        EXPECT_FALSE(view->picker.slotLocks[k]->isVisible()) << k;
         tapAndSettle(slotAt(k));
     }
     EXPECT_EQ(view->placedCount, 0);
@@ -405,8 +405,8 @@ TEST_F(DecorTest, ASlotChosenWhileItsPageTurnsAwayEndsHidden) {
         h.wait(1);
         ASSERT_EQ(view->placedCount, placed + 1);
         EXPECT_EQ(textureOf(view->decoration(placed + 1)), "DV_AllDecorUse1.png");
-        EXPECT_EQ(view->picker.subThumbs[1]->getScaleX(), 0.f);
-        EXPECT_EQ(view->picker.subThumbs[5]->getScaleX(), 1.f);
+        EXPECT_EQ(view->picker.slots[1]->getScaleX(), 0.f);
+        EXPECT_EQ(view->picker.slots[5]->getScaleX(), 1.f);
         h.tap(slotAt(1));
         EXPECT_EQ(textureOf(view->decoration(placed + 2)), "DV_AllDecorUse5.png");
         h.wait(1);
@@ -422,7 +422,7 @@ TEST_F(DecorTest, LockedItemAsksForAVideoAndIsChosenOnlyAfterIt) {
     EXPECT_FALSE(view->picker.rules.isUsed(kBalls));
     h.reward();
     h.step();
-    EXPECT_FALSE(view->picker.videoLockIcons[2]->isVisible());
+    EXPECT_FALSE(view->picker.slotLocks[2]->isVisible());
     EXPECT_EQ(view->placedCount, 0) << "the video unlocks, it does not choose";
     tapAndSettle(slotAt(2));
     ASSERT_EQ(view->placedCount, 1);
@@ -446,7 +446,7 @@ TEST_F(DecorTest, VideoFinishingAfterASwitchToAShorterCategoryUnlocksNothing) {
     for (int c = 1; c <= 9; ++c)
         for (int k = 1; k <= 49; ++k) EXPECT_EQ(view->picker.rules.unlockedItems[c][k], 0) << c << " " << k;
     showCategory(kGifts);
-    EXPECT_TRUE(view->picker.videoLockIcons[26]->isVisible());
+    EXPECT_TRUE(view->picker.slotLocks[26]->isVisible());
 }
 
 TEST_F(DecorTest, LightsCountForTheCelebrationWhichComesOnce) {

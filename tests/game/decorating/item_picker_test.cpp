@@ -124,13 +124,13 @@ TEST_P(PickerRulesTable, PagesStayBetweenTheFirstAndTheLast) {
         rules.chooseCategory(c);
         EXPECT_FALSE(rules.prevEnabled());
         rules.turnPage(-1);
-        EXPECT_EQ(rules.subPage, 0);
+        EXPECT_EQ(rules.slotPage, 0);
         for (int i = 0; i < 10; ++i) rules.turnPage(1);
-        EXPECT_EQ(rules.subPage, scene.categories[c - 1].lastPage);
+        EXPECT_EQ(rules.slotPage, scene.categories[c - 1].lastPage);
         EXPECT_FALSE(rules.nextEnabled());
         EXPECT_TRUE(rules.prevEnabled());
         rules.chooseCategory(c);  // again: back to page 0
-        EXPECT_EQ(rules.subPage, 0);
+        EXPECT_EQ(rules.slotPage, 0);
     }
 }
 
@@ -208,7 +208,7 @@ protected:
             n += call.method == "ApplovinInterstitial";
         return n;
     }
-    bool shown(int slot) { return pick().subThumbs[slot]->getScaleX() == 1.f; }
+    bool shown(int slot) { return pick().slots[slot]->getScaleX() == 1.f; }
 
     fw::Harness h;
     PickerProbe* probe = nullptr;
@@ -224,16 +224,16 @@ TEST_P(ItemPickerPlay, EveryItemOfEveryCategoryCanBeAppliedAfterItsVideo) {
         showCategory(c);
         for (int page = 0; page <= cat.lastPage; ++page) {
             if (page > 0) tapAndSettle(layout().slotPager.next);
-            ASSERT_EQ(pick().rules.subPage, page);
-            EXPECT_EQ(pick().subPrevButton->getOpacity(), page == 0 ? 150 : 255);
-            EXPECT_EQ(pick().subNextButton->getOpacity(), page == cat.lastPage ? 150 : 255);
+            ASSERT_EQ(pick().rules.slotPage, page);
+            EXPECT_EQ(pick().slotPrevButton->getOpacity(), page == 0 ? 150 : 255);
+            EXPECT_EQ(pick().slotNextButton->getOpacity(), page == cat.lastPage ? 150 : 255);
             for (int k = 1; k <= scene.slots; ++k)
                 EXPECT_EQ(shown(k), k >= 4 * page + 1 && k <= 4 * page + 4) << "slot " << k << " on page " << page;
             for (int k = 4 * page + 1; k <= std::min(4 * page + 4, scene.slots); ++k) {
                 SCOPED_TRACE("slot " + std::to_string(k));
                 const bool blank = k > cat.items;
                 const bool locked = std::count(cat.lockedAtStart.begin(), cat.lockedAtStart.end(), k) > 0;
-                EXPECT_EQ(pick().videoLockIcons[k]->isVisible(), locked);
+                EXPECT_EQ(pick().slotLocks[k]->isVisible(), locked);
                 size_t applies = probe->applied.size();
                 size_t videos = videoRequests();
                 h.clearTrace();
@@ -248,7 +248,7 @@ TEST_P(ItemPickerPlay, EveryItemOfEveryCategoryCanBeAppliedAfterItsVideo) {
                     EXPECT_EQ(videoRequests(), videos + 1);
                     h.reward();
                     h.step();
-                    EXPECT_FALSE(pick().videoLockIcons[k]->isVisible());
+                    EXPECT_FALSE(pick().slotLocks[k]->isVisible());
                     tapAndSettle(slotAt(k));
                 }
                 expected.emplace_back(c, k);
@@ -258,7 +258,7 @@ TEST_P(ItemPickerPlay, EveryItemOfEveryCategoryCanBeAppliedAfterItsVideo) {
         }
         // Paging past the last page does nothing.
         tapAndSettle(layout().slotPager.next);
-        EXPECT_EQ(pick().rules.subPage, cat.lastPage);
+        EXPECT_EQ(pick().rules.slotPage, cat.lastPage);
     }
     EXPECT_TRUE(pick().rules.celebrated);
     EXPECT_EQ(h.findByTexture("Setting_2.png")->getPosition(), (fw::Vec2{150, 720}));
@@ -285,15 +285,15 @@ TEST_P(ItemPickerPlay, UnlockedItemsStayUnlockedAcrossCategoriesAndVideoGoesToTh
     tapAndSettle(slotAt(4));  // locked item 4 of category 2: the slot touched last
     h.reward();
     h.step();
-    EXPECT_FALSE(pick().videoLockIcons[4]->isVisible());
-    EXPECT_TRUE(pick().videoLockIcons[2]->isVisible());
+    EXPECT_FALSE(pick().slotLocks[4]->isVisible());
+    EXPECT_TRUE(pick().slotLocks[2]->isVisible());
     EXPECT_EQ(pick().rules.unlockedItems[2][4], 1);
     EXPECT_EQ(pick().rules.unlockedItems[1][2], 0);
     showCategory(1);
-    EXPECT_TRUE(pick().videoLockIcons[2]->isVisible());
-    EXPECT_TRUE(pick().videoLockIcons[4]->isVisible());
+    EXPECT_TRUE(pick().slotLocks[2]->isVisible());
+    EXPECT_TRUE(pick().slotLocks[4]->isVisible());
     showCategory(2);
-    EXPECT_FALSE(pick().videoLockIcons[4]->isVisible());
+    EXPECT_FALSE(pick().slotLocks[4]->isVisible());
     EXPECT_TRUE(probe->applied.empty());
     EXPECT_FALSE(pick().rules.isUsed(1)) << "a locked touch marked its category used";
 }
@@ -305,21 +305,21 @@ TEST_P(ItemPickerPlay, ARewardLeftFromAnEarlierVideoIsConsumedAndUnlocksNothing)
     EXPECT_FALSE(fw::Director::getInstance()->settings().getBoolForKey(game::kRewardFlagKey));
     auto none = decltype(pick().rules.unlockedItems){};
     EXPECT_EQ(pick().rules.unlockedItems, none);
-    EXPECT_TRUE(pick().videoLockIcons[2]->isVisible());
-    EXPECT_TRUE(pick().videoLockIcons[4]->isVisible());
+    EXPECT_TRUE(pick().slotLocks[2]->isVisible());
+    EXPECT_TRUE(pick().slotLocks[4]->isVisible());
 }
 
 TEST_P(ItemPickerPlay, ACategoryButtonOnAHiddenPageCannotBeHitEvenDeadOnItsCentre) {
     if (layout().categoryPageSizes.empty()) GTEST_SKIP() << "one page of categories";
     start();
     tapAndSettle(layout().categoryPager.prev);  // disabled on page 0
-    EXPECT_EQ(pick().mainPage, 0);
+    EXPECT_EQ(pick().categoryPage, 0);
     tapAndSettle(layout().categoryPager.next);
-    ASSERT_EQ(pick().mainPage, 1);
-    EXPECT_EQ(pick().mainPrevButton->getOpacity(), 255);
+    ASSERT_EQ(pick().categoryPage, 1);
+    EXPECT_EQ(pick().categoryPrevButton->getOpacity(), 255);
     const int second = pick().categoriesOfPage(1).first;
     // The first button of page 1 stands where button 1 stood, which is now at scale 0.
-    EXPECT_EQ(pick().mainThumbs[1]->getScaleX(), 0.f);
+    EXPECT_EQ(pick().categoryButtons[1]->getScaleX(), 0.f);
     tapAndSettle(layout().categories[second - 1].buttonPosition);
     EXPECT_EQ(pick().rules.currentCategory, second);
 }

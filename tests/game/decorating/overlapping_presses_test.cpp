@@ -82,7 +82,7 @@ const std::vector<PickerScene>& scenes() {
 // Where the pair leaves the picker: category shown, slot page, category page.
 struct Pair {
     Press first, second;
-    int category, subPage, mainPage;
+    int category, slotPage, categoryPage;
 };
 const std::vector<Pair> kPairs = {
     {Press::SlotNext, Press::Category2, 2, 0, 0},
@@ -172,26 +172,26 @@ TEST_P(OverlappingPresses, LeaveExactlyOnePageShowing) {
     h.wait(1.5);  // every page change and bounce is over
 
     EXPECT_EQ(pick->rules.currentCategory, c.pair.category);
-    EXPECT_EQ(pick->rules.subPage, c.pair.subPage);
-    EXPECT_EQ(pick->mainPage, c.pair.mainPage);
+    EXPECT_EQ(pick->rules.slotPage, c.pair.slotPage);
+    EXPECT_EQ(pick->categoryPage, c.pair.categoryPage);
 
     std::vector<fw::Vec2> slotSpots(layout.slotRows.begin(), layout.slotRows.end());
     std::set<const fw::Node*> pageSlots;
-    for (int k = pick->rules.firstSlotOfPage(pick->rules.subPage);
-         k <= pick->rules.lastSlotOfPage(pick->rules.subPage, pick->slotCount()); ++k)
-        pageSlots.insert(pick->subThumbs[k]);
+    for (int k = pick->rules.firstSlotOfPage(pick->rules.slotPage);
+         k <= pick->rules.lastSlotOfPage(pick->rules.slotPage, pick->slotCount()); ++k)
+        pageSlots.insert(pick->slots[k]);
     EXPECT_EQ(drawnAt(slotSpots), pageSlots) << "the slots drawn are not the page's";
 
     std::vector<fw::Vec2> buttonSpots;
     for (const picker::PickerCategory& category : layout.categories) buttonSpots.push_back(category.buttonPosition);
     std::set<const fw::Node*> pageButtons;
-    auto [first, last] = pick->categoriesOfPage(pick->mainPage);
-    for (int i = first; i <= last; ++i) pageButtons.insert(pick->mainThumbs[i]);
+    auto [first, last] = pick->categoriesOfPage(pick->categoryPage);
+    for (int i = first; i <= last; ++i) pageButtons.insert(pick->categoryButtons[i]);
     EXPECT_EQ(drawnAt(buttonSpots), pageButtons) << "the category buttons drawn are not the page's";
 
     // The top slot the child sees is the one a touch there takes.
     h.tap(layout.slotRows[0]);
-    EXPECT_EQ(pick->rules.selectedItem, pick->rules.firstSlotOfPage(pick->rules.subPage));
+    EXPECT_EQ(pick->rules.selectedSlot, pick->rules.firstSlotOfPage(pick->rules.slotPage));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPicker, OverlappingPresses, testing::ValuesIn(allCases()), caseName);

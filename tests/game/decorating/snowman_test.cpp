@@ -141,7 +141,7 @@ TEST_F(SnowmanTest, APressOnASlotPageButtonNeverDragsTheObjectUnderIt) {
     h.drag(view->objectSprite->getPosition(), next, 10);
     h.wait(1.1);
     h.down(next);
-    EXPECT_EQ(pick().rules.subPage, 1);
+    EXPECT_EQ(pick().rules.slotPage, 1);
     EXPECT_FALSE(view->isDraggingObject());
     h.move({500, 200});
     h.up({500, 200});
@@ -166,7 +166,7 @@ TEST_F(SnowmanTest, ALockedItemTheSnowmanWearsStillAsksForItsVideo) {
     start();
     showCategory(snowman::kScarf);
     showPageOf(12);
-    ASSERT_TRUE(pick().videoLockIcons[12]->isVisible());
+    ASSERT_TRUE(pick().slotLocks[12]->isVisible());
     h.clearTrace();
     tapAndSettle(slotAt(12));
     EXPECT_EQ(videoRequests(), 1u);
@@ -179,7 +179,7 @@ TEST_F(SnowmanTest, TheRewardPollRunsFromTheStart) {
     EXPECT_FALSE(h.director().settings().getBoolForKey(game::kRewardFlagKey));
     h.reward();  // a video finished while nothing was touched: consumed, nothing unlocked
     EXPECT_FALSE(h.director().settings().getBoolForKey(game::kRewardFlagKey));
-    EXPECT_TRUE(pick().videoLockIcons[2]->isVisible());
+    EXPECT_TRUE(pick().slotLocks[2]->isVisible());
 }
 
 TEST_F(SnowmanTest, ThePhotoShowsTheSnowmanWithoutPanelsOrPicker) {
@@ -196,8 +196,8 @@ TEST_F(SnowmanTest, ThePhotoShowsTheSnowmanWithoutPanelsOrPicker) {
             << onScene.x << ", " << onScene.y;
     for (fw::Node* node : pick().photoHiddenNodes()) EXPECT_TRUE(node->isVisible());
     EXPECT_TRUE(view->settingsPanel->isVisible());
-    EXPECT_EQ(pick().subThumbs[1]->getScaleX(), 1.f);
-    EXPECT_EQ(pick().subThumbs[5]->getScaleX(), 0.f);
+    EXPECT_EQ(pick().slots[1]->getScaleX(), 1.f);
+    EXPECT_EQ(pick().slots[5]->getScaleX(), 0.f);
 }
 
 }  // namespace

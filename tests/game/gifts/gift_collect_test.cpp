@@ -35,7 +35,7 @@ protected:
     void SetUp() override { ASSERT_NE(view, nullptr); }
 
     // For the tests that place gifts by hand: no gift is ever dropped.
-    void stopDropClock() { view->unschedule("giftFallingEffect"); }
+    void stopDropClock() { view->unschedule("dropNextGift"); }
     // Gift n made live by hand at p, without a flight.
     fw::Sprite* liveGiftAt(int n, fw::Vec2 p) {
         fw::Sprite* gift = view->fallingGifts[n];

@@ -52,7 +52,7 @@ protected:
         h.wait(0.7);
     }
     void turnTo(int page) {
-        while (view->rules.subPage < page) {
+        while (view->rules.slotPage < page) {
             h.tap(kNext);
             h.wait(0.7);
         }
@@ -86,7 +86,7 @@ TEST_F(InvitationTest, StartsWithTheFirstPictureOfEveryKindAndTheSecondPanelAway
     EXPECT_EQ(onCard(4), "clipart_1.png");
     EXPECT_EQ(view->nameLabel->getString(), "Tap To Add Text");
     EXPECT_EQ(view->messageLabel->getString(), "Tap To Add Text");
-    EXPECT_EQ(view->subPanelLayer->getPositionX(), -500.f);
+    EXPECT_EQ(view->thumbnailPanel->getPositionX(), -500.f);
     EXPECT_EQ(view->popupLayer->getScaleX(), 0.f);
     EXPECT_FALSE(view->kindChosen);
     h.wait(0.5);
@@ -96,7 +96,7 @@ TEST_F(InvitationTest, StartsWithTheFirstPictureOfEveryKindAndTheSecondPanelAway
 TEST_F(InvitationTest, AKindSwapsThePanelsInOneSecondAndThumbnailsAnswerOnlyOnceInPlace) {
     h.tap(kKindButtons[3]);
     EXPECT_EQ(view->rules.currentCategory, 3);
-    EXPECT_EQ(view->subHeaderIcon->getTextureName(), "IV_Icon3.png");
+    EXPECT_EQ(view->thumbnailPanelIcon->getTextureName(), "IV_Icon3.png");
     h.wait(0.5);
     h.tap(kKindButtons[1]);  // the first panel is still moving out
     EXPECT_EQ(view->rules.currentCategory, 3);
@@ -104,15 +104,16 @@ TEST_F(InvitationTest, AKindSwapsThePanelsInOneSecondAndThumbnailsAnswerOnlyOnce
     EXPECT_EQ(onCard(3), "char_1.png");
     EXPECT_FALSE(view->rules.isUsed(3));
     h.wait(0.6);
-    EXPECT_EQ(view->subPanelLayer->getPositionX(), 0.f);
-    EXPECT_EQ(view->mainPanelLayer->getPositionX(), -500.f);
-    for (int k = 1; k <= 9; ++k) EXPECT_EQ(view->subThumbs[k]->getTextureName(), "thumbchar_" + std::to_string(k) + ".png");
+    EXPECT_EQ(view->thumbnailPanel->getPositionX(), 0.f);
+    EXPECT_EQ(view->kindPanel->getPositionX(), -500.f);
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(view->thumbnails[k]->getTextureName(), "thumbchar_" + std::to_string(k) + ".png");
     tapThumb(3);
     EXPECT_EQ(onCard(3), "char_3.png");
     EXPECT_TRUE(view->rules.isUsed(3));
     closeKinds();
-    EXPECT_EQ(view->subPanelLayer->getPositionX(), -500.f);
-    EXPECT_EQ(view->mainPanelLayer->getPositionX(), 0.f);
+    EXPECT_EQ(view->thumbnailPanel->getPositionX(), -500.f);
+    EXPECT_EQ(view->kindPanel->getPositionX(), 0.f);
 }
 
 TEST_F(InvitationTest, KindsOneToThreeHaveThreePagesTheCliparts) {
@@ -122,17 +123,17 @@ TEST_F(InvitationTest, KindsOneToThreeHaveThreePagesTheCliparts) {
     for (Case c : {Case{1, 2}, Case{2, 2}, Case{3, 2}, Case{4, 1}}) {
         SCOPED_TRACE(c.kind);
         chooseKind(c.kind);
-        EXPECT_EQ(view->subPrevButton->getOpacity(), 150);
+        EXPECT_EQ(view->pagePrevButton->getOpacity(), 150);
         h.tap(kPrev);
         h.wait(0.7);
-        EXPECT_EQ(view->rules.subPage, 0) << "page back on page 0 does nothing";
+        EXPECT_EQ(view->rules.slotPage, 0) << "page back on page 0 does nothing";
         turnTo(c.lastPage);
-        EXPECT_EQ(view->subNextButton->getOpacity(), 150);
+        EXPECT_EQ(view->pageNextButton->getOpacity(), 150);
         h.tap(kNext);
         h.wait(0.7);
-        EXPECT_EQ(view->rules.subPage, c.lastPage) << "page forward on the last page does nothing";
+        EXPECT_EQ(view->rules.slotPage, c.lastPage) << "page forward on the last page does nothing";
         for (int k = 1; k <= 9; ++k)
-            EXPECT_FLOAT_EQ(view->subThumbs[k]->getScaleX(), view->rules.isOnPage(k, c.lastPage) ? 1.f : 0.f) << k;
+            EXPECT_FLOAT_EQ(view->thumbnails[k]->getScaleX(), view->rules.isOnPage(k, c.lastPage) ? 1.f : 0.f) << k;
         closeKinds();
     }
 }
@@ -155,15 +156,15 @@ TEST_F(InvitationTest, TwoPagePressesCloseTogetherLeaveOnePageOfThumbnails) {
             h.step(gapFrames - 2);
             h.tap(c.second);
             h.wait(1);
-            ASSERT_EQ(view->rules.subPage, c.page);
+            ASSERT_EQ(view->rules.slotPage, c.page);
             std::vector<int> drawn, onPage;
             for (int k = 1; k <= 9; ++k) {
-                if (view->subThumbs[k]->isVisible() && view->subThumbs[k]->getScaleX() > 0) drawn.push_back(k);
+                if (view->thumbnails[k]->isVisible() && view->thumbnails[k]->getScaleX() > 0) drawn.push_back(k);
                 if (view->rules.isOnPage(k, c.page)) onPage.push_back(k);
             }
             EXPECT_EQ(drawn, onPage);
             tapThumb(1);
-            EXPECT_EQ(view->rules.selectedItem, 3 * c.page + 1);
+            EXPECT_EQ(view->rules.selectedSlot, 3 * c.page + 1);
             closeKinds();
         }
     }
@@ -171,8 +172,7 @@ TEST_F(InvitationTest, TwoPagePressesCloseTogetherLeaveOnePageOfThumbnails) {
 
 TEST_F(InvitationTest, EvenThumbnailsAreLockedButBorderEightAndAVideoUnlocksTheOneTouchedLast) {
     chooseKind(1);
-    for (int k = 1; k <= 9; ++k)
-        EXPECT_EQ(view->videoLockIcons[k]->isVisible(), k % 2 == 0 && k != 8) << k;
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(view->thumbnailLocks[k]->isVisible(), k % 2 == 0 && k != 8) << k;
     turnTo(1);
     tapThumb(4);  // locked: a video, nothing applied
     EXPECT_EQ(videos(), 1u);
@@ -182,22 +182,22 @@ TEST_F(InvitationTest, EvenThumbnailsAreLockedButBorderEightAndAVideoUnlocksTheO
     EXPECT_EQ(videos(), 2u);
     h.reward();
     h.step();
-    EXPECT_FALSE(view->videoLockIcons[6]->isVisible());
-    EXPECT_TRUE(view->videoLockIcons[4]->isVisible());
+    EXPECT_FALSE(view->thumbnailLocks[6]->isVisible());
+    EXPECT_TRUE(view->thumbnailLocks[4]->isVisible());
     EXPECT_EQ(onCard(1), "border_1.png") << "the player taps it again";
     tapThumb(6);
     EXPECT_EQ(onCard(1), "border_6.png");
     // Still unlocked after another kind, and that kind's sixth is not.
     closeKinds();
     chooseKind(2);
-    EXPECT_TRUE(view->videoLockIcons[6]->isVisible());
+    EXPECT_TRUE(view->thumbnailLocks[6]->isVisible());
     closeKinds();
     chooseKind(1);
-    EXPECT_FALSE(view->videoLockIcons[6]->isVisible());
+    EXPECT_FALSE(view->thumbnailLocks[6]->isVisible());
     // Only border 8 is free: every even clipart slot carries its lock, the blank eighth too.
     closeKinds();
     chooseKind(4);
-    for (int k = 1; k <= 9; ++k) EXPECT_EQ(view->videoLockIcons[k]->isVisible(), k % 2 == 0) << k;
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(view->thumbnailLocks[k]->isVisible(), k % 2 == 0) << k;
 }
 
 TEST_F(InvitationTest, AVideoThatEndsAfterAKindChangeUnlocksThatItemInTheKindShownThen) {
@@ -209,14 +209,14 @@ TEST_F(InvitationTest, AVideoThatEndsAfterAKindChangeUnlocksThatItemInTheKindSho
     h.step();
     EXPECT_EQ(view->rules.unlockedItems[3][2], 1);
     EXPECT_EQ(view->rules.unlockedItems[2][2], 0);
-    EXPECT_FALSE(view->videoLockIcons[2]->isVisible());
+    EXPECT_FALSE(view->thumbnailLocks[2]->isVisible());
 }
 
 TEST_F(InvitationTest, ThumbnailsOfTheOtherPagesTakeNoTouchEvenOnTheirCentre) {
     chooseKind(2);
     tapThumb(1);  // thumbnails 4 and 7 stand shrunk at the same point
     EXPECT_EQ(videos(), 0u);
-    EXPECT_EQ(view->rules.selectedItem, 1);
+    EXPECT_EQ(view->rules.selectedSlot, 1);
     EXPECT_EQ(onCard(2), "text_1.png");
 }
 
@@ -229,7 +229,7 @@ TEST_F(InvitationTest, PraiseIsDrawnFromFourToEightAndOnlyFourAndFiveSpeak) {
                    Case{5, "Wow! Looks Nice!.mp3"}, Case{6, nullptr}, Case{7, nullptr}, Case{8, nullptr}}) {
         h.clearTrace();
         view->voiceStep = c.step;
-        view->AudioSound();
+        view->sayVoiceStep();
         auto played = h.eventsOf("effect");
         if (c.line) {
             ASSERT_EQ(played.size(), 1u) << c.step;

@@ -66,6 +66,7 @@ struct Kitchen {
         : blender(sprite(h, "Blender1.png")),
           carton(sprite(h, "KitchenTool_Egg.png")),
           shell(sprite(h, "KitchenEggBreak1.png")),
+          falling(sprite(h, "KitchenTool_Throw1.png")),
           smallBowl(sprite(h, "KitchenTool_EmptyBowl1.png")),
           whisk(sprite(h, "KitchenEggStir.png")),
           beatenEggs(sprite(h, "KitchenTool_BowlYellow.png")),
@@ -88,8 +89,8 @@ struct Kitchen {
             servedCookies[k] = spriteAtZ(h, cookie, 5);
         }
     }
-    fw::Sprite *blender, *carton, *shell, *smallBowl, *whisk, *beatenEggs, *batter, *spoon, *plate, *rawCookies, *tray,
-        *servingPlate, *servedImage, *colour, *cream, *plucker, *arrow;
+    fw::Sprite *blender, *carton, *shell, *falling, *smallBowl, *whisk, *beatenEggs, *batter, *spoon, *plate,
+        *rawCookies, *tray, *servingPlate, *servedImage, *colour, *cream, *plucker, *arrow;
     fw::Sprite* tools[9]{};
     fw::Sprite* ingredients[9]{};
     fw::Sprite* plateCookies[9]{};
@@ -377,6 +378,47 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfObject, CookieReleaseTest,
                                            EarlyRelease{kTrayStep, tray, kTray, 9},
                                            EarlyRelease{kPluckerStep, plucker, kPlucker, 10}),
                          releaseCaseName);
+
+// ---- a tool while it pours -------------------------------------------------------------
+
+// A tool that a mix follows stays the tool in play while the mix begins. Caught again while
+// it pours, it would be dropped on the bowl at once and its step would play again: the
+// ingredient falling twice and the blender's slide-in starting over.
+struct Pour {
+    int step;
+    int tool;
+};
+
+void PrintTo(const Pour& p, std::ostream* os) { *os << kBake[p.step].what; }
+
+class CookiePourTest : public CookieTest, public ::testing::WithParamInterface<Pour> {};
+
+TEST_P(CookiePourTest, APouringToolCannotBeGrabbedAgain) {
+    const Pour& pour = GetParam();
+    playUntil(pour.step);
+    const uint64_t dropped = perform(pour.step);
+    h.step(30);  // tipped over the bowl
+    fw::Sprite* tool = kitchen->tools[pour.tool];
+    ASSERT_GT(tool->getNumberOfRunningActions(), 0);
+    const size_t clicks = effects("tool_select.mp3").size();
+    const fw::Vec2 at = tool->getPosition();
+    h.down(at);
+    EXPECT_FALSE(view->isDragging());
+    h.move(at + fw::Vec2{3, 3});
+    h.move(kBowl);
+    h.up(kBowl);
+    EXPECT_EQ(effects("tool_select.mp3").size(), clicks);
+    EXPECT_EQ(kitchen->falling->getNumberOfRunningActions(), 1) << "the ingredient falls once";
+
+    h.step(static_cast<int>(dropped + frames(4.3) - h.director().frame()));
+    EXPECT_TRUE(takesUp(kBlender, kitchen->blender)) << "the blender slid in once and stands";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryToolAMixFollows, CookiePourTest,
+                         ::testing::Values(Pour{kTool3Step, 3}, Pour{kTool7Step, 7}, Pour{kTool8Step, 8}),
+                         [](const ::testing::TestParamInfo<Pour>& info) {
+                             return "Tool" + std::to_string(info.param.tool);
+                         });
 
 TEST_F(CookieTest, TouchingTheDropRectangleWithTheBoxIsEnough) {
     // The touch stays outside the bowl's rectangle (185, 344, 100 × 100); the 64 × 64 tool

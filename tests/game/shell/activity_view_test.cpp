@@ -48,7 +48,7 @@ TEST_F(ActivityViewTest, BackKeyStopsEverythingAndFadesToTheLoadingSceneForTheMa
     ProbeActivity* view = startProbe();
     whichLevel = 2;
     view->particleLayer->showParticle({10, 10}, true, 0.3f);
-    view->scheduleOnce([view] { view->EntrySound(); }, 0.3f, "EntrySound");
+    view->scheduleOnce([view] { view->playEntrySound(); }, 0.3f, "playEntrySound");
     harness.key(5);
     EXPECT_EQ(harness.runningSceneName(), "HomeCleanView") << "only the back key leaves";
     harness.clearTrace();
@@ -97,7 +97,7 @@ TEST_F(ActivityViewTest, EntrySoundPlaysTheVoiceOverOnceAsAPlainEffect) {
     ProbeActivity::config.voiceOver = "voice_probe.mp3";
     ProbeActivity* view = startProbe();
     harness.clearTrace();
-    view->EntrySound();
+    view->playEntrySound();
     auto played = harness.eventsOf("effect");
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0].get("file"), "voice_probe.mp3");

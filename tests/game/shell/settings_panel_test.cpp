@@ -134,7 +134,7 @@ TEST_F(SettingsPanelTest, EveryPressShrinksToNinetyFivePercentAndBackInSixTenths
         whichLevel = 2;
         ASSERT_NE(startProbe(), nullptr);
         panel = probe()->settingsPanel;
-        panel->Setting_btn_effect_Open();
+        panel->openPanel();
         unlock();
         fw::Sprite* button = panel->*c.button;
         harness.down(c.point);
@@ -162,7 +162,7 @@ TEST_F(SettingsPanelTest, EveryPressShrinksToNinetyFivePercentAndBackInSixTenths
 }
 
 TEST_F(SettingsPanelTest, LevelButtonPulsesForeverInStepsOfThreeTenths) {
-    panel->level_btn_effect();
+    panel->pulseLevelButton();
     const float expected[] = {0.95f, 1.f, 0.95f, 1.f};
     for (float scale : expected) {
         harness.step(18);
@@ -291,8 +291,8 @@ TEST_F(SettingsPanelTest, MenuButtonsLeaveAtOnceWithoutFadeAfterTheirDelay) {
         ASSERT_NE(startProbe(), nullptr);
         panel = probe()->settingsPanel;
         // What an activity does when it is finished.
-        panel->Setting_btn_effect_Open();
-        panel->level_btn_effect();
+        panel->openPanel();
+        panel->pulseLevelButton();
         unlock();
         EXPECT_GT(panel->levelButton->getNumberOfRunningActions(), 0);
         harness.down(c.point);
@@ -313,7 +313,7 @@ TEST_F(SettingsPanelTest, MenuButtonsLeaveAtOnceWithoutFadeAfterTheirDelay) {
 }
 
 TEST_F(SettingsPanelTest, MoreAppsOpensTheStorePageAfterItsDelay) {
-    panel->Setting_btn_effect_Open();
+    panel->openPanel();
     unlock();
     harness.down(kMoreOpen);
     EXPECT_TRUE(panel->inputLocked);

@@ -1,4 +1,4 @@
-#include "game/activities/decorating/PickerRules.h"
+#include "game/kit/picker/PickerRules.h"
 
 #include <algorithm>
 #include <cassert>
@@ -54,15 +54,15 @@ bool PickerRules::isOnPage(int slot, int page) const {
 void PickerRules::chooseCategory(int category) {
     if (!isCategory(category)) return;
     currentCategory = category;
-    subPage = 0;
+    slotPage = 0;
 }
 
-void PickerRules::turnPage(int delta) { subPage = std::clamp(subPage + delta, 0, lastPage(currentCategory)); }
+void PickerRules::turnPage(int delta) { slotPage = std::clamp(slotPage + delta, 0, lastPage(currentCategory)); }
 
 int PickerRules::unlockSelected() {
-    if (!isItem(currentCategory, selectedItem)) return 0;
-    unlockedItems[currentCategory][selectedItem] = 1;
-    return selectedItem;
+    if (!isItem(currentCategory, selectedSlot)) return 0;
+    unlockedItems[currentCategory][selectedSlot] = 1;
+    return selectedSlot;
 }
 
 void PickerRules::markUsed(int category) {

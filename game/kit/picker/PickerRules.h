@@ -9,11 +9,15 @@
 // unlocked it during this visit; odd items are never locked. Nothing is stored: a new
 // visit builds new rules, so everything is locked again.
 //
-//   picker::PickerRules rules(kCategories, 4);      // four slots a page
-//   rules.chooseCategory(2);                        // page 0 of category 2
-//   if (rules.isLocked(2, 4)) ...                   // ask for a video
-//   rules.select(4);  ...  rules.unlockSelected();  // the poll saw the reward flag
-//   rules.markUsed(2);  if (rules.celebrateOnce()) kit::celebrate(scene);
+//   #include "game/kit/Finale.h"
+//   static constexpr picker::PickerCategory kCategories[] = {{.itemCount = 6}, {.itemCount = 9, .freeItems = {8}}};
+//   picker::PickerRules rules(kCategories, 4);  // four slots a page
+//   rules.chooseCategory(2);                    // page 0 of category 2
+//   rules.select(4);                            // the slot touched
+//   if (rules.isLocked(2, 4)) showVideoAd();
+//   rules.unlockSelected();                     // the poll saw the reward flag
+//   rules.markUsed(2);
+//   if (rules.celebrateOnce()) kit::celebrate(*this);
 //
 // The postcard uses the same rules with its own layout (three thumbnails a page).
 #include <array>
@@ -24,19 +28,19 @@
 
 namespace picker {
 
-inline constexpr int kMaxCategories = 9;   // unlockedItems has rows 0..9, row 0 unused
-inline constexpr int kMaxItems = 49;       // and columns 0..49, column 0 unused
+inline constexpr int kMaxCategories = 9;  // unlockedItems has rows 0..9, row 0 unused
+inline constexpr int kMaxItems = 49;      // and columns 0..49, column 0 unused
 inline constexpr int kMaxFreeItems = 4;
 
 // One category of a picker, as data. The picker's node layout reads the pictures; the rules
 // read only the count and the free items.
 struct PickerCategory {
-    int itemCount = 0;                            // N(c)
-    std::array<int, kMaxFreeItems> freeItems{};   // even items never locked; 0 = none
-    const char* thumbPattern = nullptr;           // thumbnail of item k: %d = thumbOffset + k
+    int itemCount = 0;                           // N(c)
+    std::array<int, kMaxFreeItems> freeItems{};  // even items never locked; 0 = none
+    const char* thumbPattern = nullptr;          // thumbnail of item k: %d = thumbOffset + k
     int thumbOffset = 0;
-    const char* buttonImage = nullptr;            // the category's button
-    fw::Vec2 buttonPosition;                      // design units
+    const char* buttonImage = nullptr;  // the category's button
+    fw::Vec2 buttonPosition{};          // design units
 };
 
 class PickerRules {
@@ -66,10 +70,10 @@ public:
     void chooseCategory(int category);
     // One page on or back, kept within 0 .. last page of the current category.
     void turnPage(int delta);
-    bool prevEnabled() const { return subPage > 0; }
-    bool nextEnabled() const { return subPage < lastPage(currentCategory); }
+    bool prevEnabled() const { return slotPage > 0; }
+    bool nextEnabled() const { return slotPage < lastPage(currentCategory); }
     // The slot touched most recently (what a finished video unlocks).
-    void select(int slot) { selectedItem = slot; }
+    void select(int slot) { selectedSlot = slot; }
     // A finished video: unlocks the selected item of the category shown now. Returns the
     // slot unlocked, or 0 when the selection names no item of that category (nothing
     // touched yet in this visit, or a slot beyond its count): then nothing is unlocked.
@@ -81,8 +85,8 @@ public:
     bool celebrateOnce();
 
     int currentCategory = 1;
-    int subPage = 0;
-    int selectedItem = 0;
+    int slotPage = 0;
+    int selectedSlot = 0;
     bool celebrated = false;
     // Entry [c][k] is 1 once a video unlocked item k of category c.
     std::array<std::array<int, kMaxItems + 1>, kMaxCategories + 1> unlockedItems{};
@@ -91,9 +95,9 @@ private:
     bool isCategory(int category) const { return category >= 1 && category <= categoryCount(); }
 
     int slotsPerPage_;
-    std::vector<int> itemCounts_;                               // index 0 unused
-    std::vector<std::array<int, kMaxFreeItems>> freeItems_;     // index 0 unused
-    std::vector<bool> categoryUsed_;                            // index 0 unused
+    std::vector<int> itemCounts_;                            // index 0 unused
+    std::vector<std::array<int, kMaxFreeItems>> freeItems_;  // index 0 unused
+    std::vector<bool> categoryUsed_;                         // index 0 unused
 };
 
 }  // namespace picker

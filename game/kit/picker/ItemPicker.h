@@ -6,13 +6,18 @@
 // where its nodes belong in the scene's drawing order, and calls its touch steps in the
 // scene's own order:
 //
-//   picker::ItemPicker picker{*this, snowman::kPickerLayout,
-//                             [this](int category, int item) { applyItem(category, item); }};
-//   buildContent():  picker.addPanels(); ...  picker.addColumns();   // ends with showSubThumb
-//   onTouchBegan(p): picker.touchCategoryButtons(p); picker.touchSlots(p); ...
-//                    picker.celebrateIfComplete();
-//   unlockRecordedItem(): picker.unlockSelected();     // the frame's reward poll
-//   photoHiddenNodes(): picker.photoHiddenNodes();
+//   static constexpr picker::PickerCategory kHats[] = {
+//       {.itemCount = 6, .thumbPattern = "Snowman_HatThumb%d.png", .buttonImage = "Snowman_HatButton.png"}};
+//   static constexpr picker::PickerLayout kLayout{.categories = kHats, .slotCount = 6,
+//                                                 .slotStartPattern = "Snowman_HatThumb%d.png"};
+//   picker::ItemPicker picker{*this, kLayout, [](int /*category*/, int /*item*/) {}};  // a member
+//   picker.addPanels();   // in buildContent, where the panels are drawn; then the scene's own
+//   picker.addColumns();  // pictures, then the columns, which end with page 0 popping in
+//   picker.touchCategoryButtons(p);  // in onTouchBegan(p), in the scene's own order
+//   picker.touchSlots(p);
+//   picker.celebrateIfComplete();    // last in onTouchBegan
+//   picker.unlockSelected();         // in unlockRecordedItem: the frame's reward poll
+//   std::vector<fw::Node*> hidden = picker.photoHiddenNodes();  // what photoHiddenNodes returns
 //
 // The paging, lock and celebration rules live in PickerRules (`rules`), apart from the nodes.
 #include <array>
@@ -24,7 +29,7 @@
 
 #include "engine/core/Sprite.h"
 #include "engine/core/Types.h"
-#include "game/activities/decorating/PickerRules.h"
+#include "game/kit/picker/PickerRules.h"
 
 class ActivityView;
 
@@ -32,40 +37,36 @@ namespace picker {
 
 inline constexpr int kMaxSlots = 40;
 inline constexpr int kSlotsPerPage = 4;
-inline constexpr const char* kLockIconFile = "toolVideo.png";
-inline constexpr const char* kButtonSound = "button.mp3";
 inline constexpr float kPressDelay = 0.6f;         // category and slot page buttons
 inline constexpr float kCategoryPageDelay = 0.2f;  // category page buttons
-inline constexpr uint8_t kEnabled = 255;
-inline constexpr uint8_t kDisabled = 150;
 
 // A pair of page buttons: forward below a column, back above it.
 struct PageButtons {
     const char* nextImage = nullptr;
-    fw::Vec2 next;
+    fw::Vec2 next{};
     bool nextFlippedY = false;
     const char* prevImage = nullptr;
-    fw::Vec2 prev;
+    fw::Vec2 prev{};
     bool prevFlippedY = false;
 };
 
 // Everything a scene's picker differs in, as numbers and names (design units).
 struct PickerLayout {
-    std::span<const PickerCategory> categories;
+    std::span<const PickerCategory> categories{};
 
     // Category buttons per page of the category column, first page first; empty: the
     // column does not page and has no page buttons.
-    std::span<const int> categoryPageSizes;
-    PageButtons categoryPager;
+    std::span<const int> categoryPageSizes{};
+    PageButtons categoryPager{};
     bool categoryPagerSounds = true;  // the tree's category page buttons are silent
 
     const char* leftPanelImage = nullptr;
-    fw::Vec2 leftPanel;
+    fw::Vec2 leftPanel{};
     const char* rightPanelImage = nullptr;
-    fw::Vec2 rightPanel;
+    fw::Vec2 rightPanel{};
 
-    int slotCount = 0;                    // S
-    std::array<fw::Vec2, 4> slotRows{};   // slot k stands at row (k − 1) mod 4, top first
+    int slotCount = 0;                       // S
+    std::array<fw::Vec2, 4> slotRows{};      // slot k stands at row (k − 1) mod 4, top first
     const char* slotStartPattern = nullptr;  // slot k is first made from it with slotStartOffset + k
     int slotStartOffset = 0;
     // The blank picture of slot k (blankOffset + k), set on every slot before the category's
@@ -74,7 +75,7 @@ struct PickerLayout {
     const char* blankPattern = nullptr;
     int blankOffset = 0;
     bool thumbsOnEverySlot = false;  // re-texture all S slots from the category's pattern
-    PageButtons slotPager;
+    PageButtons slotPager{};
 
     float slotPressDelay = 0.5f;
     // A slot still running its bounce or scale animation ignores touches.
@@ -95,7 +96,7 @@ public:
     // Building, in the scene's drawing order.
     void addPanels();
     // Category buttons, category page buttons, slots with lock icons, slot page buttons,
-    // then showSubThumb so page 0 pops in as the scene starts.
+    // then showCategory so page 0 pops in as the scene starts.
     void addColumns();
 
     // Touch steps, each on the touch-began point in the layer's coordinates. They return
@@ -111,27 +112,14 @@ public:
     void unlockSelected();
 
     // Loads the current category's slots and shows its page 0.
-    void showSubThumb();
-    // Shows page rules.subPage of the current category.
-    void showSubNextPrev();
-    // Shows page mainPage of the category buttons.
-    void showMainNextPrev();
+    void showCategory();
+    // Shows page rules.slotPage of the current category.
+    void showSlotPage();
+    // Shows page categoryPage of the category buttons.
+    void showCategoryPage();
 
     // Panels, buttons and slots: none of them belongs in the photo.
     std::vector<fw::Node*> photoHiddenNodes() const;
-
-    // Whether the touch point lies on a node that is shown (a node at scale 0 is hidden
-    // and cannot be hit, not even dead on its centre).
-    static bool isHit(const fw::Node* node, fw::Vec2 p);
-    static bool isIdle(const fw::Node* node) { return node->getNumberOfRunningActions() == 0; }
-
-    // The shared animations.
-    static void scaleOut(fw::Node* node);
-    // A page change's scale-out: it first stops what the node runs, so two page changes
-    // close together leave only the second page showing.
-    static void leavePage(fw::Node* node);
-    static void scaleIn(fw::Node* node);
-    static void pressBounce(fw::Node* node, float delay);
 
     const PickerLayout& layout() const { return layout_; }
     int categoryCount() const { return rules.categoryCount(); }
@@ -141,17 +129,17 @@ public:
     std::pair<int, int> categoriesOfPage(int page) const;
 
     PickerRules rules;
-    int mainPage = 0;
+    int categoryPage = 0;
 
     // Nodes, indices from 1 as the scenes number them; owned by the scene graph.
-    std::array<fw::Sprite*, kMaxCategories + 1> mainThumbs{};
-    std::array<fw::Sprite*, kMaxSlots + 1> subThumbs{};
-    std::array<fw::Sprite*, kMaxSlots + 1> videoLockIcons{};
-    std::array<fw::Vec2, kMaxSlots + 1> subThumbPositions{};
-    fw::Sprite* subNextButton = nullptr;
-    fw::Sprite* subPrevButton = nullptr;
-    fw::Sprite* mainNextButton = nullptr;
-    fw::Sprite* mainPrevButton = nullptr;
+    std::array<fw::Sprite*, kMaxCategories + 1> categoryButtons{};
+    std::array<fw::Sprite*, kMaxSlots + 1> slots{};
+    std::array<fw::Sprite*, kMaxSlots + 1> slotLocks{};
+    std::array<fw::Vec2, kMaxSlots + 1> slotPositions{};
+    fw::Sprite* slotNextButton = nullptr;
+    fw::Sprite* slotPrevButton = nullptr;
+    fw::Sprite* categoryNextButton = nullptr;
+    fw::Sprite* categoryPrevButton = nullptr;
     fw::Sprite* leftPanel = nullptr;
     fw::Sprite* rightPanel = nullptr;
 
@@ -162,8 +150,6 @@ private:
     std::pair<fw::Sprite*, fw::Sprite*> addPageButtons(const PageButtons& buttons);
     // Lock icon k shows exactly while item k of the current category is locked.
     void refreshLock(int slot);
-    // Takes a touch on an enabled, idle page button: its sound and bounce.
-    bool pressPageButton(fw::Sprite* button, fw::Vec2 p, bool withSound, float delay);
 
     ActivityView& scene_;
     const PickerLayout& layout_;
