@@ -144,27 +144,33 @@ public:
         }
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         if (!stbtt_GetGlyphBox(&f->file->info, glyph, &x0, &y0, &x1, &y1)) return 0;
-        return static_cast<int>(std::ceil(y1 * f->scale));
+        // As hinted on the desktop: TrueType's instructions mostly put a top on the nearest
+        // pixel, the CFF hinter mostly on the pixel above.
+        const float top = y1 * f->scale;
+        return static_cast<int>(f->file->info.cff.size > 0 ? std::ceil(top) : std::round(top));
     }
 
     int measureWidth(const FontFace& face, const std::string& utf8) override {
         const SizedFont* f = font(face);
         if (!f || utf8.empty()) return 0;
+        if (!f->file->bitmaps) return outlineExtent(*f, utf8).width();
         float width = 0;
         forEachGlyph(*f, utf8, [&](int, float x, float advance) { width = x + advance; });
-        if (f->file->bitmaps) return static_cast<int>(std::lround(width * f->bitmapScale));
-        return static_cast<int>(std::ceil(width));
+        return static_cast<int>(std::lround(width * f->bitmapScale));
     }
 
     std::shared_ptr<Image> renderLine(const FontFace& face, const std::string& utf8) override {
         const SizedFont* f = font(face);
         if (!f || utf8.empty()) return nullptr;
         if (f->file->bitmaps) return renderPictures(*f, utf8);
-        const int width = measureWidth(face, utf8);
+        const Extent extent = outlineExtent(*f, utf8);
+        const int width = extent.width();
         if (width <= 0) return nullptr;
         auto line = std::make_shared<Image>(width, f->lineHeight);
         std::vector<uint8_t> coverage(static_cast<size_t>(width) * f->lineHeight, 0);
-        forEachGlyph(*f, utf8, [&](int glyph, float x, float) { drawGlyph(*f, glyph, x, width, coverage); });
+        forEachGlyph(*f, utf8, [&](int glyph, float x, float) {
+            drawGlyph(*f, glyph, static_cast<int>(std::floor(x)) - extent.left, width, coverage);
+        });
         // White glyphs, premultiplied: every channel is the coverage.
         for (size_t i = 0; i < coverage.size(); ++i) std::fill_n(&line->rgba[i * 4], 4, coverage[i]);
         return line;
@@ -233,7 +239,8 @@ private:
         if (previous) x += stbtt_GetGlyphKernAdvance(&f.file->info, previous, glyph) * f.scale;
         int advance = 0, bearing = 0;
         stbtt_GetGlyphHMetrics(&f.file->info, glyph, &advance, &bearing);
-        return advance * f.scale;
+        // Whole pixels, as a hinted glyph's advance is on the desktop.
+        return std::round(advance * f.scale);
     }
 
     static float pictureAdvance(const SizedFont& f, int glyph) {
@@ -241,15 +248,36 @@ private:
         return picture ? static_cast<float>(picture->advance) : 0.0f;
     }
 
-    static void drawGlyph(const SizedFont& f, int glyph, float x, int width, std::vector<uint8_t>& coverage) {
-        const float shift = x - std::floor(x);
+    // The columns a line's ink and pen cover, from the pen's start: glyphs at whole pixels,
+    // a swash reaching past its advance counted, as the desktop's renderer measures a line.
+    struct Extent {
+        int left = 0, right = 0;
+        int width() const { return right - left; }
+    };
+    static Extent outlineExtent(const SizedFont& f, const std::string& utf8) {
+        Extent extent;
+        float end = 0;
+        forEachGlyph(f, utf8, [&](int glyph, float x, float advance) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetGlyphBitmapBox(&f.file->info, glyph, f.scale, f.scale, &x0, &y0, &x1, &y1);
+            if (x1 > x0) {
+                extent.left = std::min(extent.left, static_cast<int>(std::floor(x)) + x0);
+                extent.right = std::max(extent.right, static_cast<int>(std::floor(x)) + x1);
+            }
+            end = x + advance;
+        });
+        extent.right = std::max(extent.right, static_cast<int>(std::floor(end)));
+        return extent;
+    }
+
+    static void drawGlyph(const SizedFont& f, int glyph, int penX, int width, std::vector<uint8_t>& coverage) {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        stbtt_GetGlyphBitmapBoxSubpixel(&f.file->info, glyph, f.scale, f.scale, shift, 0, &x0, &y0, &x1, &y1);
+        stbtt_GetGlyphBitmapBox(&f.file->info, glyph, f.scale, f.scale, &x0, &y0, &x1, &y1);
         const int w = x1 - x0, h = y1 - y0;
         if (w <= 0 || h <= 0) return;
         std::vector<uint8_t> bitmap(static_cast<size_t>(w) * h);
-        stbtt_MakeGlyphBitmapSubpixel(&f.file->info, bitmap.data(), w, h, w, f.scale, f.scale, shift, 0, glyph);
-        const int left = static_cast<int>(std::floor(x)) + x0, top = f.ascent + y0;
+        stbtt_MakeGlyphBitmap(&f.file->info, bitmap.data(), w, h, w, f.scale, f.scale, glyph);
+        const int left = penX + x0, top = f.ascent + y0;
         const int rows = f.lineHeight;
         for (int y = std::max(0, -top); y < h && top + y < rows; ++y)
             for (int i = std::max(0, -left); i < w && left + i < width; ++i) {

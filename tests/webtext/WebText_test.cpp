@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "backends/headless/Harness.h"
 #include "backends/sdl/SdlText.h"
 #include "backends/web/ColourBitmaps.h"
 #include "backends/web/WebText.h"
 #include "engine/render/Image.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/text/Font.h"
 #include "engine/text/FontRenderer.h"
 
 using namespace fw;
@@ -128,4 +130,32 @@ TEST(ColourBitmaps, FindsEveryEmojiPictureAndRefusesDamagedFiles) {
             }
     }
     EXPECT_FALSE(ColourBitmaps::read(*FileUtils::readFile(kFonts + "DejaVuSans.ttf"), 0));
+}
+
+// A typed line in the game's fonts with letters and emoji from the fallbacks: the fallbacks
+// chosen and sized alike, so the line is as wide (and wraps alike) in both.
+TEST(WebText, LaysOutMixedLinesAsTheDesktopDoes) {
+    Renderers r;
+    Harness harness;
+    const std::string line = "Zoé Łucj ❄🎄 Привет";
+    for (const char* font : {"DancingScript-Regular.otf", "crackregular.ttf"}) {
+        SCOPED_TRACE(font);
+        for (int size : {24, 30, 40}) {
+            FontRenderer::install(makeWebText());
+            const Font web = Font::get(font, static_cast<float>(size));
+            const float webWidth = web.width(line);
+            std::shared_ptr<Image> webLine = web.renderLine(line);
+            const std::string webDrawable = web.drawablePart(line);
+            installSdlText();
+            const Font desktop = Font::get(font, static_cast<float>(size));
+            const float width = desktop.width(line);
+            // Without the desktop's hinting a line may come out a few pixels apart; at the
+            // postcard's size, where a word's wrapping hangs on them, not one.
+            if (size == 30) EXPECT_EQ(webWidth, width);
+            else EXPECT_NEAR(webWidth, width, 2 + width / 50) << size;
+            ASSERT_TRUE(webLine);
+            EXPECT_EQ(webLine->width, static_cast<int>(webWidth)) << size;
+            EXPECT_EQ(webDrawable, desktop.drawablePart(line)) << size;
+        }
+    }
 }
