@@ -498,6 +498,27 @@
     });
   }
 
+  // The game's language: ?lang= when given (for tests, and parents choosing one), else the
+  // first of the browser's languages the game has, else English; the game chooses, from
+  // the index and the list of languages fetched first. The chosen language's files stand in
+  // the English ones' places in the order; no other language's are fetched.
+  async function chooseLanguage(order) {
+      const listed = order.files.filter((f) => f === 'index.tsv' || f === 'lang/languages.tsv');
+      await fetchAssets(listed, () => {});
+      const option = params.get('lang') || '';
+      const browser = (navigator.languages && navigator.languages.length ? navigator.languages : [
+                          navigator.language || ''
+                      ]).join(':');
+      const code = game.ccall('fw_choose_language', 'string', ['string', 'string'], [option, browser]);
+      page.language = code;
+      const own = order.languages && order.languages[code];
+      if (!own) return {option, browser, files: order.files, first: order.first, fetched: listed};
+      const files = [own.index, ...order.files.map((f) => own.files[f] || f)];
+      const placed = new Set(files);
+      files.push(...Object.values(own.files).filter((f) => !placed.has(f)));
+      return {option, browser, files, first: order.first + 1, fetched: listed};
+  }
+
   let modules = {};
   async function start() {
     const order = await (await fetch("assets-order.json")).json();
@@ -511,16 +532,20 @@
     for (const dir of ["/assets", "/data", "/shots"]) game.FS.mkdir(dir);
     restoreSettings();
     say("Loading… 0%");
-    const first = order.files.slice(0, order.first);
-    const rest = order.files.slice(order.first);
-    await fetchAssets(first, (n, all) => say(`Loading… ${Math.floor((100 * n) / all)}%`));
+    const language = await chooseLanguage(order);
+    const first = language.files.slice(0, language.first);
+    const rest = language.files.slice(language.first);
+    await fetchAssets(
+        first.filter((f) => !language.fetched.includes(f)),
+        (n, all) => say(`Loading… ${Math.floor((100 * n) / all)}%`));
     page.firstFilesAt = performance.now();
     // A script plays only with every file there, so that it never meets one missing.
     if (scripted) await fetchAssets(rest, () => {});
     const script = scripted ? await (await fetch(scriptUrl)).text() : "";
     const seed = params.has("seed") ? Number(params.get("seed")) : Date.now() % 4294967296;
-    const status = game.ccall("fw_start", "number", ["string", "number", "number", "number"],
-                              [script, seed, traceWanted ? 1 : 0, params.get("fast") === "1" ? 1 : 0]);
+    const status = game.ccall(
+        'fw_start', 'number', ['string', 'number', 'number', 'number', 'string', 'string'],
+        [script, seed, traceWanted ? 1 : 0, params.get('fast') === '1' ? 1 : 0, language.option, language.browser]);
     if (status !== 0) {
       say(status === 2 ? "The script has a bad line (see the console)." : "The game did not start.");
       page.ended = true;
@@ -535,10 +560,14 @@
     if (scripted) {
       page.allFilesAt = page.startedAt;
     } else {
-      await serviceWorkerInCharge;
-      await fetchAssets(rest, (n, all) => say(n < all ? `${Math.floor((100 * n) / all)}%` : ""));
-      page.allFilesAt = performance.now();
-      say("");
+        // The language's files for the title came before the service worker took charge:
+        // fetched again through it (from the browser's cache), it keeps them for offline play.
+        if (await serviceWorkerInCharge)
+            await Promise.all(first.filter((f) => f.startsWith('lang/'))
+                                  .map((f) => fetch('assets/' + f).then((r) => r.arrayBuffer()).catch(() => {})));
+        await fetchAssets(rest, (n, all) => say(n < all ? `${Math.floor((100 * n) / all)}%` : ''));
+        page.allFilesAt = performance.now();
+        say('');
     }
   }
 

@@ -20,11 +20,14 @@
 #include "backends/web/WebAudio.h"
 #include "backends/web/WebImageCodec.h"
 #include "backends/web/WebText.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/FramePacer.h"
 #include "engine/input/TextInput.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Language.h"
 #include "hosts/web/WebHost.h"
 
 EM_JS(void, fw_open_link, (const char* url), {
@@ -107,6 +110,15 @@ bool playScript(int64_t frames) {
     return !director().hasEnded() && (p.waitLeft > 0 || p.next < p.script.commands.size());
 }
 
+// What the page asks for: ?lang= as the command line's --lang, and the browser's languages
+// (navigator.languages, joined by ':') as the locale's list.
+LanguageRequest languageRequest(const char* option, const char* browserLanguages) {
+    LanguageRequest request;
+    request.option = option ? option : "";
+    request.language = browserLanguages ? browserLanguages : "";
+    return request;
+}
+
 }  // namespace
 }  // namespace fw
 
@@ -114,10 +126,22 @@ using namespace fw;
 
 extern "C" {
 
+// The language the game will speak for this request, chosen among those of the assets in
+// the module's folder (the index and lang/languages.tsv suffice), so that the page fetches
+// that language's files alone.
+EMSCRIPTEN_KEEPALIVE const char* fw_choose_language(const char* option, const char* browserLanguages) {
+    static std::string chosen;
+    FileUtils files;
+    files.setAssetRoot(kAssets);
+    chosen = chooseLanguage(languageRequest(option, browserLanguages), files.languages()).code;
+    return chosen.c_str();
+}
+
 // Launches the game. `script`: a script's text, or empty for a player's game. `trace`: keep
 // trace lines for fw_take_trace. 0 when it started, 2 for a bad script (said on the console),
-// 1 when the game did not start.
-EMSCRIPTEN_KEEPALIVE int fw_start(const char* script, double seed, int trace, int fast) {
+// 1 when the game did not start. `language`, `browserLanguages`: as fw_choose_language.
+EMSCRIPTEN_KEEPALIVE int fw_start(const char* script, double seed, int trace, int fast, const char* language,
+                                  const char* browserLanguages) {
     if (g_game) return 1;
     std::optional<Script> parsed;
     if (script && *script) {
@@ -137,6 +161,8 @@ EMSCRIPTEN_KEEPALIVE int fw_start(const char* script, double seed, int trace, in
     options.traceStream = trace ? static_cast<std::ostream*>(&g_game->trace) : &g_game->discardStream;
     g_game->harness = std::make_unique<Harness>(options);
     Harness& h = *g_game->harness;
+    if (std::string w = useLanguage(director().files(), languageRequest(language, browserLanguages)); !w.empty())
+        warn("%s", w.c_str());
     if (!parsed) {
         auto host = std::make_unique<WebHost>();
         g_game->webHost = host.get();

@@ -33,14 +33,20 @@ test.before(async () => {
 });
 test.after(async () => { await browser.close(); });
 
-// A page whose console errors and uncaught exceptions are collected.
+// A page whose console errors, uncaught exceptions and requested paths are collected.
 async function openPage(context, query) {
   const page = await context.newPage();
   page.problems = [];
+  page.fetched = [];
+  page.on("request", (r) => page.fetched.push(decodeURIComponent(new URL(r.url()).pathname)));
   page.on("console", (m) => { if (m.type() === "error") page.problems.push(m.text()); });
   page.on("pageerror", (e) => page.problems.push(e.message));
-  await page.route("**/test-scripts/*", (r) =>
-    r.fulfill({ body: fs.readFileSync(path.join(scripts, path.basename(new URL(r.request().url()).pathname))) }));
+  // The game's scripts, and the few of these tests' own.
+  await page.route("**/test-scripts/*", (r) => {
+    const name = path.basename(new URL(r.request().url()).pathname);
+    const own = path.join(root, "tests", "web", name);
+    r.fulfill({ body: fs.readFileSync(fs.existsSync(own) ? own : path.join(scripts, name)) });
+  });
   await page.goto(url + query);
   return page;
 }
@@ -63,17 +69,22 @@ function parseScript(name) {
 // Events of a trace (JSON Lines).
 const events = (text) => text.split("\n").filter(Boolean).map((l) => JSON.parse(l));
 
-function headlessTrace(script) {
+// The headless runner's trace of a script (a name in tools/scripts, or a path), and its shots.
+function headlessRun(script, options = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "frostwick-web-"));
   try {
-    execFileSync(native, ["--headless", "--seed", "1", "--script", path.join(scripts, script),
+    const shots = path.join(dir, "shots");
+    execFileSync(native, ["--headless", "--seed", "1", "--script", path.resolve(scripts, script),
                           "--trace", path.join(dir, "trace.jsonl"), "--data-dir", path.join(dir, "data"),
-                          "--shots", path.join(dir, "shots")], { stdio: ["ignore", "ignore", "inherit"] });
-    return fs.readFileSync(path.join(dir, "trace.jsonl"), "utf8");
+                          "--shots", shots, ...options], { stdio: ["ignore", "ignore", "inherit"] });
+    const pictures = {};
+    for (const name of fs.existsSync(shots) ? fs.readdirSync(shots) : []) pictures[name] = fs.readFileSync(path.join(shots, name));
+    return { trace: fs.readFileSync(path.join(dir, "trace.jsonl"), "utf8"), shots: pictures };
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
 }
+const headlessTrace = (script) => headlessRun(script).trace;
 
 // Plays a script by touch: its taps and drags as touch events on the canvas, its typing on
 // the phone's keyboard into the focused input, its waits as the game's own frames.
@@ -239,6 +250,81 @@ test("every level's script gives the same trace in the browser as headless, with
   await context.close();
 });
 
+// The RGBA pixels of a rectangle (x, y from the top left) of each PNG, decoded by the page.
+const pixelsOf = (page, pngs, rect) => page.evaluate(async ({ pngs, rect }) => Promise.all(pngs.map(async (png) => {
+  const bitmap = await createImageBitmap(new Blob([new Uint8Array(png)], { type: "image/png" }));
+  const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+  const g = canvas.getContext("2d");
+  g.drawImage(bitmap, 0, 0);
+  return Array.from(g.getImageData(rect.x, rect.y, rect.w, rect.h).data);
+})), { pngs: pngs.map((p) => Array.from(p)), rect });
+
+test("letters the game's fonts lack and colour emoji show on the card as on the desktop", async () => {
+  const context = await browser.newContext(PHONE);
+  const script = path.join(root, "tests", "web", "typed-letters.script");
+  const page = await openPage(context, "?script=test-scripts/typed-letters.script&seed=1&fast=1");
+  await waitFor(page, () => window.frostwick.ended);
+  const shots = await state(page, () => Object.fromEntries(Object.entries(window.frostwick.shots()).map(([k, v]) => [k, Array.from(v)])));
+  for (const [name, png] of Object.entries(shots)) fs.writeFileSync(path.join(out, name), Buffer.from(png));
+  const desktop = headlessRun(script);
+  assert.equal(await state(page, () => window.frostwick.traceText), desktop.trace, "the browser's trace is the headless one");
+  // The card's second and third text lines: "Zoé Łucj ❄🎄" and "Привет".
+  const lines = { x: 660, y: 415, w: 280, h: 75 };
+  const [before, typed, onDesktop] = await pixelsOf(page, [shots["typed_00_card.png"], shots["typed_02_card.png"],
+                                                           desktop.shots["typed_02_card.png"]], lines);
+  let ink = 0, coloured = 0, desktopInk = 0, difference = 0, lowerInk = 0, desktopLowerInk = 0;
+  for (let i = 0; i < typed.length; i += 4) {
+    const changed = (px) => Math.abs(px[i] - before[i]) + Math.abs(px[i + 1] - before[i + 1]) + Math.abs(px[i + 2] - before[i + 2]) > 90;
+    const lower = i / 4 >= 45 * lines.w;  // the third line's rows: wrapped there alike
+    if (changed(typed)) { ink++; if (lower) lowerInk++; }
+    if (changed(onDesktop)) { desktopInk++; if (lower) desktopLowerInk++; }
+    // Neither the card's white nor the lettering's blue: the emoji's own colours.
+    if (changed(typed) && typed[i + 1] > typed[i + 2] + 30) coloured++;
+    for (let k = 0; k < 3; k++) difference += Math.abs(typed[i + k] - onDesktop[i + k]);
+  }
+  assert.ok(ink > 1500, `the typed lines have ink (${ink} pixels)`);
+  assert.ok(Math.abs(ink - desktopInk) < desktopInk / 5, `as much ink as on the desktop (${ink} against ${desktopInk})`);
+  assert.ok(coloured > 100, `the tree is green (${coloured} pixels)`);
+  assert.ok(Math.abs(lowerInk - desktopLowerInk) < desktopLowerInk / 5 + 20,
+            `the line wraps as on the desktop (${lowerInk} pixels of ink below against ${desktopLowerInk})`);
+  const mean = difference / ((typed.length / 4) * 3);
+  console.log(`# web typed letters: ${ink} pixels of ink against the desktop's ${desktopInk}, mean difference ${mean.toFixed(2)}`);
+  assert.ok(mean < 4, `the lines look as on the desktop (mean difference ${mean})`);
+  assert.deepEqual(page.problems, [], "no console errors");
+  await context.close();
+});
+
+test("a German browser plays in German, fetching German files alone; ?lang= overrides it", async () => {
+  const context = await browser.newContext({ ...PHONE, locale: "de-DE" });
+  const script = path.join(root, "tests", "web", "level1-opening.script");
+  const open = async (query) => {
+    const page = await openPage(context, `?script=test-scripts/level1-opening.script&seed=1&fast=1${query}`);
+    await waitFor(page, () => window.frostwick.ended);
+    return page;
+  };
+  const page = await open("");
+  assert.deepEqual(await state(page, () => navigator.languages), ["de-DE"]);
+  assert.equal(await state(page, () => window.frostwick.language), "de");
+  const trace = await state(page, () => window.frostwick.traceText);
+  assert.equal(trace, headlessRun(script, ["--lang", "de"]).trace, "the trace of frostwick --headless --lang de");
+  const voices = events(trace).filter((e) => e.ev === "effect").map((e) => e.file);
+  for (const voice of ["Let us buy ingredients for baking cookies.mp3", "Drop the required ingredients into the basket.mp3"]) {
+    assert.ok(voices.includes(voice), `${voice} is played`);
+    assert.ok(page.fetched.some((f) => f.endsWith("/assets/lang/de/sounds/" + voice)), `the German ${voice} is fetched`);
+    assert.ok(!page.fetched.some((f) => f.endsWith("/assets/sounds/" + voice)), `the English ${voice} is not`);
+  }
+  const others = page.fetched.filter((f) => f.includes("/assets/lang/") && !f.includes("/assets/lang/de/") &&
+                                            !f.endsWith("/assets/lang/languages.tsv") && !f.endsWith("/assets/lang/names.tsv"));
+  assert.deepEqual(others, [], "no other language's files");
+  assert.deepEqual(page.problems, [], "no console errors");
+  await page.close();
+  const polish = await open("&lang=pl");
+  assert.equal(await state(polish, () => window.frostwick.language), "pl");
+  assert.equal(events(await state(polish, () => window.frostwick.traceText))[0].text, "language pl");
+  assert.ok(polish.fetched.some((f) => f.includes("/assets/lang/pl/sounds/")) && !polish.fetched.some((f) => f.includes("/assets/lang/de/")));
+  await context.close();
+});
+
 test("a reload with the network cut plays from the cache", async () => {
   const { context, page } = await startPhone("?trace=1");
   // Every file went through the service worker into its cache.
@@ -334,7 +420,7 @@ test("a broken property list is a warning in the browser build, not a crash", as
   copy(assets, "/assets");
   game.FS.mkdir("/data");
   game.FS.writeFile("/assets/particles/SnowFalling.plist", '<?xml version="1.0"?><plist><dict><key>a</key><string>cut &amp; off');
-  const started = game.ccall("fw_start", "number", ["string", "number", "number", "number"], ["wait 12\n", 1, 0, 1]);
+  const started = game.ccall("fw_start", "number", ["string", "number", "number", "number", "string", "string"], ["wait 12\n", 1, 0, 1, "", ""]);
   assert.equal(started, 0);
   while (game._fw_frame(0) >= 0);
   assert.equal(game._fw_script_status(), 0, "the script ran to its end");
