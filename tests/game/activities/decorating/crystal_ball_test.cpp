@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/activities/decorating/CrystalBallView.h"
-#include "tests/game/decorating/DecoratingTest.h"
+#include "tests/game/activities/decorating/DecoratingTest.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "game/activities/gifts/InvitationLayout.h"
 #include "game/activities/gifts/InvitationView.h"
 #include "hosts/desktop/DesktopHost.h"
-#include "tests/game/decorating/PhotoCodec.h"
-#include "tests/game/gifts/TextInk.h"
+#include "tests/game/activities/decorating/PhotoCodec.h"
+#include "tests/game/activities/gifts/TextInk.h"
 #include "tests/support/ActivityTest.h"
 
 namespace {

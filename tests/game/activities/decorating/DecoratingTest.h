@@ -17,7 +17,7 @@
 #include "game/kit/picker/ItemPicker.h"
 #include "game/shell/GameState.h"
 #include "hosts/recording/RecordingHost.h"
-#include "tests/game/decorating/PhotoCodec.h"
+#include "tests/game/activities/decorating/PhotoCodec.h"
 
 namespace decoratingtest {
 

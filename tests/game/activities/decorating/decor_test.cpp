@@ -14,7 +14,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "hosts/recording/RecordingHost.h"
-#include "tests/game/decorating/PhotoCodec.h"
+#include "tests/game/activities/decorating/PhotoCodec.h"
 
 namespace {
 

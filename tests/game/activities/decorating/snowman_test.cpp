@@ -10,7 +10,7 @@
 
 #include "game/activities/decorating/SnowmanView.h"
 #include "game/shell/HostActivity.h"
-#include "tests/game/decorating/DecoratingTest.h"
+#include "tests/game/activities/decorating/DecoratingTest.h"
 
 namespace {
 

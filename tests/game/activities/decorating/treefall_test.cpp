@@ -11,7 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "game/activities/decorating/TreeFallView.h"
 #include "game/shell/GameState.h"
-#include "tests/game/decorating/PhotoCodec.h"
+#include "tests/game/activities/decorating/PhotoCodec.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/storage/Plist.h"
 #include "game/activities/gifts/StoryView.h"
 #include "game/shell/GameState.h"
-#include "tests/game/gifts/TextInk.h"
+#include "tests/game/activities/gifts/TextInk.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "hosts/recording/RecordingHost.h"
-#include "tests/game/decorating/DecoratingTest.h"
-#include "tests/game/decorating/PickerProbe.h"
+#include "tests/game/activities/decorating/DecoratingTest.h"
+#include "tests/game/kit/picker/PickerProbe.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/game/decorating/PickerProbe.h"
+#include "tests/game/kit/picker/PickerProbe.h"
 
 namespace pickertest {
 
