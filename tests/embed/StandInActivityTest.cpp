@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 #include "EmbedTestFiles.h"
+#include "tests/support/Jvm.h"
 
 namespace {
 
@@ -44,24 +45,12 @@ int filesUnder(const std::string& dir) {
 }
 
 JNIEnv* startJvm() {
-    JavaVM* vm = nullptr;
-    JNIEnv* env = nullptr;
-    std::string classPath = std::string("-Djava.class.path=") + FROSTWICK_EMBED_CLASSPATH;
-    JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
-                              {const_cast<char*>("-Xrs"), nullptr},
-                              {const_cast<char*>("-XX:+UseSerialGC"), nullptr},
-                              // Compiler threads that come and go race the leak checker's
-                              // look at every thread at exit: keep a fixed set.
-                              {const_cast<char*>("-XX:-UseDynamicNumberOfCompilerThreads"), nullptr},
-                              {const_cast<char*>("-Djava.awt.headless=true"), nullptr},
-                              // Every JNI call the library makes is checked.
-                              {const_cast<char*>("-Xcheck:jni"), nullptr}};
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = sizeof options / sizeof options[0];
-    args.options = options;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) return nullptr;
-    return env;
+    return fwtest::javaEnv(FROSTWICK_EMBED_CLASSPATH,
+                           {// Compiler threads that come and go race the leak checker's look at
+                            // every thread at exit: keep a fixed set.
+                            "-XX:-UseDynamicNumberOfCompilerThreads", "-Djava.awt.headless=true",
+                            // Every JNI call the library makes is checked.
+                            "-Xcheck:jni"});
 }
 
 // A pending Java exception as text (and cleared).
@@ -72,10 +61,7 @@ std::string takeException(JNIEnv* env) {
     jclass cls = env->FindClass("java/lang/Object");
     jmethodID toString = env->GetMethodID(cls, "toString", "()Ljava/lang/String;");
     auto text = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    std::string out = chars;
-    env->ReleaseStringUTFChars(text, chars);
-    return out;
+    return fwtest::textOf(env, text);
 }
 
 // Calls the stand-in's static String play(String...) and returns its report.
@@ -100,10 +86,7 @@ std::string playThroughTheNatives(JNIEnv* env, const std::vector<std::string>& a
         error = "the stand-in threw " + thrown;
         return {};
     }
-    const char* chars = env->GetStringUTFChars(report, nullptr);
-    std::string out = chars;
-    env->ReleaseStringUTFChars(report, chars);
-    return out;
+    return fwtest::textOf(env, report);
 }
 
 // The text of a trace line's string or boolean field `key` ("" when absent).

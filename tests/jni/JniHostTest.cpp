@@ -11,28 +11,11 @@
 #include "engine/core/Director.h"
 #include "game/shell/HostActivity.h"
 #include "hosts/jni/JniHost.h"
+#include "tests/support/Jvm.h"
 
 namespace {
 
-// A JVM can be created only once per process; every test shares it.
-JNIEnv* javaEnv() {
-    static JNIEnv* env = [] {
-        JavaVM* vm = nullptr;
-        JNIEnv* made = nullptr;
-        std::string classPath = std::string("-Djava.class.path=") + FROSTWICK_JNI_CLASSPATH;
-        JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr},
-                                  {const_cast<char*>("-Xrs"), nullptr},
-                                  {const_cast<char*>("-XX:+UseSerialGC"), nullptr}};
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = sizeof options / sizeof options[0];
-        args.options = options;
-        args.ignoreUnrecognized = JNI_FALSE;
-        if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&made), &args) != JNI_OK) return static_cast<JNIEnv*>(nullptr);
-        return made;
-    }();
-    return env;
-}
+JNIEnv* javaEnv() { return fwtest::javaEnv(FROSTWICK_JNI_CLASSPATH); }
 
 JavaVM* javaVm() {
     JavaVM* vm = nullptr;
@@ -50,9 +33,7 @@ std::string takeCalls(const char* className) {
     }
     jmethodID take = env->GetStaticMethodID(cls, "takeCalls", "()Ljava/lang/String;");
     auto text = static_cast<jstring>(env->CallStaticObjectMethod(cls, take));
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    std::string result = chars;
-    env->ReleaseStringUTFChars(text, chars);
+    std::string result = fwtest::textOf(env, text);
     env->DeleteLocalRef(text);
     env->DeleteLocalRef(cls);
     return result;
