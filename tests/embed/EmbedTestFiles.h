@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-namespace embedtest {
+namespace fwtest {
 
 class TempFolder {
 public:
@@ -37,4 +37,4 @@ inline std::string readFile(const std::string& path) {
     return s.str();
 }
 
-}  // namespace embedtest
+}  // namespace fwtest

@@ -29,8 +29,8 @@ namespace fs = std::filesystem;
 namespace embed = fw::embed;
 using embed::Status;
 
-using embedtest::readFile;
-using embedtest::TempFolder;
+using fwtest::readFile;
+using fwtest::TempFolder;
 
 // A host that runs a hook inside each call the game makes, as a careless activity might.
 class HookHost : public fw::Host {

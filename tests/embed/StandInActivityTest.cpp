@@ -26,8 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using embedtest::readFile;
-using embedtest::TempFolder;
+using fwtest::readFile;
+using fwtest::TempFolder;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;

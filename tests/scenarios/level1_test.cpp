@@ -63,23 +63,23 @@ protected:
     }
 
     void toTheMap() {
-        test::playToMap(h);
+        fwtest::playToMap(h);
         ASSERT_EQ(h.runningSceneName(), "LevelScreen");
     }
 
-    std::vector<std::string> sceneNames() const { return test::sceneNames(h); }
+    std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
     // Index of the trace event at which scene `name` entered.
     size_t entered(const std::string& name) const {
-        size_t at = test::enteredAt(h, name);
+        size_t at = fwtest::enteredAt(h, name);
         if (at == h.events().size()) ADD_FAILURE() << name << " never entered";
         return at;
     }
-    std::vector<std::string> effectsFrom(size_t firstEvent) const { return test::effectsFrom(h, firstEvent); }
+    std::vector<std::string> effectsFrom(size_t firstEvent) const { return fwtest::effectsFrom(h, firstEvent); }
     static bool inOrder(const std::vector<std::string>& all, const std::vector<std::string>& wanted) {
-        return test::inOrder(all, wanted);
+        return fwtest::inOrder(all, wanted);
     }
-    uint64_t frameOfScene(const std::string& name) const { return test::frameOfScene(h, name); }
-    std::vector<uint64_t> framesOf(const std::string& file) const { return test::effectFrames(h, file); }
+    uint64_t frameOfScene(const std::string& name) const { return fwtest::frameOfScene(h, name); }
+    std::vector<uint64_t> framesOf(const std::string& file) const { return fwtest::effectFrames(h, file); }
     size_t count(const std::vector<std::string>& all, const std::string& file) const {
         return static_cast<size_t>(std::count(all.begin(), all.end(), file));
     }

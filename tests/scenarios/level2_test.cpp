@@ -56,9 +56,9 @@ protected:
     }
 
     void playToLevelTwo() {
-        test::playToMap(h);
+        fwtest::playToMap(h);
         ASSERT_EQ(h.runningSceneName(), "LevelScreen");
-        test::enterLevelFromMap(h, 2);
+        fwtest::enterLevelFromMap(h, 2);
         EXPECT_EQ(whichLevel, 2.f);
         ASSERT_EQ(h.runningSceneName(), "HomeCleanView");
     }
@@ -76,8 +76,8 @@ protected:
         for (fw::Vec2 item : items) h.drag(item, container, 4);
     }
 
-    std::vector<std::string> effectFiles() const { return test::effectFiles(h); }
-    size_t count(const std::string& file) const { return test::effectCount(h, file); }
+    std::vector<std::string> effectFiles() const { return fwtest::effectFiles(h); }
+    size_t count(const std::string& file) const { return fwtest::effectCount(h, file); }
     std::vector<std::string> sceneNames() const {
         std::vector<std::string> names;
         for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));

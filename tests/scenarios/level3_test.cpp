@@ -86,7 +86,7 @@ protected:
         EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
     }
     void enterSnowman() {
-        test::playToLevel(h, 3);
+        fwtest::playToLevel(h, 3);
         ASSERT_EQ(h.runningSceneName(), "SnowmanView");
         h.wait(1);
     }
@@ -171,7 +171,7 @@ TEST_F(Level3Test, ASecondVisitFindsTheUnlockedItemLockedAgain) {
     h.wait(7);
     ASSERT_EQ(h.runningSceneName(), "LevelScreen");
     h.wait(1);
-    test::enterLevelFromMap(h, 3);
+    fwtest::enterLevelFromMap(h, 3);
     ASSERT_EQ(h.runningSceneName(), "SnowmanView");
     h.wait(1);
     play({"eyes", kCategoryRow[2], {kClick}});

@@ -47,7 +47,7 @@ int sweepUntil(fw::Harness& h, Done done) {
 
 // Launch, map, level 4, sweeping until the seventh catch and two seconds more.
 std::vector<std::string> playLevelFour(fw::Harness& h) {
-    test::playToLevel(h, 4);
+    fwtest::playToLevel(h, 4);
     GiftCollectView* view = sky(h);
     if (!view) return {};
     sweepUntil(h, [&] { return view->caughtCount >= 7; });
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(Level4Test, SevenGiftsCaughtBySweepingTheCartFromTheLevelMapToTheCelebration) {
-    test::playToLevel(h, 4);
+    fwtest::playToLevel(h, 4);
     ASSERT_EQ(h.runningSceneName(), "GiftCollectView");
     EXPECT_EQ(whichLevel, 4.f);
     const std::vector<std::string> road = {"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
@@ -104,10 +104,10 @@ TEST_F(Level4Test, SevenGiftsCaughtBySweepingTheCartFromTheLevelMapToTheCelebrat
 
     // The end state: menu out with the level-map button pulsing, seven gifts in the cart,
     // gifts still dropping.
-    fwtest::Json dump = test::dumpRunningScene(h);
-    EXPECT_TRUE(test::celebrationShown(dump));
+    fwtest::Json dump = fwtest::dumpRunningScene(h);
+    EXPECT_TRUE(fwtest::celebrationShown(dump));
     for (int n = 1; n <= 7; ++n) EXPECT_TRUE(view->cartGifts[n]->isVisible()) << n;
-    EXPECT_EQ(test::nodesWithTexture(dump, "GiftCollectView_Bg.png").size(), 7u);
+    EXPECT_EQ(fwtest::nodesWithTexture(dump, "GiftCollectView_Bg.png").size(), 7u);
     const int before = view->fallIndex;
     h.wait(1);
     EXPECT_NE(view->fallIndex, before);

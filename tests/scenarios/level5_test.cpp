@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(Level5Test, TreeIsFetchedAndDecoratedFromTheLevelMapToTheCelebration) {
-    test::playToLevel(h, 5);
+    fwtest::playToLevel(h, 5);
     ASSERT_EQ(h.runningSceneName(), "TreeFallView");
     EXPECT_EQ(whichLevel, 5.f);
     const uint64_t cutScene = enteredAt("TreeFallView");

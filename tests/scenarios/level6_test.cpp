@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(Level6Test, TheGiftIsUnwrappedFromTheLevelMapToTheCelebrationAndReplayedOnce) {
-    test::playToLevel(h, 6);
+    fwtest::playToLevel(h, 6);
     ASSERT_EQ(h.runningSceneName(), "GiftView");
     EXPECT_EQ(whichLevel, 6.f);
     const std::vector<std::string> road = {"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
@@ -78,12 +78,12 @@ TEST_F(Level6Test, TheGiftIsUnwrappedFromTheLevelMapToTheCelebrationAndReplayedO
 
     unwrapTheGift(h);
     EXPECT_EQ(effectsSince(h, lastEntryOf(h, "GiftView")), kOneVisit);
-    fwtest::Json dump = test::dumpRunningScene(h);
-    EXPECT_TRUE(test::celebrationShown(dump));
-    auto overlay = test::nodesWithTexture(dump, "transparent.png");
+    fwtest::Json dump = fwtest::dumpRunningScene(h);
+    EXPECT_TRUE(fwtest::celebrationShown(dump));
+    auto overlay = fwtest::nodesWithTexture(dump, "transparent.png");
     ASSERT_EQ(overlay.size(), 1u);
     EXPECT_TRUE((*overlay[0])["visible"].boolean);
-    auto replay = test::nodesWithTexture(dump, "GiftView_replay.png");
+    auto replay = fwtest::nodesWithTexture(dump, "GiftView_replay.png");
     ASSERT_EQ(replay.size(), 1u);
     EXPECT_TRUE((*replay[0])["visible"].boolean);
 
@@ -97,7 +97,7 @@ TEST_F(Level6Test, TheGiftIsUnwrappedFromTheLevelMapToTheCelebrationAndReplayedO
     const uint64_t second = lastEntryOf(h, "GiftView");
     unwrapTheGift(h);
     EXPECT_EQ(effectsSince(h, second), kOneVisit);
-    EXPECT_TRUE(test::celebrationShown(test::dumpRunningScene(h)));
+    EXPECT_TRUE(fwtest::celebrationShown(fwtest::dumpRunningScene(h)));
 
     // The back key leaves through the loading scene to the map.
     h.back();
@@ -111,7 +111,7 @@ TEST(Level6Replay, TheSameSeedAndTapsGiveTheSameTrace) {
         game::resetGameState();
         fw::Harness h;
         ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
-        test::playToLevel(h, 6);
+        fwtest::playToLevel(h, 6);
         unwrapTheGift(h);
         h.tap(kReplay);
         h.wait(1);

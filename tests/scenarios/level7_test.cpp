@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(Level7Test, GlobeIsComposedFromTheLevelMapToTheCelebration) {
-    test::playToLevel(h, 7);
+    fwtest::playToLevel(h, 7);
     ASSERT_EQ(h.runningSceneName(), "CrystalBallView");
     EXPECT_TRUE(isAdSeen[7]);
     const uint64_t entered = h.eventsWith("scene", "name", "CrystalBallView").at(0).f;

@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(Level8Test, EveryStoryIsReadToItsLastPageFromTheLevelMapToTheCelebration) {
-    test::playToLevel(h, 8);
+    fwtest::playToLevel(h, 8);
     ASSERT_EQ(h.runningSceneName(), "StoryView");
     EXPECT_EQ(whichLevel, 8.f);
     const std::vector<std::string> road = {"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
@@ -101,8 +101,8 @@ TEST_F(Level8Test, EveryStoryIsReadToItsLastPageFromTheLevelMapToTheCelebration)
     EXPECT_EQ(pages, inFile);
     for (const std::string& p : pages) EXPECT_FALSE(p.empty());
 
-    fwtest::Json dump = test::dumpRunningScene(h);
-    EXPECT_TRUE(test::celebrationShown(dump));
+    fwtest::Json dump = fwtest::dumpRunningScene(h);
+    EXPECT_TRUE(fwtest::celebrationShown(dump));
     auto* book = dynamic_cast<StoryView*>(h.findByClass("StoryView"));
     ASSERT_NE(book, nullptr);
     EXPECT_TRUE(book->celebrated);
@@ -119,7 +119,7 @@ TEST(Level8Replay, TheSameSeedAndTapsGiveTheSameTrace) {
         game::resetGameState();
         fw::Harness h;
         ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
-        test::playToLevel(h, 8);
+        fwtest::playToLevel(h, 8);
         readEveryStory(h);
         for (const auto& e : h.events()) lines.push_back(e.toJson());
     }

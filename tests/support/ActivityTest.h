@@ -2,11 +2,11 @@
 // The fixture of an activity's own tests: a fresh launch state, the activity's scene
 // running on a headless harness with the bundled assets, and the layer at hand.
 //
-//   class SnowmanTest : public test::ActivityTest<SnowmanView> {
+//   class SnowmanTest : public fwtest::ActivityTest<SnowmanView> {
 //   protected:
 //       SnowmanTest() : ActivityTest(3) {}
 //   };
-//   TEST_F(SnowmanTest, ...) { h.tap({820, 600}); EXPECT_EQ(test::effectCount(h, "button.mp3"), 1u); }
+//   TEST_F(SnowmanTest, ...) { h.tap({820, 600}); EXPECT_EQ(fwtest::effectCount(h, "button.mp3"), 1u); }
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -17,7 +17,7 @@
 #include "game/shell/GameState.h"
 #include "tests/support/TraceReading.h"
 
-namespace test {
+namespace fwtest {
 
 // Runs a new scene of View with `whichLevel` set to its screen code, without stepping a
 // frame, and returns its layer (null if it did not build).
@@ -49,4 +49,4 @@ protected:
     View* view = nullptr;
 };
 
-}  // namespace test
+}  // namespace fwtest

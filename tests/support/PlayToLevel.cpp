@@ -8,7 +8,7 @@
 #include "game/screens/LevelScreen.h"
 #include "game/shell/GameState.h"
 
-namespace test {
+namespace fwtest {
 
 namespace {
 
@@ -66,4 +66,4 @@ void playToLevel(fw::Harness& h, int level) {
     enterLevelFromMap(h, level);
 }
 
-}  // namespace test
+}  // namespace fwtest

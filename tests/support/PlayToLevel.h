@@ -2,10 +2,10 @@
 // Scenario helpers: play from launch to a level the way a child does, by taps alone.
 //
 //   fw::Harness h;  h.launch(std::make_unique<GameApplication>());
-//   test::playToLevel(h, 7);   // title → map → video for level 7 → into CrystalBallView
+//   fwtest::playToLevel(h, 7);   // title → map → video for level 7 → into CrystalBallView
 #include "backends/headless/Harness.h"
 
-namespace test {
+namespace fwtest {
 
 // Launch (already done) → loading → title → Play → loading → level map; returns when the map
 // stands still. Expects a fresh launch.
@@ -19,4 +19,4 @@ void playToLevel(fw::Harness& h, int level);
 // Where level n's badge is on the map (map coordinates, 1-based).
 fw::Vec2 mapBadge(int level);
 
-}  // namespace test
+}  // namespace fwtest

@@ -2,8 +2,8 @@
 // The fixture of a whole play: a fresh launch of the real game on a headless harness, with
 // photos written as real PNGs.
 //
-//   class Level9Test : public test::ScenarioTest {};
-//   TEST_F(Level9Test, ...) { test::playToLevel(h, 9); ... }
+//   class Level9Test : public fwtest::ScenarioTest {};
+//   TEST_F(Level9Test, ...) { fwtest::playToLevel(h, 9); ... }
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,7 +14,7 @@
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 
-namespace test {
+namespace fwtest {
 
 class ScenarioTest : public ::testing::Test {
 protected:
@@ -28,4 +28,4 @@ protected:
     fw::Harness h;
 };
 
-}  // namespace test
+}  // namespace fwtest

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace test {
+namespace fwtest {
 
 std::vector<std::string> effectFiles(const fw::Harness& h) { return effectsFrom(h, 0); }
 
@@ -52,4 +52,4 @@ bool inOrder(const std::vector<std::string>& all, const std::vector<std::string>
     return true;
 }
 
-}  // namespace test
+}  // namespace fwtest

@@ -6,7 +6,7 @@
 
 #include "backends/headless/Harness.h"
 
-namespace test {
+namespace fwtest {
 
 // Files of every `effect` event, in order.
 std::vector<std::string> effectFiles(const fw::Harness& h);
@@ -23,4 +23,4 @@ uint64_t frameOfScene(const fw::Harness& h, const std::string& name);
 // Whether `wanted` appear in `all` in this order (not necessarily next to each other).
 bool inOrder(const std::vector<std::string>& all, const std::vector<std::string>& wanted);
 
-}  // namespace test
+}  // namespace fwtest

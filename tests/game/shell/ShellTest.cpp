@@ -7,7 +7,7 @@
 #include "engine/render/RenderTexture.h"
 #include "game/shell/GameState.h"
 
-namespace shelltest {
+namespace fwtest {
 
 ProbeActivity::Config ProbeActivity::config;
 
@@ -84,4 +84,4 @@ std::vector<std::string> ShellTest::hostCalls() {
     return calls;
 }
 
-}  // namespace shelltest
+}  // namespace fwtest

@@ -15,7 +15,7 @@
 #include "game/shell/ActivityView.h"
 #include "hosts/recording/RecordingHost.h"
 
-namespace shelltest {
+namespace fwtest {
 
 // An activity with no content of its own but a marker picture at (200, 200). What it
 // reports as its class, and whether it has a particle layer or video locks, is set before
@@ -97,4 +97,4 @@ protected:
     fw::Harness harness;
 };
 
-}  // namespace shelltest
+}  // namespace fwtest

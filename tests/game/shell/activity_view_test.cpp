@@ -11,7 +11,7 @@
 #include "game/shell/HostActivity.h"
 #include "tests/game/shell/ShellTest.h"
 
-namespace shelltest {
+namespace fwtest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -176,4 +176,4 @@ TEST_F(ActivityViewTest, WithoutVideoLocksTheFlagIsLeftForAnotherScreen) {
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace fwtest

@@ -10,7 +10,7 @@
 #include "game/shell/GameState.h"
 #include "tests/game/shell/ShellTest.h"
 
-namespace shelltest {
+namespace fwtest {
 namespace {
 
 using GameApplicationTest = ShellTest;
@@ -76,4 +76,4 @@ TEST_F(GameApplicationTest, BackgroundStopsTheFrameLoopAndPausesAllSoundUntilFor
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace fwtest

@@ -9,7 +9,7 @@
 #include "game/shell/HostActivity.h"
 #include "tests/game/shell/ShellTest.h"
 
-namespace shelltest {
+namespace fwtest {
 namespace {
 
 using HostActivityTest = ShellTest;
@@ -62,4 +62,4 @@ TEST_F(HostActivityTest, RewardFlagIsConsumedOnceAndOnlyWhenSet) {
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace fwtest

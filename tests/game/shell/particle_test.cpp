@@ -9,7 +9,7 @@
 #include "game/shell/Particle.h"
 #include "tests/game/shell/ShellTest.h"
 
-namespace shelltest {
+namespace fwtest {
 namespace {
 
 struct Burst {
@@ -106,4 +106,4 @@ TEST_F(ParticleTest, BuildingTheLayerSwitchesInputOnAgain) {
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace fwtest

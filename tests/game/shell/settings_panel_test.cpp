@@ -12,7 +12,7 @@
 #include "game/shell/SettingsPanel.h"
 #include "tests/game/shell/ShellTest.h"
 
-namespace shelltest {
+namespace fwtest {
 namespace {
 
 constexpr fw::Vec2 kToggle{60, 720};
@@ -327,4 +327,4 @@ TEST_F(SettingsPanelTest, MoreAppsOpensTheStorePageAfterItsDelay) {
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace fwtest

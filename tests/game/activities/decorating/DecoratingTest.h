@@ -19,9 +19,9 @@
 #include "hosts/recording/RecordingHost.h"
 #include "tests/game/activities/decorating/PhotoCodec.h"
 
-namespace decoratingtest {
+namespace fwtest {
 
-using PhotoCatcher = decortest::KeepingCodec;
+using PhotoCatcher = fwtest::KeepingCodec;
 
 // A tap, then the wait a child leaves before the next touch (longer than every bounce).
 inline void tapAndSettle(fw::Harness& h, fw::Vec2 p) {
@@ -74,8 +74,8 @@ protected:
     const picker::PickerLayout& layout() { return view->picker.layout(); }
     fw::Vec2 slotAt(int k) { return layout().slotRows[(k - 1) % 4]; }
 
-    void tapAndSettle(fw::Vec2 p) { decoratingtest::tapAndSettle(h, p); }
-    void showCategory(int c) { decoratingtest::showCategory(h, pick(), c); }
+    void tapAndSettle(fw::Vec2 p) { fwtest::tapAndSettle(h, p); }
+    void showCategory(int c) { fwtest::showCategory(h, pick(), c); }
     void showPageOf(int slot) {
         while (pick().rules.slotPage < (slot - 1) / 4) tapAndSettle(layout().slotPager.next);
     }
@@ -125,4 +125,4 @@ protected:
     View* view = nullptr;
 };
 
-}  // namespace decoratingtest
+}  // namespace fwtest

@@ -6,7 +6,7 @@
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/render/Image.h"
 
-namespace decortest {
+namespace fwtest {
 
 class KeepingCodec : public fw::SdlImageCodec {
 public:
@@ -17,4 +17,4 @@ public:
     fw::Image last;
 };
 
-}  // namespace decortest
+}  // namespace fwtest

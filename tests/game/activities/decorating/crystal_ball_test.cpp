@@ -17,7 +17,7 @@ using crystalball::kBall;
 using crystalball::kBottoms;
 using crystalball::kInsideObject;
 
-class CrystalBallTest : public decoratingtest::DecoratingTest<CrystalBallView> {
+class CrystalBallTest : public fwtest::DecoratingTest<CrystalBallView> {
 protected:
     CrystalBallTest() : DecoratingTest(7) {}
     size_t count(const std::string& file) const { return h.eventsWith("effect", "file", file).size(); }
@@ -130,10 +130,10 @@ TEST_F(CrystalBallTest, ThePhotoShowsTheGlobeWithoutPanelsOrPicker) {
     ASSERT_EQ(shots.photo.width, 1024);
     for (fw::Vec2 onPicker : {fw::Vec2{942, 381}, fw::Vec2{80, 381}, slotAt(1), fw::Vec2{58, 519},
                               fw::Vec2{969, 720}, fw::Vec2{970, 116}})
-        EXPECT_NE(decoratingtest::pixelAt(shots.photo, onPicker), decoratingtest::pixelAt(shots.scene, onPicker))
+        EXPECT_NE(fwtest::pixelAt(shots.photo, onPicker), fwtest::pixelAt(shots.scene, onPicker))
             << onPicker.x << ", " << onPicker.y;
     for (fw::Vec2 onGlobe : {fw::Vec2{521, 405}, fw::Vec2{517, 184}})
-        EXPECT_EQ(decoratingtest::pixelAt(shots.photo, onGlobe), decoratingtest::pixelAt(shots.scene, onGlobe));
+        EXPECT_EQ(fwtest::pixelAt(shots.photo, onGlobe), fwtest::pixelAt(shots.scene, onGlobe));
     for (fw::Node* node : pick().photoHiddenNodes()) EXPECT_TRUE(node->isVisible());
 }
 

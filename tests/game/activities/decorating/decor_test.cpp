@@ -84,7 +84,7 @@ protected:
         return n;
     }
 
-    decortest::KeepingCodec codec;
+    fwtest::KeepingCodec codec;
     fw::Harness h;
     DecorView* view = nullptr;
     uint64_t entered = 0;

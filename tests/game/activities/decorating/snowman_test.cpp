@@ -14,7 +14,7 @@
 
 namespace {
 
-class SnowmanTest : public decoratingtest::DecoratingTest<SnowmanView> {
+class SnowmanTest : public fwtest::DecoratingTest<SnowmanView> {
 protected:
     SnowmanTest() : DecoratingTest(3) {}
     std::string texture(fw::Sprite* s) const { return s->getTextureName(); }
@@ -189,10 +189,10 @@ TEST_F(SnowmanTest, ThePhotoShowsTheSnowmanWithoutPanelsOrPicker) {
     ASSERT_EQ(shots.photo.width, 1024);
     for (fw::Vec2 onPicker : {fw::Vec2{942, 381}, fw::Vec2{80, 381}, slotAt(1), fw::Vec2{60, 559},
                               fw::Vec2{969, 720}, fw::Vec2{60, 720}, fw::Vec2{970, 116}})
-        EXPECT_NE(decoratingtest::pixelAt(shots.photo, onPicker), decoratingtest::pixelAt(shots.scene, onPicker))
+        EXPECT_NE(fwtest::pixelAt(shots.photo, onPicker), fwtest::pixelAt(shots.scene, onPicker))
             << onPicker.x << ", " << onPicker.y;
     for (fw::Vec2 onScene : {fw::Vec2{496, 367}, fw::Vec2{492, 594}, view->objectSprite->getPosition()})
-        EXPECT_EQ(decoratingtest::pixelAt(shots.photo, onScene), decoratingtest::pixelAt(shots.scene, onScene))
+        EXPECT_EQ(fwtest::pixelAt(shots.photo, onScene), fwtest::pixelAt(shots.scene, onScene))
             << onScene.x << ", " << onScene.y;
     for (fw::Node* node : pick().photoHiddenNodes()) EXPECT_TRUE(node->isVisible());
     EXPECT_TRUE(view->settingsPanel->isVisible());

@@ -39,7 +39,7 @@ protected:
         return names;
     }
 
-    decortest::KeepingCodec codec;
+    fwtest::KeepingCodec codec;
     fw::Harness h;
     TreeFallView* view = nullptr;
     uint64_t entered = 0;

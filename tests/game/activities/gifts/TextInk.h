@@ -8,7 +8,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 
-namespace giftstest {
+namespace fwtest {
 
 inline size_t inkOf(fw::Node* scene, fw::Node* text) {
     auto drawn = [scene] {
@@ -33,4 +33,4 @@ inline size_t inkOf(fw::Node* scene, fw::Node* text) {
     return changed;
 }
 
-}  // namespace giftstest
+}  // namespace fwtest

@@ -34,7 +34,7 @@ const fw::Vec2 kNameField{483, 480};
 const fw::Vec2 kMessageField{543, 268};
 const fw::Vec2 kNowhere{600, 60};
 
-class InvitationTest : public test::ActivityTest<InvitationView> {
+class InvitationTest : public fwtest::ActivityTest<InvitationView> {
 protected:
     InvitationTest() : ActivityTest(10) { h.step(); }
 
@@ -90,7 +90,7 @@ TEST_F(InvitationTest, StartsWithTheFirstPictureOfEveryKindAndTheSecondPanelAway
     EXPECT_EQ(view->popupLayer->getScaleX(), 0.f);
     EXPECT_FALSE(view->kindChosen);
     h.wait(0.5);
-    EXPECT_EQ(test::effectCount(h, "1 Let us design a postcard and send it to Santa.mp3"), 1u);
+    EXPECT_EQ(fwtest::effectCount(h, "1 Let us design a postcard and send it to Santa.mp3"), 1u);
 }
 
 TEST_F(InvitationTest, AKindSwapsThePanelsInOneSecondAndThumbnailsAnswerOnlyOnceInPlace) {
@@ -338,11 +338,11 @@ TEST_F(InvitationTest, AWordWiderThanItsLineIsDrawnWholeInTheFieldAndOnTheCard) 
         fw::TextInput::instance().type(text);
         h.step();
         Drawn d{};
-        d.field = giftstest::inkOf(view, view->messageField->getTextRenderer());
+        d.field = fwtest::inkOf(view, view->messageField->getTextRenderer());
         fw::TextInput::instance().enter();
         h.step();
         view->popupLayer->setVisible(false);  // the card as it shows once the pop-up is closed
-        d.card = giftstest::inkOf(view, view->messageLabel);
+        d.card = fwtest::inkOf(view, view->messageLabel);
         view->popupLayer->setVisible(true);
         return d;
     };
@@ -372,8 +372,8 @@ TEST_F(InvitationTest, ClosingThePopupWithoutTypingWritesNothing) {
     EXPECT_FALSE(view->nameEntered);
     EXPECT_FALSE(view->messageEntered);
     EXPECT_EQ(view->nameLabel->getString(), "Tap To Add Text");
-    EXPECT_EQ(test::effectCount(h, "popup_open.mp3"), 1u);
-    EXPECT_EQ(test::effectCount(h, "popup_close.mp3"), 1u);
+    EXPECT_EQ(fwtest::effectCount(h, "popup_open.mp3"), 1u);
+    EXPECT_EQ(fwtest::effectCount(h, "popup_close.mp3"), 1u);
 }
 
 TEST_F(InvitationTest, OnlyTheMessageFieldLiftsThePopupWhileItHasTheKeyboard) {
@@ -422,11 +422,11 @@ TEST_F(InvitationTest, ThePopupClosesOnlyWhenFullyOpenAndALineRestartsTheOpening
     h.wait(0.2);
     h.tap(kPopupClose);  // still opening: the close button does not answer
     h.wait(0.1);
-    EXPECT_EQ(test::effectCount(h, "button.mp3"), 1u);
+    EXPECT_EQ(fwtest::effectCount(h, "button.mp3"), 1u);
     h.tap(kMessageLine);  // either line opens the same pop-up again
     h.wait(0.6);
     EXPECT_EQ(view->popupLayer->getScaleX(), 1.f);
-    EXPECT_EQ(test::effectCount(h, "button.mp3"), 2u);
+    EXPECT_EQ(fwtest::effectCount(h, "button.mp3"), 2u);
     h.tap(kPopupClose);
     h.wait(0.6);
     EXPECT_EQ(view->popupLayer->getScaleX(), 0.f);
@@ -458,12 +458,12 @@ TEST_P(InvitationOrderTest, CelebratesOnceWhenEveryKindIsUsedAndBothTextsAreWrit
     }
     EXPECT_TRUE(view->celebrated);
     h.wait(1.5);
-    EXPECT_TRUE(test::celebrationShown(h));
-    EXPECT_EQ(test::effectCount(h, "success_particle_1.mp3"), 1u);
+    EXPECT_TRUE(fwtest::celebrationShown(h));
+    EXPECT_EQ(fwtest::effectCount(h, "success_particle_1.mp3"), 1u);
     useEveryKind();
     h.tap(kNowhere);
     h.wait(1);
-    EXPECT_EQ(test::effectCount(h, "success_particle_1.mp3"), 1u) << "once per visit";
+    EXPECT_EQ(fwtest::effectCount(h, "success_particle_1.mp3"), 1u) << "once per visit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, InvitationOrderTest,
@@ -516,7 +516,7 @@ protected:
         return differing(with, without, box.minX() + from, box.minX() + to, box.minY(), box.maxY());
     }
 
-    decortest::KeepingCodec codec;
+    fwtest::KeepingCodec codec;
 };
 
 TEST_F(InvitationLettersTest, EveryTypedLetterIsDrawnInTheFieldOnTheCardAndInThePhoto) {

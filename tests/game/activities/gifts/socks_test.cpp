@@ -15,7 +15,7 @@ const fw::Vec2 kSock2{760, 430};
 const fw::Vec2 kBallOverSock1{423, 560};  // inside both the ball's and the first sock's box
 const fw::Vec2 kNothing{100, 100};
 
-class SocksTest : public test::ActivityTest<SocksView> {
+class SocksTest : public fwtest::ActivityTest<SocksView> {
 protected:
     SocksTest() : ActivityTest(9) { h.step(); }
     void tapTimes(fw::Vec2 p, int times) {
@@ -102,14 +102,14 @@ TEST_F(SocksTest, CelebratesOnTheTouchThatCompletesTheThreeAndNeverAgain) {
     tapTimes(kBall, 3);
     tapTimes(kSock2, 2);
     EXPECT_FALSE(view->celebrated);
-    EXPECT_FALSE(test::celebrationShown(h));
+    EXPECT_FALSE(fwtest::celebrationShown(h));
     h.tap(kSock1);
     EXPECT_TRUE(view->celebrated) << "on the touch that began";
     EXPECT_EQ(sparkles(), 0u);
     h.wait(0.5);
     EXPECT_EQ(sparkles(), 1u) << "the full-screen sparkle comes half a second later";
     h.wait(0.5);
-    EXPECT_TRUE(test::celebrationShown(h));
+    EXPECT_TRUE(fwtest::celebrationShown(h));
     const size_t smallBursts = bursts();
     tapTimes(kSock1, 3);
     tapTimes(kBall, 1);

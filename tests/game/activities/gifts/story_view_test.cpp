@@ -272,7 +272,7 @@ TEST_F(StoryViewTest, AWordWiderThanThePageBreaksInsideItAndStaysOnThePaper) {
     auto show = [this](const std::string& text) {
         book->stories[1].pages[1] = "Once " + text + " and then";
         tapAndSettle(kPageNext);
-        size_t ink = giftstest::inkOf(book, book->pageLabel);
+        size_t ink = fwtest::inkOf(book, book->pageLabel);
         tapAndSettle(kPagePrev);
         return ink;
     };

@@ -104,7 +104,7 @@ struct Room {
     std::vector<fw::Vec2> laundryHomes, trashHomes;
 };
 
-class HomeCleanTest : public test::ActivityTest<HomeCleanView> {
+class HomeCleanTest : public fwtest::ActivityTest<HomeCleanView> {
 protected:
     HomeCleanTest() : ActivityTest(2), room(h) {}
 
@@ -181,8 +181,8 @@ protected:
         ASSERT_EQ(view->cleaningStage(), stage);
     }
 
-    size_t effectCount(const std::string& file) const { return test::effectCount(h, file); }
-    std::vector<uint64_t> effectFrames(const std::string& file) const { return test::effectFrames(h, file); }
+    size_t effectCount(const std::string& file) const { return fwtest::effectCount(h, file); }
+    std::vector<uint64_t> effectFrames(const std::string& file) const { return fwtest::effectFrames(h, file); }
 
     Room room;
 };

@@ -1,6 +1,6 @@
 #include "tests/game/kit/picker/PickerProbe.h"
 
-namespace pickertest {
+namespace fwtest {
 
 PickerProbe::Config PickerProbe::config;
 
@@ -22,4 +22,4 @@ void PickerProbe::onTouchBegan(fw::Vec2 p) {
     picker.celebrateIfComplete();
 }
 
-}  // namespace pickertest
+}  // namespace fwtest

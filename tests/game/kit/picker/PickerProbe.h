@@ -8,7 +8,7 @@
 #include "game/kit/picker/ItemPicker.h"
 #include "game/shell/ActivityView.h"
 
-namespace pickertest {
+namespace fwtest {
 
 class PickerProbe : public ActivityView {
 public:
@@ -33,4 +33,4 @@ protected:
     void onTouchBegan(fw::Vec2 p) override;
 };
 
-}  // namespace pickertest
+}  // namespace fwtest

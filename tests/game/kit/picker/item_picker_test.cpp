@@ -25,7 +25,7 @@ namespace {
 
 using picker::PickerLayout;
 using picker::PickerRules;
-using pickertest::PickerProbe;
+using fwtest::PickerProbe;
 
 std::vector<int> evens(int from, int to, std::vector<int> except = {}) {
     std::vector<int> out;
@@ -200,8 +200,8 @@ protected:
     const PickerLayout& layout() const { return *GetParam().layout; }
     picker::ItemPicker& pick() { return probe->picker; }
     fw::Vec2 slotAt(int k) const { return layout().slotRows[(k - 1) % 4]; }
-    void tapAndSettle(fw::Vec2 p) { decoratingtest::tapAndSettle(h, p); }
-    void showCategory(int c) { decoratingtest::showCategory(h, pick(), c); }
+    void tapAndSettle(fw::Vec2 p) { fwtest::tapAndSettle(h, p); }
+    void showCategory(int c) { fwtest::showCategory(h, pick(), c); }
     size_t videoRequests() {
         size_t n = 0;
         for (const auto& call : static_cast<fw::RecordingHost&>(h.host()).calls())
