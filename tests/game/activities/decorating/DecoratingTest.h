@@ -21,8 +21,6 @@
 
 namespace fwtest {
 
-using PhotoCatcher = fwtest::KeepingCodec;
-
 // A tap, then the wait a child leaves before the next touch (longer than every bounce).
 inline void tapAndSettle(fw::Harness& h, fw::Vec2 p) {
     h.tap(p);
@@ -49,24 +47,18 @@ inline uint32_t pixelAt(const fw::Image& image, fw::Vec2 design) {
 }
 
 template <typename View>
-class DecoratingTest : public ::testing::Test {
+class DecoratingTest : public PhotoActivityTest<View> {
 protected:
-    explicit DecoratingTest(float level) {
-        game::resetGameState();
-        whichLevel = level;
-        h.director().textureCache().setCodec(&catcher);
-    }
-    ~DecoratingTest() override {
-        fw::RenderTexture::waitForSaves();
-        h.director().textureCache().setCodec(nullptr);
-    }
+    using PhotoActivityTest<View>::h;
+    using PhotoActivityTest<View>::view;
+    using PhotoActivityTest<View>::codec;
+
+    explicit DecoratingTest(float level) : PhotoActivityTest<View>(level) {}
 
     void start() {
-        h.director().runWithScene(View::createScene());
-        h.step();
-        for (fw::Node* child : h.director().getRunningScene()->getChildren())
-            if (auto* v = dynamic_cast<View*>(child)) view = v;
+        PhotoActivityTest<View>::start();
         ASSERT_NE(view, nullptr);
+        h.step();
         h.wait(1);  // page 0 has popped in
     }
 
@@ -116,13 +108,10 @@ protected:
         view->capturePhotoToSave();
         h.step(2);
         fw::RenderTexture::waitForSaves();
-        out.photo = catcher.last;
+        out.photo = codec.last;
         return out;
     }
 
-    fw::Harness h;
-    PhotoCatcher catcher;
-    View* view = nullptr;
 };
 
 }  // namespace fwtest

@@ -31,19 +31,13 @@ const fw::Vec2 kSlotNext{979, 135}, kSlotPrev{979, 722};
 const int kItems[10] = {0, 24, 9, 9, 27, 11, 7, 14, 6, 8};
 const int kOffsets[10] = {0, 0, 24, 33, 42, 69, 80, 87, 101, 107};
 
-class DecorTest : public ::testing::Test {
+class DecorTest : public fwtest::PhotoActivityTest<DecorView> {
 protected:
-    DecorTest() {
-        game::resetGameState();
-        whichLevel = 5;  // as the cut scene leaves it
-        h.director().textureCache().setCodec(&codec);
-        h.director().runWithScene(DecorView::createScene());
+    DecorTest() : PhotoActivityTest(5) {  // as the cut scene leaves it
+        start();
         h.step();
-        view = dynamic_cast<DecorView*>(h.findByClass("DecorView"));
-        entered = h.eventsWith("scene", "name", "DecorView").at(0).f;
+        entered = enteredFrame();
     }
-    ~DecorTest() override { fw::RenderTexture::waitForSaves(); }
-    void SetUp() override { ASSERT_NE(view, nullptr); }
 
     std::string textureOf(const fw::Node* node) const { return static_cast<const fw::Sprite*>(node)->getTextureName(); }
     // Sounds of the frames after `frame`.
@@ -84,9 +78,6 @@ protected:
         return n;
     }
 
-    fwtest::KeepingCodec codec;
-    fw::Harness h;
-    DecorView* view = nullptr;
     uint64_t entered = 0;
 };
 

@@ -15,19 +15,13 @@
 
 namespace {
 
-class TreeFallTest : public ::testing::Test {
+class TreeFallTest : public fwtest::PhotoActivityTest<TreeFallView> {
 protected:
-    TreeFallTest() {
-        game::resetGameState();
-        whichLevel = 5;
-        h.director().textureCache().setCodec(&codec);
-        h.director().runWithScene(TreeFallView::createScene());
+    TreeFallTest() : PhotoActivityTest(5) {
+        start();
         h.step();
-        view = dynamic_cast<TreeFallView*>(h.findByClass("TreeFallView"));
-        entered = h.eventsWith("scene", "name", "TreeFallView").at(0).f;
+        entered = enteredFrame();
     }
-    ~TreeFallTest() override { fw::RenderTexture::waitForSaves(); }
-    void SetUp() override { ASSERT_NE(view, nullptr); }
 
     // Steps to `seconds` after the scene entered.
     void at(double seconds) {
@@ -39,9 +33,6 @@ protected:
         return names;
     }
 
-    fwtest::KeepingCodec codec;
-    fw::Harness h;
-    TreeFallView* view = nullptr;
     uint64_t entered = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "game/activities/gifts/GiftCollectView.h"
 #include "game/shell/GameState.h"
+#include "tests/support/ActivityTest.h"
 
 namespace {
 
@@ -19,20 +20,13 @@ constexpr fw::Vec2 kCartHome{494, 200};
 constexpr float kCartHalfWidth = 150, kCartHalfHeight = 85;  // the cart picture is 300 × 170
 constexpr float kGiftHalf = 32;                               // the gift pictures are 64 × 64
 
-class GiftCollectTest : public ::testing::Test {
+class GiftCollectTest : public fwtest::ActivityTest<GiftCollectView> {
 protected:
-    GiftCollectTest() {
-        game::resetGameState();
-        whichLevel = 4;
-        h.director().runWithScene(GiftCollectView::createScene());
-        for (fw::Node* child : h.director().getRunningScene()->getChildren())
-            if (auto* layer = dynamic_cast<GiftCollectView*>(child)) view = layer;
-        auto scenes = h.eventsWith("scene", "name", "GiftCollectView");
-        if (!scenes.empty()) entered = scenes.front().f;
+    GiftCollectTest() : ActivityTest(4) {
+        entered = enteredFrame();
         for (const auto& e : h.eventsOf("log")) builtLog.push_back(e.get("text"));
         h.clearTrace();
     }
-    void SetUp() override { ASSERT_NE(view, nullptr); }
 
     // For the tests that place gifts by hand: no gift is ever dropped.
     void stopDropClock() { view->unschedule("dropNextGift"); }
@@ -45,8 +39,6 @@ protected:
     }
     size_t sounds(const std::string& file) const { return h.eventsWith("effect", "file", file).size(); }
 
-    fw::Harness h;
-    GiftCollectView* view = nullptr;
     uint64_t entered = 0;  // the frame of the scene's "scene" event
     std::vector<std::string> builtLog;  // the debug log while the scene was built
 };

@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "game/activities/gifts/GiftView.h"
 #include "game/shell/GameState.h"
+#include "tests/support/ActivityTest.h"
 
 namespace {
 
@@ -21,18 +22,15 @@ constexpr fw::Vec2 kBigBox{530, 169};
 constexpr fw::Vec2 kReplay{521, 313};
 constexpr int kSecond = 60;  // frames
 
-class GiftViewTest : public ::testing::Test {
+class GiftViewTest : public fwtest::ActivityTest<GiftView> {
 protected:
-    GiftViewTest() {
-        game::resetGameState();
-        whichLevel = 6;
-        h.director().runWithScene(GiftView::createScene());
+    GiftViewTest() : ActivityTest(6) {
         h.step();
-        built = h.director().frame();
+        built = frame();
     }
-    void SetUp() override { ASSERT_NE(view(), nullptr); }
 
-    GiftView* view() const { return dynamic_cast<GiftView*>(h.findByClass("GiftView")); }
+    // The gift scene on screen now (the replay builds a fresh one).
+    GiftView* shown() const { return dynamic_cast<GiftView*>(h.findByClass("GiftView")); }
     // The frame of the n-th (0-based) `file` effect since the trace was last cleared, or 0.
     uint64_t frameOf(const std::string& file, size_t n = 0) const {
         auto found = h.eventsWith("effect", "file", file);
@@ -57,12 +55,11 @@ protected:
         return tapped;
     }
 
-    fw::Harness h;
     uint64_t built = 0;
 };
 
 TEST_F(GiftViewTest, SantaSlidesInWithThePulsingBoxOfTheDrawnDesignAndTheRevealWaitsHidden) {
-    GiftView* v = view();
+    GiftView* v = shown();
     EXPECT_GE(v->boxNumber, 1);
     EXPECT_LE(v->boxNumber, 4);
     EXPECT_GE(v->presentNumber, 1);
@@ -97,7 +94,7 @@ TEST_F(GiftViewTest, TheOpeningHoHoHoAndTheFirstLineComeAt1point3And4Seconds) {
 
 TEST_F(GiftViewTest, TheSmallBoxFliesToTheCarpetAndBecomesTheLargeBoxWithItsLine) {
     h.wait(4.5);
-    GiftView* v = view();
+    GiftView* v = shown();
     uint64_t tapped = press(kSmallBox);
     EXPECT_EQ(frameOf("button.mp3"), tapped);
     EXPECT_EQ(v->heldBox->getOpacity(), 250);
@@ -121,7 +118,7 @@ TEST_F(GiftViewTest, TheSmallBoxFliesToTheCarpetAndBecomesTheLargeBoxWithItsLine
 
 TEST_F(GiftViewTest, UnwrappingRunsToThePresentBeforeItsShineTheDimmingAndTheCelebration) {
     toBigBox();
-    GiftView* v = view();
+    GiftView* v = shown();
     h.clearTrace();
     uint64_t u = press(kBigBox);
     EXPECT_EQ(frameOf("button.mp3"), u);
@@ -172,7 +169,7 @@ TEST_F(GiftViewTest, UsedOrHiddenTargetsIgnoreTaps) {
     h.wait(4.5);
     press(kBigBox);
     EXPECT_EQ(count("button.mp3"), 0u);
-    EXPECT_EQ(view()->voiceStep, 1);
+    EXPECT_EQ(shown()->voiceStep, 1);
 
     struct Step {
         const char* name;
@@ -180,7 +177,7 @@ TEST_F(GiftViewTest, UsedOrHiddenTargetsIgnoreTaps) {
         float settle;
     };
     const Step steps[] = {{"small box", kSmallBox, 1.5f}, {"large box", kBigBox, 3.f}, {"replay button", kReplay, 0}};
-    GiftView* v = view();
+    GiftView* v = shown();
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         press(s.target);
@@ -200,15 +197,15 @@ TEST_F(GiftViewTest, TheSmallBoxCanBeTappedBeforeSantaHasSlidInItsTargetStanding
     // 0.1 s in, Santa's layer is still 800 to the left; the box's box is taken in the layer,
     // so the tap at its place in the standing picture hits.
     h.wait(0.1);
-    ASSERT_EQ(view()->santaLayer->getPositionX(), -800.f);
+    ASSERT_EQ(shown()->santaLayer->getPositionX(), -800.f);
     press(kSmallBox);
-    EXPECT_EQ(view()->heldBox->getOpacity(), 250);
+    EXPECT_EQ(shown()->heldBox->getOpacity(), 250);
     EXPECT_EQ(count("button.mp3"), 1u);
 }
 
 TEST_F(GiftViewTest, ReplayFadesToAFreshSceneWithNewRandomChoicesWithoutTheLoadingScene) {
     std::set<std::pair<int, int>> seen;
-    GiftView* v = view();
+    GiftView* v = shown();
     for (int replay = 0; replay < 8; ++replay) {
         SCOPED_TRACE(replay);
         seen.insert({v->boxNumber, v->presentNumber});
@@ -228,7 +225,7 @@ TEST_F(GiftViewTest, ReplayFadesToAFreshSceneWithNewRandomChoicesWithoutTheLoadi
         EXPECT_EQ(scenes[0].f, r + 18);
         h.wait(0.5);
         EXPECT_EQ(whichLevel, 6.f);
-        GiftView* fresh = view();
+        GiftView* fresh = shown();
         ASSERT_NE(fresh, nullptr);
         ASSERT_NE(fresh, v);
         v = fresh;

@@ -17,6 +17,7 @@
 #include "game/activities/gifts/StoryView.h"
 #include "game/shell/GameState.h"
 #include "tests/game/activities/gifts/TextInk.h"
+#include "tests/support/ActivityTest.h"
 
 namespace {
 
@@ -40,17 +41,12 @@ const StoryCase kStories[] = {
     {5, 5, {{470, 410}, {482, 411}, {474, 420}, {512, 414}, {476, 489}}},
 };
 
-class StoryViewTest : public ::testing::Test {
+class StoryViewTest : public fwtest::ActivityTest<StoryView> {
 protected:
-    StoryViewTest() {
-        game::resetGameState();
-        whichLevel = 8;
-        h.director().runWithScene(StoryView::createScene());
+    StoryViewTest() : ActivityTest(8) {
         h.step();
-        book = dynamic_cast<StoryView*>(h.findByClass("StoryView"));
         file = fw::plist::readFile("Story.plist");
     }
-    void SetUp() override { ASSERT_NE(book, nullptr); }
 
     // A tap, then long enough for any arrow's bounce to end.
     void tapAndSettle(fw::Vec2 p) {
@@ -72,47 +68,45 @@ protected:
         tapAndSettle(kRightTitle);
     }
 
-    fw::Harness h;
-    StoryView* book = nullptr;
     fw::Value file;
 };
 
 TEST_F(StoryViewTest, TheBookOpensOnStoryOnesFirstPageWithTheFirstPairOfTitles) {
     ASSERT_TRUE(file.isDict());
     EXPECT_EQ(whichStory, 2);
-    EXPECT_EQ(book->leftTitleLabel->getString(), fileText(1, "Title"));
-    EXPECT_EQ(book->rightTitleLabel->getString(), fileText(2, "Title"));
-    EXPECT_EQ(book->pageLabel->getString(), fileText(1, "Page1"));
-    EXPECT_EQ(book->pageLabel->getPosition(), (fw::Vec2{483, 417}));
-    EXPECT_EQ(book->pageLabel->getFontFile(), "crackregular.ttf");
-    EXPECT_EQ(book->pageLabel->getFontSize(), 65);
-    EXPECT_EQ(book->pageLabel->getColor(), fw::Color3B::black());
-    EXPECT_EQ(book->leftTitleLabel->getColor(), fw::Color3B::white());
-    EXPECT_GT(book->pageLabel->getTextSize().width, 0.f);
+    EXPECT_EQ(view->leftTitleLabel->getString(), fileText(1, "Title"));
+    EXPECT_EQ(view->rightTitleLabel->getString(), fileText(2, "Title"));
+    EXPECT_EQ(view->pageLabel->getString(), fileText(1, "Page1"));
+    EXPECT_EQ(view->pageLabel->getPosition(), (fw::Vec2{483, 417}));
+    EXPECT_EQ(view->pageLabel->getFontFile(), "crackregular.ttf");
+    EXPECT_EQ(view->pageLabel->getFontSize(), 65);
+    EXPECT_EQ(view->pageLabel->getColor(), fw::Color3B::black());
+    EXPECT_EQ(view->leftTitleLabel->getColor(), fw::Color3B::white());
+    EXPECT_GT(view->pageLabel->getTextSize().width, 0.f);
     // The page's own line breaks are kept.
-    EXPECT_EQ(book->pageLabel->getLines().size(), 4u);
-    EXPECT_EQ(book->leftTitleButton->getTextureName(), "Story_TitleBtn2.png");
-    EXPECT_EQ(book->rightTitleButton->getTextureName(), "Story_TitleBtn1.png");
-    EXPECT_EQ(book->leftTitleButton->getPosition(), (fw::Vec2{289, 676}));
-    EXPECT_EQ(book->rightTitleButton->getPosition(), (fw::Vec2{720, 676}));
-    EXPECT_EQ(book->pageNextButton->getOpacity(), 255);
-    EXPECT_EQ(book->pagePrevButton->getOpacity(), 150);
-    EXPECT_EQ(book->titleNextButton->getOpacity(), 255);
-    EXPECT_EQ(book->titlePrevButton->getOpacity(), 150);
-    EXPECT_TRUE(book->pageNextButton->isFlippedX());
-    EXPECT_TRUE(book->titleNextButton->isFlippedX());
-    EXPECT_EQ(book->titleNextButton->getPosition(), (fw::Vec2{950, 654}));
+    EXPECT_EQ(view->pageLabel->getLines().size(), 4u);
+    EXPECT_EQ(view->leftTitleButton->getTextureName(), "Story_TitleBtn2.png");
+    EXPECT_EQ(view->rightTitleButton->getTextureName(), "Story_TitleBtn1.png");
+    EXPECT_EQ(view->leftTitleButton->getPosition(), (fw::Vec2{289, 676}));
+    EXPECT_EQ(view->rightTitleButton->getPosition(), (fw::Vec2{720, 676}));
+    EXPECT_EQ(view->pageNextButton->getOpacity(), 255);
+    EXPECT_EQ(view->pagePrevButton->getOpacity(), 150);
+    EXPECT_EQ(view->titleNextButton->getOpacity(), 255);
+    EXPECT_EQ(view->titlePrevButton->getOpacity(), 150);
+    EXPECT_TRUE(view->pageNextButton->isFlippedX());
+    EXPECT_TRUE(view->titleNextButton->isFlippedX());
+    EXPECT_EQ(view->titleNextButton->getPosition(), (fw::Vec2{950, 654}));
     // Drawn (and dumped) in the order the book is laid out: title buttons, titles, the page,
     // its arrows, then the title arrows.
-    const std::vector<fw::Node*> laidOut = {book->leftTitleButton, book->rightTitleButton, book->leftTitleLabel,
-                                            book->rightTitleLabel, book->pageLabel,        book->pageNextButton,
-                                            book->pagePrevButton,  book->titleNextButton, book->titlePrevButton};
+    const std::vector<fw::Node*> laidOut = {view->leftTitleButton, view->rightTitleButton, view->leftTitleLabel,
+                                            view->rightTitleLabel, view->pageLabel,        view->pageNextButton,
+                                            view->pagePrevButton,  view->titleNextButton, view->titlePrevButton};
     std::vector<fw::Node*> drawn;
-    for (fw::Node* child : book->getChildren())
+    for (fw::Node* child : view->getChildren())
         if (std::find(laidOut.begin(), laidOut.end(), child) != laidOut.end()) drawn.push_back(child);
     EXPECT_EQ(drawn, laidOut);
     // Story 1 shows, but counts as opened only once its title is tapped.
-    EXPECT_FALSE(book->storyOpened[1]);
+    EXPECT_FALSE(view->storyOpened[1]);
     size_t logged = 0;
     for (const auto& e : h.eventsOf("log")) logged += e.get("text").rfind("Len of ans ", 0) == 0;
     EXPECT_EQ(logged, 5u);
@@ -122,27 +116,27 @@ TEST_F(StoryViewTest, EveryStoryReadsToItsLastPageAndBackWithinItsBounds) {
     for (const StoryCase& c : kStories) {
         SCOPED_TRACE("story " + std::to_string(c.story));
         open(c.story);
-        ASSERT_EQ(book->selectedStory, c.story);
+        ASSERT_EQ(view->selectedStory, c.story);
         for (int page = 1; page <= c.pages; ++page) {
             SCOPED_TRACE("page " + std::to_string(page));
-            EXPECT_EQ(book->pageIndex, page - 1);
-            EXPECT_EQ(book->pageLabel->getString(), fileText(c.story, "Page" + std::to_string(page)));
-            EXPECT_FALSE(book->pageLabel->getString().empty());
-            EXPECT_EQ(book->pageLabel->getPosition(), c.positions[page - 1]);
-            EXPECT_EQ(book->pagePrevButton->getOpacity(), page == 1 ? 150 : 255);
-            EXPECT_EQ(book->pageNextButton->getOpacity(), page == c.pages ? 150 : 255);
+            EXPECT_EQ(view->pageIndex, page - 1);
+            EXPECT_EQ(view->pageLabel->getString(), fileText(c.story, "Page" + std::to_string(page)));
+            EXPECT_FALSE(view->pageLabel->getString().empty());
+            EXPECT_EQ(view->pageLabel->getPosition(), c.positions[page - 1]);
+            EXPECT_EQ(view->pagePrevButton->getOpacity(), page == 1 ? 150 : 255);
+            EXPECT_EQ(view->pageNextButton->getOpacity(), page == c.pages ? 150 : 255);
             if (page < c.pages) tapAndSettle(kPageNext);
         }
         // Past the last page: the dimmed arrow neither clicks nor turns.
         const size_t before = clicks();
         tapAndSettle(kPageNext);
         EXPECT_EQ(clicks(), before);
-        EXPECT_EQ(book->pageIndex, c.pages - 1);
+        EXPECT_EQ(view->pageIndex, c.pages - 1);
         for (int page = c.pages; page > 1; --page) tapAndSettle(kPagePrev);
-        EXPECT_EQ(book->pageIndex, 0);
-        EXPECT_EQ(book->pagePrevButton->getOpacity(), 150);
+        EXPECT_EQ(view->pageIndex, 0);
+        EXPECT_EQ(view->pagePrevButton->getOpacity(), 150);
         tapAndSettle(kPagePrev);
-        EXPECT_EQ(book->pageIndex, 0);
+        EXPECT_EQ(view->pageIndex, 0);
     }
 }
 
@@ -151,19 +145,19 @@ TEST_F(StoryViewTest, AQuickDoubleTapOnAPageArrowTurnsOnlyOnePage) {
     h.tap(kPageNext);
     h.wait(0.2);  // the bounce runs 0.4 s
     h.tap(kPageNext);
-    EXPECT_EQ(book->pageIndex, 1);
+    EXPECT_EQ(view->pageIndex, 1);
     h.wait(0.5);
     h.tap(kPageNext);
-    EXPECT_EQ(book->pageIndex, 2);
+    EXPECT_EQ(view->pageIndex, 2);
     h.wait(0.2);
     h.tap(kPagePrev);  // the other arrow is idle: it turns back at once
-    EXPECT_EQ(book->pageIndex, 1);
+    EXPECT_EQ(view->pageIndex, 1);
 }
 
 TEST_F(StoryViewTest, TitleArrowsPageThroughThePairsWithoutChangingThePageOnlyTheHighlight) {
     tapAndSettle(kLeftTitle);
     tapAndSettle(kPageNext);
-    const std::string page = book->pageLabel->getString();
+    const std::string page = view->pageLabel->getString();
 
     struct Pair {
         fw::Vec2 arrow;
@@ -184,36 +178,36 @@ TEST_F(StoryViewTest, TitleArrowsPageThroughThePairsWithoutChangingThePageOnlyTh
         SCOPED_TRACE("whichStory " + std::to_string(p.which));
         tapAndSettle(p.arrow);
         EXPECT_EQ(whichStory, p.which);
-        EXPECT_EQ(book->leftTitleLabel->getString(), fileText(p.left, "Title"));
-        EXPECT_EQ(book->rightTitleLabel->getString(), fileText(p.right, "Title"));
-        EXPECT_EQ(book->leftTitleButton->getTextureName(), p.leftButton);
-        EXPECT_EQ(book->rightTitleButton->getTextureName(), p.rightButton);
-        EXPECT_EQ(book->titleNextButton->getOpacity(), p.next);
-        EXPECT_EQ(book->titlePrevButton->getOpacity(), p.prev);
-        EXPECT_EQ(book->selectedStory, 1);
-        EXPECT_EQ(book->pageIndex, 1);
-        EXPECT_EQ(book->pageLabel->getString(), page);
+        EXPECT_EQ(view->leftTitleLabel->getString(), fileText(p.left, "Title"));
+        EXPECT_EQ(view->rightTitleLabel->getString(), fileText(p.right, "Title"));
+        EXPECT_EQ(view->leftTitleButton->getTextureName(), p.leftButton);
+        EXPECT_EQ(view->rightTitleButton->getTextureName(), p.rightButton);
+        EXPECT_EQ(view->titleNextButton->getOpacity(), p.next);
+        EXPECT_EQ(view->titlePrevButton->getOpacity(), p.prev);
+        EXPECT_EQ(view->selectedStory, 1);
+        EXPECT_EQ(view->pageIndex, 1);
+        EXPECT_EQ(view->pageLabel->getString(), page);
     }
 }
 
 TEST_F(StoryViewTest, StoryFourFromEitherPairIsTheSameStoryAndARetappedTitleStartsOverWithABurst) {
     tapAndSettle(kTitleNext);
     tapAndSettle(kRightTitle);  // story 4 in the pair 3 and 4
-    EXPECT_EQ(book->selectedStory, 4);
+    EXPECT_EQ(view->selectedStory, 4);
     tapAndSettle(kPageNext);
     tapAndSettle(kTitleNext);
     // In the pair 4 and 5 story 4 stands on the left and keeps the highlight.
-    EXPECT_EQ(book->leftTitleButton->getTextureName(), "Story_TitleBtn2.png");
-    EXPECT_EQ(book->pageIndex, 1);
+    EXPECT_EQ(view->leftTitleButton->getTextureName(), "Story_TitleBtn2.png");
+    EXPECT_EQ(view->pageIndex, 1);
     h.clearTrace();
     tapAndSettle(kLeftTitle);
-    EXPECT_EQ(book->selectedStory, 4);
-    EXPECT_EQ(book->pageIndex, 0);
-    EXPECT_EQ(book->pageLabel->getString(), fileText(4, "Page1"));
-    EXPECT_EQ(book->pageLabel->getPosition(), (fw::Vec2{515, 436}));
+    EXPECT_EQ(view->selectedStory, 4);
+    EXPECT_EQ(view->pageIndex, 0);
+    EXPECT_EQ(view->pageLabel->getString(), fileText(4, "Page1"));
+    EXPECT_EQ(view->pageLabel->getPosition(), (fw::Vec2{515, 436}));
     EXPECT_EQ(sparkles(), 1u);
     int opened = 0;
-    for (int n = 1; n <= 5; ++n) opened += book->storyOpened[n];
+    for (int n = 1; n <= 5; ++n) opened += view->storyOpened[n];
     EXPECT_EQ(opened, 1);
 }
 
@@ -221,13 +215,13 @@ TEST_F(StoryViewTest, TheCelebrationComesOnceOnTheTouchThatOpensTheLastOfTheFive
     // Paging through every text opens nothing.
     for (int i = 0; i < 4; ++i) tapAndSettle(kPageNext);
     for (int n : {5, 3, 1, 2}) open(n);
-    EXPECT_FALSE(book->celebrated);
+    EXPECT_FALSE(view->celebrated);
     EXPECT_EQ(h.findByTexture("Setting_2.png")->getPosition(), (fw::Vec2{60, 720}));
 
     tapAndSettle(kTitleNext);
     h.clearTrace();
     tapAndSettle(kRightTitle);  // story 4: the last one
-    EXPECT_TRUE(book->celebrated);
+    EXPECT_TRUE(view->celebrated);
     h.wait(0.5);
     EXPECT_EQ(h.findByTexture("Setting_2.png")->getPosition(), (fw::Vec2{150, 720}));
     EXPECT_GT(h.findByTexture("Setting_3.png")->getNumberOfRunningActions(), 0);
@@ -241,22 +235,22 @@ TEST_F(StoryViewTest, TheCelebrationComesOnceOnTheTouchThatOpensTheLastOfTheFive
 }
 
 TEST_F(StoryViewTest, AStoryMissingPagesShowsEmptyPagesThereAndTurnsOn) {
-    book->stories[2].pages[1].clear();  // as if "Page2" were missing
+    view->stories[2].pages[1].clear();  // as if "Page2" were missing
     tapAndSettle(kRightTitle);
     tapAndSettle(kPageNext);
-    EXPECT_EQ(book->pageLabel->getString(), "");
-    EXPECT_EQ(book->pageNextButton->getOpacity(), 255);
+    EXPECT_EQ(view->pageLabel->getString(), "");
+    EXPECT_EQ(view->pageNextButton->getOpacity(), 255);
     tapAndSettle(kPageNext);
-    EXPECT_EQ(book->pageIndex, 2);
-    EXPECT_EQ(book->pageLabel->getString(), fileText(2, "Page3"));
+    EXPECT_EQ(view->pageIndex, 2);
+    EXPECT_EQ(view->pageLabel->getString(), fileText(2, "Page3"));
 }
 
 TEST_F(StoryViewTest, ALineLongerThanThePageWrapsAtASpaceAndStaysOnThePaper) {
-    book->stories[1].pages[1] = "Once upon a time there was a very long line that never ended\nand a short one";
+    view->stories[1].pages[1] = "Once upon a time there was a very long line that never ended\nand a short one";
     tapAndSettle(kPageNext);
-    EXPECT_GT(book->pageLabel->getLines().size(), 2u);
-    EXPECT_LE(book->pageLabel->getTextSize().width, 820.f);
-    EXPECT_EQ(book->pageLabel->getLines().back(), "and a short one");
+    EXPECT_GT(view->pageLabel->getLines().size(), 2u);
+    EXPECT_LE(view->pageLabel->getTextSize().width, 820.f);
+    EXPECT_EQ(view->pageLabel->getLines().back(), "and a short one");
 }
 
 // A word wider than the paper breaks inside the word and every letter is drawn on the page
@@ -270,18 +264,18 @@ TEST_F(StoryViewTest, AWordWiderThanThePageBreaksInsideItAndStaysOnThePaper) {
     for (size_t i = 0; i < word.size(); i += 8) spaced += word.substr(i, 8) + " ";
     spaced.pop_back();
     auto show = [this](const std::string& text) {
-        book->stories[1].pages[1] = "Once " + text + " and then";
+        view->stories[1].pages[1] = "Once " + text + " and then";
         tapAndSettle(kPageNext);
-        size_t ink = fwtest::inkOf(book, book->pageLabel);
+        size_t ink = fwtest::inkOf(view, view->pageLabel);
         tapAndSettle(kPagePrev);
         return ink;
     };
     const size_t inWords = show(spaced);
     const size_t oneWord = show(word);
     tapAndSettle(kPageNext);
-    EXPECT_LE(book->pageLabel->getTextSize().width, 820.f);
+    EXPECT_LE(view->pageLabel->getTextSize().width, 820.f);
     std::string rejoined;  // the spaces where lines break are dropped
-    for (const std::string& line : book->pageLabel->getLines()) rejoined += line;
+    for (const std::string& line : view->pageLabel->getLines()) rejoined += line;
     std::erase(rejoined, ' ');
     EXPECT_EQ(rejoined, "Once" + word + "andthen");
     EXPECT_GT(inWords, 0u);
@@ -290,17 +284,17 @@ TEST_F(StoryViewTest, AWordWiderThanThePageBreaksInsideItAndStaysOnThePaper) {
 }
 
 TEST_F(StoryViewTest, ATitleWiderThanItsButtonIsShownSmallerWithinItAndAShortOneAtFullSize) {
-    for (fw::Label* title : {book->leftTitleLabel, book->rightTitleLabel}) EXPECT_EQ(title->getScaleX(), 1.f);
-    book->stories[3].title = "A title far too long for its little button";
+    for (fw::Label* title : {view->leftTitleLabel, view->rightTitleLabel}) EXPECT_EQ(title->getScaleX(), 1.f);
+    view->stories[3].title = "A title far too long for its little button";
     tapAndSettle(kTitleNext);
-    fw::Label* wide = book->leftTitleLabel;
-    ASSERT_EQ(wide->getString(), book->stories[3].title);
+    fw::Label* wide = view->leftTitleLabel;
+    ASSERT_EQ(wide->getString(), view->stories[3].title);
     EXPECT_LT(wide->getScaleX(), 1.f);
     EXPECT_EQ(wide->getScaleY(), wide->getScaleX());
     EXPECT_NEAR(wide->getBoundingBox().size.width, story::kTitleTextWidth, 1.f);
-    EXPECT_EQ(book->rightTitleLabel->getScaleX(), 1.f);
+    EXPECT_EQ(view->rightTitleLabel->getScaleX(), 1.f);
     tapAndSettle(kTitlePrev);
-    EXPECT_EQ(book->leftTitleLabel->getScaleX(), 1.f);
+    EXPECT_EQ(view->leftTitleLabel->getScaleX(), 1.f);
 }
 
 // ---- reading story files ------------------------------------------------------------
