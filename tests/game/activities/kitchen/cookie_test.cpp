@@ -15,6 +15,7 @@
 #include "engine/core/Director.h"
 #include "game/activities/kitchen/CookieView.h"
 #include "game/shell/GameState.h"
+#include "tests/support/ActivityTest.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -115,22 +116,12 @@ enum StepIndex { kTool1Step = 0, kTool3Step = 2, kMix1 = 3, kEgg1 = 4, kEgg3 = 6
                  kMix2 = 11, kTool8Step = 12, kMix3 = 13, kSpoonStep = 14, kPlateStep = 15, kTrayStep = 16,
                  kPluckerStep = 17, kStepCount = 18 };
 
-class CookieTest : public ::testing::Test {
+class CookieTest : protected fwtest::OwnAssets, public fwtest::ActivityTest<CookieView> {
 protected:
-    CookieTest() : h(optionsWithAssets(assets)) {
-        game::resetGameState();
-        whichLevel = 1;
-        fw::Director::getInstance()->runWithScene(CookieView::createScene());
+    CookieTest() : ActivityTest(1, withOwnAssets()) {
         h.step();
-        view = dynamic_cast<CookieView*>(h.findByClass("CookieView"));
         kitchen = std::make_unique<Kitchen>(h);
         h.wait(1.5);  // tool 1 has slid in
-    }
-
-    static fw::Harness::Options optionsWithAssets(const fwtest::TempDir& dir) {
-        fw::Harness::Options o;
-        o.assets = dir.path().string();
-        return o;
     }
 
     // Grabs at `from` and moves towards `to` in 20 moves; returns the frame of the drop
@@ -181,9 +172,6 @@ protected:
         return node->getPosition() == moved;
     }
 
-    fwtest::TempDir assets;
-    fw::Harness h;
-    CookieView* view = nullptr;
     std::unique_ptr<Kitchen> kitchen;
 };
 

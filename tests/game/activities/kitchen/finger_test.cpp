@@ -8,6 +8,7 @@
 #include "game/activities/kitchen/CookieView.h"
 #include "game/activities/kitchen/HomeCleanView.h"
 #include "game/shell/GameState.h"
+#include "tests/support/ActivityTest.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -19,26 +20,14 @@ fw::Vec2 centreOf(const fw::Node* n) {
     return {box.midX(), box.midY()};
 }
 
-template <typename View>
-View* runActivity(fw::Harness& h, float level) {
-    game::resetGameState();
-    whichLevel = level;
-    h.director().runWithScene(View::createScene());
-    h.step();
-    for (fw::Node* child : h.director().getRunningScene()->getChildren())
-        if (auto* view = dynamic_cast<View*>(child)) return view;
-    return nullptr;
-}
-
 // ---- house cleaning: the broom ---------------------------------------------------------
 
-class HouseCleaningFingersTest : public ::testing::Test {
+class HouseCleaningFingersTest : public fwtest::ActivityTest<HomeCleanView> {
 protected:
-    HouseCleaningFingersTest() {
-        view = runActivity<HomeCleanView>(h, 2);
+    HouseCleaningFingersTest() : ActivityTest(2) {
+        h.step();
         h.wait(3);  // the broom has slid in and rests
     }
-    void SetUp() override { ASSERT_NE(view, nullptr); }
     fw::Node* broom() const { return h.findByTexture("HomeCleanView_DustRemover.png"); }
     // Picks the broom up with the first finger and carries it a little way.
     fw::Vec2 pickUpBroom() {
@@ -48,9 +37,6 @@ protected:
         for (int i = 1; i <= 3; ++i) h.move(at + fw::Vec2{10.f * i, 0}, kFirst);
         return broom()->getPosition();
     }
-
-    fw::Harness h;
-    HomeCleanView* view = nullptr;
 };
 
 TEST_F(HouseCleaningFingersTest, ASecondFingerNeitherMovesNorDropsTheBroom) {
@@ -100,26 +86,18 @@ TEST_F(HouseCleaningFingersTest, AFingerLiftedWhileInputWasOffDoesNotBlockTheNex
 
 // ---- kitchen: butter over the bowl -----------------------------------------------------
 
-class KitchenFingersTest : public ::testing::Test {
+// Every picture a 64 × 64 placeholder.
+class KitchenFingersTest : protected fwtest::OwnAssets, public fwtest::ActivityTest<CookieView> {
 protected:
-    KitchenFingersTest() : h(withAssets(assets)) {
-        view = runActivity<CookieView>(h, 1);
+    KitchenFingersTest() : ActivityTest(1, withOwnAssets()) {
+        h.step();
         h.wait(1.5);  // tool 1 has slid in
-    }
-    void SetUp() override { ASSERT_NE(view, nullptr); }
-    static fw::Harness::Options withAssets(const fwtest::TempDir& dir) {
-        fw::Harness::Options o;
-        o.assets = dir.path().string();  // every picture a 64 × 64 placeholder
-        return o;
     }
     // What tool 1 leaves in the bowl shows.
     bool butterPoured() const { return h.findByTexture("KitchenTool_BowlIndgre1.png")->getOpacity() > 0; }
 
     const fw::Vec2 kTool1{553, 203};
     const fw::Vec2 kBowl{235, 394};
-    fwtest::TempDir assets;
-    fw::Harness h;
-    CookieView* view = nullptr;
 };
 
 TEST_F(KitchenFingersTest, ASecondFingerOnTheBowlDoesNotPour) {

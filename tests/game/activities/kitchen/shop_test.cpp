@@ -10,6 +10,7 @@
 #include "engine/core/Director.h"
 #include "game/activities/kitchen/ShopView.h"
 #include "game/shell/GameState.h"
+#include "tests/support/ActivityTest.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -20,15 +21,9 @@ const fw::Vec2 kItemAt[14] = {{},         {844, 588}, {402, 599}, {867, 411}, {2
 const fw::Vec2 kFrontLeftOfBasket{786, 144};
 const fw::Vec2 kBackRightOfBasket{887, 215};
 
-class ShopTest : public ::testing::Test {
+class ShopTest : protected fwtest::OwnAssets, public fwtest::ActivityTest<ShopView> {
 protected:
-    ShopTest() : h(optionsWithAssets(assets)) { game::resetGameState(); }
-
-    static fw::Harness::Options optionsWithAssets(const fwtest::TempDir& dir) {
-        fw::Harness::Options o;
-        o.assets = dir.path().string();
-        return o;
-    }
+    ShopTest() : ActivityTest(1, fwtest::StartLater{}, withOwnAssets()) {}
 
     // Shelf goods are 80 × 80 unless a test asks for another size.
     void build(const std::map<int, fw::Size>& itemSizes = {}) {
@@ -38,11 +33,9 @@ protected:
             fwtest::writePngHeader(assets.file("shopview_ShopItem" + std::to_string(n) + ".png"),
                                    static_cast<int>(s.width), static_cast<int>(s.height));
         }
-        whichLevel = 1;
-        fw::Director::getInstance()->runWithScene(ShopView::createScene());
+        start();
+        ASSERT_NE(view, nullptr);
         h.step();
-        shop = dynamic_cast<ShopView*>(h.findByClass("ShopView"));
-        ASSERT_NE(shop, nullptr);
     }
 
     size_t played(const std::string& file) const { return h.eventsWith("effect", "file", file).size(); }
@@ -62,10 +55,6 @@ protected:
         h.wait(4);
         h.clearTrace();
     }
-
-    fwtest::TempDir assets;
-    fw::Harness h;
-    ShopView* shop = nullptr;
 };
 
 TEST_F(ShopTest, VoiceOversCome05And35SecondsAfterBuilding) {
@@ -79,10 +68,10 @@ TEST_F(ShopTest, VoiceOversCome05And35SecondsAfterBuilding) {
 
 TEST_F(ShopTest, SantaSlidesInFromTheRight) {
     build();
-    EXPECT_FLOAT_EQ(shop->santaSprite->getPositionX(), 567 + 800);
+    EXPECT_FLOAT_EQ(view->santaSprite->getPositionX(), 567 + 800);
     h.wait(1.4);
-    EXPECT_FLOAT_EQ(shop->santaSprite->getPositionX(), 567);
-    EXPECT_FLOAT_EQ(shop->santaSprite->getPositionY(), 262);
+    EXPECT_FLOAT_EQ(view->santaSprite->getPositionX(), 567);
+    EXPECT_FLOAT_EQ(view->santaSprite->getPositionY(), 262);
 }
 
 TEST_F(ShopTest, TapsOnEmptySpaceTableListOrBasketAreSilent) {
@@ -93,7 +82,7 @@ TEST_F(ShopTest, TapsOnEmptySpaceTableListOrBasketAreSilent) {
         h.tap(p);
         EXPECT_TRUE(h.eventsOf("effect").empty()) << "tap at " << p.x << "," << p.y;
     }
-    EXPECT_EQ(shop->boughtCount, 0);
+    EXPECT_EQ(view->boughtCount, 0);
 }
 
 TEST_F(ShopTest, DistractorsOnlyClickHoweverOftenTapped) {
@@ -102,11 +91,11 @@ TEST_F(ShopTest, DistractorsOnlyClickHoweverOftenTapped) {
     for (int n = 8; n <= 13; ++n) {
         for (int i = 0; i < 3; ++i) h.tap(kItemAt[n]);
         h.wait(1);
-        EXPECT_EQ(shop->shopItems[n]->getOpacity(), 255) << n;
-        EXPECT_EQ(shop->shopItems[n]->getPosition(), kItemAt[n]) << n;
+        EXPECT_EQ(view->shopItems[n]->getOpacity(), 255) << n;
+        EXPECT_EQ(view->shopItems[n]->getPosition(), kItemAt[n]) << n;
     }
     EXPECT_EQ(effectFiles(), std::vector<std::string>(18, "tool_select.mp3"));
-    EXPECT_EQ(shop->boughtCount, 0);
+    EXPECT_EQ(view->boughtCount, 0);
 }
 
 TEST_F(ShopTest, EachIngredientJumpsToItsSideOfTheBasket) {
@@ -121,15 +110,15 @@ TEST_F(ShopTest, EachIngredientJumpsToItsSideOfTheBasket) {
                               kFrontLeftOfBasket};
     for (int n = 1; n <= 7; ++n) {
         h.tap(kItemAt[n]);
-        fw::Sprite* item = shop->shopItems[n];
+        fw::Sprite* item = view->shopItems[n];
         EXPECT_EQ(item->getOpacity(), 250) << n;
         EXPECT_EQ(item->getLocalZOrder(), 11) << n;  // inside the basket: behind its front half
-        EXPECT_EQ(shop->listEntries[n]->getOpacity(), 254) << n;
+        EXPECT_EQ(view->listEntries[n]->getOpacity(), 254) << n;
         h.wait(0.6);
         EXPECT_EQ(item->getPosition(), spot[n]) << n;
     }
-    EXPECT_EQ(shop->basketBack->getLocalZOrder(), 10);
-    EXPECT_EQ(shop->basketFront->getLocalZOrder(), 12);
+    EXPECT_EQ(view->basketBack->getLocalZOrder(), 10);
+    EXPECT_EQ(view->basketFront->getLocalZOrder(), 12);
 }
 
 TEST_F(ShopTest, PurchaseClicksDropsAndTicksOffHalfASecondLater) {
@@ -138,14 +127,14 @@ TEST_F(ShopTest, PurchaseClicksDropsAndTicksOffHalfASecondLater) {
     h.down(kItemAt[4]);
     const uint64_t bought = h.director().frame();
     EXPECT_EQ(effectFiles(), (std::vector<std::string>{"tool_select.mp3", "drop_into_basket.mp3"}));
-    EXPECT_EQ(shop->boughtCount, 1);
-    EXPECT_EQ(shop->listEntries[4]->getTextureName(), "shopview_ListItem4.png");
+    EXPECT_EQ(view->boughtCount, 1);
+    EXPECT_EQ(view->listEntries[4]->getTextureName(), "shopview_ListItem4.png");
     h.wait(1);
     EXPECT_EQ(frameOf("scratch_ingredient.mp3"), bought + 30);
-    EXPECT_EQ(shop->listEntries[4]->getTextureName(), "shopview_DoneListItem4.png");
+    EXPECT_EQ(view->listEntries[4]->getTextureName(), "shopview_DoneListItem4.png");
     // The small burst at the basket.
     EXPECT_EQ(frameOf("success_particle_4.mp3"), bought + 30);
-    EXPECT_EQ(shop->particleLayer->particlePos, kBackRightOfBasket);
+    EXPECT_EQ(view->particleLayer->particlePos, kBackRightOfBasket);
 }
 
 TEST_F(ShopTest, TwoQuickPurchasesAreBothTickedOff) {
@@ -155,8 +144,8 @@ TEST_F(ShopTest, TwoQuickPurchasesAreBothTickedOff) {
     h.tap(kItemAt[2]);  // two frames later, well inside the first half second
     h.wait(1);
     EXPECT_EQ(played("scratch_ingredient.mp3"), 2u);
-    EXPECT_EQ(shop->listEntries[1]->getTextureName(), "shopview_DoneListItem1.png");
-    EXPECT_EQ(shop->listEntries[2]->getTextureName(), "shopview_DoneListItem2.png");
+    EXPECT_EQ(view->listEntries[1]->getTextureName(), "shopview_DoneListItem1.png");
+    EXPECT_EQ(view->listEntries[2]->getTextureName(), "shopview_DoneListItem2.png");
 }
 
 TEST_F(ShopTest, AnIngredientInTheBasketIsNotHitAgain) {
@@ -166,7 +155,7 @@ TEST_F(ShopTest, AnIngredientInTheBasketIsNotHitAgain) {
     settle();
     h.tap(kFrontLeftOfBasket);
     EXPECT_TRUE(h.eventsOf("effect").empty());
-    EXPECT_EQ(shop->boughtCount, 1);
+    EXPECT_EQ(view->boughtCount, 1);
 }
 
 TEST_F(ShopTest, TheScanGoesOnPastABoughtItemUnderTheSamePoint) {
@@ -174,10 +163,10 @@ TEST_F(ShopTest, TheScanGoesOnPastABoughtItemUnderTheSamePoint) {
     build({{7, {720, 740}}});
     h.tap(kItemAt[1]);
     h.wait(1);
-    ASSERT_EQ(shop->shopItems[1]->getPosition(), kBackRightOfBasket);
+    ASSERT_EQ(view->shopItems[1]->getPosition(), kBackRightOfBasket);
     h.tap(kBackRightOfBasket);
-    EXPECT_EQ(shop->boughtCount, 2);
-    EXPECT_EQ(shop->shopItems[7]->getOpacity(), 250);
+    EXPECT_EQ(view->boughtCount, 2);
+    EXPECT_EQ(view->shopItems[7]->getOpacity(), 250);
 }
 
 TEST_F(ShopTest, WhereGoodsOverlapTheLowerIndexIsTaken) {
@@ -185,9 +174,9 @@ TEST_F(ShopTest, WhereGoodsOverlapTheLowerIndexIsTaken) {
     build({{1, {320, 80}}});
     settle();
     h.tap({710, 560});
-    EXPECT_EQ(shop->shopItems[1]->getOpacity(), 250);
-    EXPECT_EQ(shop->shopItems[6]->getOpacity(), 255);
-    EXPECT_EQ(shop->boughtCount, 1);
+    EXPECT_EQ(view->shopItems[1]->getOpacity(), 250);
+    EXPECT_EQ(view->shopItems[6]->getOpacity(), 255);
+    EXPECT_EQ(view->boughtCount, 1);
 }
 
 class ShopOrderTest : public ShopTest, public ::testing::WithParamInterface<std::vector<int>> {};
@@ -207,7 +196,7 @@ TEST_P(ShopOrderTest, TheSeventhPurchaseCelebratesAndHandsOverOnceASecondLater) 
     h.down(kItemAt[order.back()]);
     const uint64_t last = h.director().frame();
     h.up(kItemAt[order.back()]);
-    EXPECT_EQ(shop->boughtCount, 7);
+    EXPECT_EQ(view->boughtCount, 7);
     // In the last second the distractors still click.
     h.tap(kItemAt[8]);
     EXPECT_EQ(played("tool_select.mp3"), 8u);
