@@ -20,6 +20,7 @@
 #include "hosts/recording/RecordingHost.h"
 #include "tests/game/activities/decorating/DecoratingTest.h"
 #include "tests/game/kit/picker/PickerProbe.h"
+#include "tests/support/ActivityTest.h"
 
 namespace {
 
@@ -183,18 +184,17 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PickerRulesTable, testing::ValuesIn(sceneCases(
 
 // ---- the picker played by touches -------------------------------------------------
 
-class ItemPickerPlay : public testing::TestWithParam<SceneCase> {
+// The probe is no screen of the game: it runs with the launch state's screen code.
+class ItemPickerPlay : public fwtest::ActivityTest<PickerProbe>, public testing::WithParamInterface<SceneCase> {
 protected:
-    ItemPickerPlay() {
-        game::resetGameState();
+    ItemPickerPlay() : ActivityTest(game::kTitleCode, fwtest::StartLater{}) {
         PickerProbe::config = {GetParam().layout, GetParam().pollFromStart};
     }
     void start() {
-        h.director().runWithScene(PickerProbe::createScene());
+        ActivityTest::start();
+        ASSERT_NE(view, nullptr);
         h.step();
-        for (fw::Node* child : h.director().getRunningScene()->getChildren())
-            if (auto* p = dynamic_cast<PickerProbe*>(child)) probe = p;
-        ASSERT_NE(probe, nullptr);
+        probe = view;
         h.wait(1);
     }
     const PickerLayout& layout() const { return *GetParam().layout; }
@@ -210,7 +210,6 @@ protected:
     }
     bool shown(int slot) { return pick().slots[slot]->getScaleX() == 1.f; }
 
-    fw::Harness h;
     PickerProbe* probe = nullptr;
 };
 
