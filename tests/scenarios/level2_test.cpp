@@ -78,11 +78,7 @@ protected:
 
     std::vector<std::string> effectFiles() const { return fwtest::effectFiles(h); }
     size_t count(const std::string& file) const { return fwtest::effectCount(h, file); }
-    std::vector<std::string> sceneNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-        return names;
-    }
+    std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
     std::vector<fw::Node*> sprites(const char* pattern, int n) const {
         std::vector<fw::Node*> found;
         for (int i = 1; i <= n; ++i) {

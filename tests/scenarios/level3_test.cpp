@@ -16,6 +16,7 @@
 #include "game/shell/GameState.h"
 #include "tests/support/Json.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -114,11 +115,7 @@ protected:
             if (s.texture == texture && s.visible == visible) return true;
         return false;
     }
-    std::vector<std::string> sceneNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-        return names;
-    }
+    std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
 
     fw::Harness h;
 };

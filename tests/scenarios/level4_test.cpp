@@ -13,6 +13,7 @@
 #include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/SceneDump.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ const fw::Vec2 kLevelMapButton{240, 720};  // once the finished level has folded
 constexpr int kSweepMoves = 40;            // one way across the cart's range, a move a frame
 constexpr int kGiveUpFrames = 60 * 60;
 
-std::vector<std::string> sceneNames(const fw::Harness& h) {
-    std::vector<std::string> names;
-    for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-    return names;
-}
+using fwtest::sceneNames;
 
 GiftCollectView* sky(fw::Harness& h) { return dynamic_cast<GiftCollectView*>(h.findByClass("GiftCollectView")); }
 

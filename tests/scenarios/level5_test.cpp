@@ -20,6 +20,7 @@
 #include "hosts/recording/RecordingHost.h"
 #include "tests/support/Json.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -45,17 +46,8 @@ protected:
         h.tap(p);
         h.wait(0.9);
     }
-    std::vector<std::string> sceneNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-        return names;
-    }
-    std::vector<std::string> effectsFrom(uint64_t frame) const {
-        std::vector<std::string> files;
-        for (const auto& e : h.eventsOf("effect"))
-            if (e.f >= frame) files.push_back(e.get("file"));
-        return files;
-    }
+    std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
+    std::vector<std::string> effectsFrom(uint64_t frame) const { return fwtest::effectsFromFrame(h, frame); }
     uint64_t enteredAt(const std::string& scene) const { return h.eventsWith("scene", "name", scene).at(0).f; }
     std::vector<std::string> hostMethods() {
         std::vector<std::string> methods;

@@ -12,6 +12,7 @@
 #include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/SceneDump.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -33,18 +34,9 @@ const std::vector<std::string> kOneVisit = {
     "success_particle_1.mp3",
 };
 
-std::vector<std::string> sceneNames(const fw::Harness& h) {
-    std::vector<std::string> names;
-    for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-    return names;
-}
+using fwtest::sceneNames;
 
-std::vector<std::string> effectsSince(const fw::Harness& h, uint64_t frame) {
-    std::vector<std::string> files;
-    for (const auto& e : h.eventsOf("effect"))
-        if (e.f >= frame) files.push_back(e.get("file"));
-    return files;
-}
+std::vector<std::string> effectsSince(const fw::Harness& h, uint64_t frame) { return fwtest::effectsFromFrame(h, frame); }
 
 uint64_t lastEntryOf(const fw::Harness& h, const std::string& scene) {
     return h.eventsWith("scene", "name", scene).back().f;

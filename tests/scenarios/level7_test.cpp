@@ -15,6 +15,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -33,17 +34,8 @@ protected:
         h.tap(p);
         h.wait(1.1);
     }
-    std::vector<std::string> effectsFrom(uint64_t frame) const {
-        std::vector<std::string> files;
-        for (const auto& e : h.eventsOf("effect"))
-            if (e.f >= frame) files.push_back(e.get("file"));
-        return files;
-    }
-    std::vector<std::string> sceneNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-        return names;
-    }
+    std::vector<std::string> effectsFrom(uint64_t frame) const { return fwtest::effectsFromFrame(h, frame); }
+    std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
     std::string worn(const char* prefix) const {
         for (const char* n : {"1", "2", "3", "5", "24"}) {
             std::string file = std::string(prefix) + n + ".png";

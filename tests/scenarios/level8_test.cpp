@@ -14,6 +14,7 @@
 #include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/SceneDump.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -35,11 +36,7 @@ const Reading kReadings[] = {
     {kRightTitle, 4, 3, false}, {kRightTitle, 5, 5, true},
 };
 
-std::vector<std::string> sceneNames(const fw::Harness& h) {
-    std::vector<std::string> names;
-    for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-    return names;
-}
+using fwtest::sceneNames;
 
 // Reads every story to its last page; returns the effects a player should have heard.
 std::vector<std::string> readEveryStory(fw::Harness& h, std::vector<std::string>* pagesSeen = nullptr) {

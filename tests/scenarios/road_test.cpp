@@ -11,6 +11,7 @@
 #include "engine/core/Layer.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ protected:
         EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
     }
 
-    std::vector<std::string> sceneNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-        return names;
-    }
+    std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
     size_t calls(const std::string& method) const { return h.eventsWith("host", "method", method).size(); }
     const fw::TraceEvent* lastScene() const {
         const auto& ev = h.events();

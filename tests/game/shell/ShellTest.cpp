@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RenderTexture.h"
 #include "game/shell/GameState.h"
+#include "tests/support/TraceReading.h"
 
 namespace fwtest {
 
@@ -63,9 +64,7 @@ ProbeActivity* ShellTest::probe() const {
 }
 
 std::vector<std::string> ShellTest::effects() const {
-    std::vector<std::string> files;
-    for (const auto& e : harness.eventsOf("effect")) files.push_back(e.get("file"));
-    return files;
+    return fwtest::effectFiles(harness);
 }
 
 std::vector<std::string> ShellTest::logLines() const {

@@ -18,6 +18,7 @@
 #include "game/shell/GameState.h"
 #include "hosts/recording/RecordingHost.h"
 #include "tests/game/activities/decorating/PhotoCodec.h"
+#include "tests/support/TraceReading.h"
 
 namespace fwtest {
 
@@ -84,16 +85,9 @@ protected:
     }
 
     std::vector<std::string> effects() const {
-        std::vector<std::string> files;
-        for (const auto& e : h.eventsOf("effect")) files.push_back(e.get("file"));
-        return files;
+        return fwtest::effectFiles(h);
     }
-    size_t videoRequests() {
-        size_t n = 0;
-        for (const auto& call : static_cast<fw::RecordingHost&>(h.host()).calls())
-            n += call.method == "ApplovinInterstitial";
-        return n;
-    }
+    size_t videoRequests() { return fwtest::videoRequests(h); }
 
     // The photo the camera takes, and the scene as drawn at that moment with everything on.
     struct Photos {

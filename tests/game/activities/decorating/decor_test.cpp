@@ -15,6 +15,7 @@
 #include "game/shell/HostActivity.h"
 #include "hosts/recording/RecordingHost.h"
 #include "tests/game/activities/decorating/PhotoCodec.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -41,12 +42,7 @@ protected:
 
     std::string textureOf(const fw::Node* node) const { return static_cast<const fw::Sprite*>(node)->getTextureName(); }
     // Sounds of the frames after `frame`.
-    std::vector<std::string> effectsSince(uint64_t frame) const {
-        std::vector<std::string> files;
-        for (const auto& e : h.eventsOf("effect"))
-            if (e.f > frame) files.push_back(e.get("file"));
-        return files;
-    }
+    std::vector<std::string> effectsSince(uint64_t frame) const { return fwtest::effectsFromFrame(h, frame + 1); }
     void pressEditButton(int button, int times = 1) {
         for (int i = 0; i < times; ++i) h.tap(kEditButtonAt[button]);
     }
@@ -72,11 +68,7 @@ protected:
         }
         tapAndSettle(slotAt(k));
     }
-    size_t videoRequests() {
-        size_t n = 0;
-        for (const auto& c : static_cast<fw::RecordingHost&>(h.host()).calls()) n += c.method == "ApplovinInterstitial";
-        return n;
-    }
+    size_t videoRequests() { return fwtest::videoRequests(h); }
 
     uint64_t entered = 0;
 };

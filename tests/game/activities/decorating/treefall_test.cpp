@@ -12,6 +12,7 @@
 #include "game/activities/decorating/TreeFallView.h"
 #include "game/shell/GameState.h"
 #include "tests/game/activities/decorating/PhotoCodec.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ protected:
     void at(double seconds) {
         h.step(static_cast<int>(entered + fw::Harness::framesFor(seconds) - h.director().frame()));
     }
-    std::vector<std::string> sceneNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-        return names;
-    }
+    std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
 
     uint64_t entered = 0;
 };

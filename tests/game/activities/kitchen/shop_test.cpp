@@ -40,9 +40,7 @@ protected:
 
     size_t played(const std::string& file) const { return h.eventsWith("effect", "file", file).size(); }
     std::vector<std::string> effectFiles() const {
-        std::vector<std::string> files;
-        for (const auto& e : h.eventsOf("effect")) files.push_back(e.get("file"));
-        return files;
+        return fwtest::effectFiles(h);
     }
     uint64_t frameOf(const std::string& file) const {
         auto ev = h.eventsWith("effect", "file", file);

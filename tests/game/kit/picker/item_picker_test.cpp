@@ -202,12 +202,7 @@ protected:
     fw::Vec2 slotAt(int k) const { return layout().slotRows[(k - 1) % 4]; }
     void tapAndSettle(fw::Vec2 p) { fwtest::tapAndSettle(h, p); }
     void showCategory(int c) { fwtest::showCategory(h, pick(), c); }
-    size_t videoRequests() {
-        size_t n = 0;
-        for (const auto& call : static_cast<fw::RecordingHost&>(h.host()).calls())
-            n += call.method == "ApplovinInterstitial";
-        return n;
-    }
+    size_t videoRequests() { return fwtest::videoRequests(h); }
     bool shown(int slot) { return pick().slots[slot]->getScaleX() == 1.f; }
 
     PickerProbe* probe = nullptr;
