@@ -13,9 +13,10 @@
 #include "game/activities/kitchen/CookieView.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
-#include "tests/support/PlayToLevel.h"
-#include "tests/support/TraceReading.h"
 #include "game/shell/SettingsPanel.h"
+#include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -55,12 +56,9 @@ const Drag kBake[] = {
     {{910, 149}, {786, 357}, 23.0},       // the plucker serves, then the finale
 };
 
-class LevelOneTest : public ::testing::Test {
+class LevelOneTest : public fwtest::ScenarioTest {
 protected:
-    LevelOneTest() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
+    LevelOneTest() : ScenarioTest(fwtest::Pictures::Headless) {}
 
     void toTheMap() {
         fwtest::playToMap(h);
@@ -83,8 +81,6 @@ protected:
     size_t count(const std::vector<std::string>& all, const std::string& file) const {
         return static_cast<size_t>(std::count(all.begin(), all.end(), file));
     }
-
-    fw::Harness h;
 };
 
 TEST_F(LevelOneTest, FromTheMapThroughTheShopAndTheKitchenToTheFinale) {

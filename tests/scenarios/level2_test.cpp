@@ -12,6 +12,7 @@
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
@@ -48,12 +49,9 @@ const std::vector<std::string> kVoiceOvers = {
 // A little more than the 125 strokes a spot needs, as a child would rub.
 constexpr int kMovesPerSpot = 130;
 
-class Level2Test : public ::testing::Test {
+class Level2Test : public fwtest::ScenarioTest {
 protected:
-    Level2Test() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
+    Level2Test() : ScenarioTest(fwtest::Pictures::Headless) {}
 
     void playToLevelTwo() {
         fwtest::playToMap(h);
@@ -88,8 +86,6 @@ protected:
         }
         return found;
     }
-
-    fw::Harness h;
 };
 
 TEST_F(Level2Test, HouseIsCleanedStageByStageFromTheLevelMapToTheCelebration) {

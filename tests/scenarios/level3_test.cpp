@@ -16,6 +16,7 @@
 #include "game/shell/GameState.h"
 #include "tests/support/Json.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
@@ -80,12 +81,9 @@ void collect(const fwtest::Json& node, std::vector<DumpedSprite>& out) {
         for (const fwtest::Json& child : node["children"].items) collect(child, out);
 }
 
-class Level3Test : public ::testing::Test {
+class Level3Test : public fwtest::ScenarioTest {
 protected:
-    Level3Test() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
+    Level3Test() : ScenarioTest(fwtest::Pictures::Headless) {}
     void enterSnowman() {
         fwtest::playToLevel(h, 3);
         ASSERT_EQ(h.runningSceneName(), "SnowmanView");
@@ -116,8 +114,6 @@ protected:
         return false;
     }
     std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
-
-    fw::Harness h;
 };
 
 TEST_F(Level3Test, SnowmanIsDressedInEveryCategoryFromTheLevelMapToTheCelebration) {

@@ -12,6 +12,7 @@
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
 #include "tests/support/SceneDump.h"
 #include "tests/support/TraceReading.h"
 
@@ -54,13 +55,9 @@ std::vector<std::string> playLevelFour(fw::Harness& h) {
     return lines;
 }
 
-class Level4Test : public ::testing::Test {
+class Level4Test : public fwtest::ScenarioTest {
 protected:
-    Level4Test() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
-    fw::Harness h;
+    Level4Test() : ScenarioTest(fwtest::Pictures::Headless) {}
 };
 
 TEST_F(Level4Test, SevenGiftsCaughtBySweepingTheCartFromTheLevelMapToTheCelebration) {

@@ -20,6 +20,7 @@
 #include "hosts/recording/RecordingHost.h"
 #include "tests/support/Json.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
@@ -33,13 +34,9 @@ const fw::Vec2 kEnlarge{664, 721}, kTurnRight{783, 722};
 const fw::Vec2 kCamera{869, 640};     // the settings panel stands 100 further right here
 const fw::Vec2 kLevelMap{340, 720};   // once the finished level has folded the menu out
 
-class Level5Test : public ::testing::Test {
+class Level5Test : public fwtest::ScenarioTest {
 protected:
-    Level5Test() {
-        game::resetGameState();
-        fw::installSdlImageCodec();  // the photo is written as a real picture
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
+    Level5Test() : ScenarioTest(fwtest::Pictures::Real) {}  // the photo is written as a real picture
     ~Level5Test() override { fw::RenderTexture::waitForSaves(); }
 
     void tapAndSettle(fw::Vec2 p) {
@@ -63,8 +60,6 @@ protected:
         ADD_FAILURE() << "no DecorView in the dump";
         return {};
     }
-
-    fw::Harness h;
 };
 
 TEST_F(Level5Test, TreeIsFetchedAndDecoratedFromTheLevelMapToTheCelebration) {

@@ -11,6 +11,7 @@
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
 #include "tests/support/SceneDump.h"
 #include "tests/support/TraceReading.h"
 
@@ -51,13 +52,9 @@ void unwrapTheGift(fw::Harness& h) {
     h.wait(3.5);
 }
 
-class Level6Test : public ::testing::Test {
+class Level6Test : public fwtest::ScenarioTest {
 protected:
-    Level6Test() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
-    fw::Harness h;
+    Level6Test() : ScenarioTest(fwtest::Pictures::Headless) {}
 };
 
 TEST_F(Level6Test, TheGiftIsUnwrappedFromTheLevelMapToTheCelebrationAndReplayedOnce) {

@@ -15,6 +15,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
@@ -24,12 +25,9 @@ const fw::Vec2 kBall{58, 519}, kStand{54, 412}, kFigure{53, 301};
 const fw::Vec2 kSlotRow[] = {{966, 563}, {966, 442}, {966, 320}, {966, 196}};
 const fw::Vec2 kSlotsForward{970, 116};
 
-class Level7Test : public ::testing::Test {
+class Level7Test : public fwtest::ScenarioTest {
 protected:
-    Level7Test() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
+    Level7Test() : ScenarioTest(fwtest::Pictures::Headless) {}
     void tapAndSettle(fw::Vec2 p) {
         h.tap(p);
         h.wait(1.1);
@@ -43,8 +41,6 @@ protected:
         }
         return {};
     }
-
-    fw::Harness h;
 };
 
 TEST_F(Level7Test, GlobeIsComposedFromTheLevelMapToTheCelebration) {

@@ -13,6 +13,7 @@
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
 #include "tests/support/SceneDump.h"
 #include "tests/support/TraceReading.h"
 
@@ -62,13 +63,9 @@ std::vector<std::string> readEveryStory(fw::Harness& h, std::vector<std::string>
     return expected;
 }
 
-class Level8Test : public ::testing::Test {
+class Level8Test : public fwtest::ScenarioTest {
 protected:
-    Level8Test() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
-    fw::Harness h;
+    Level8Test() : ScenarioTest(fwtest::Pictures::Headless) {}
 };
 
 TEST_F(Level8Test, EveryStoryIsReadToItsLastPageFromTheLevelMapToTheCelebration) {

@@ -11,6 +11,7 @@
 #include "engine/core/Layer.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
+#include "tests/support/ScenarioTest.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
@@ -20,12 +21,9 @@ const fw::Vec2 kPlay{908, 200};
 const fw::Vec2 kBadge1{132, 431};
 const fw::Vec2 kBadge4{987, 462};  // with the map scrolled to its left half
 
-class RoadTest : public ::testing::Test {
+class RoadTest : public fwtest::ScenarioTest {
 protected:
-    RoadTest() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
+    RoadTest() : ScenarioTest(fwtest::Pictures::Headless) {}
 
     std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
     size_t calls(const std::string& method) const { return h.eventsWith("host", "method", method).size(); }
@@ -58,8 +56,6 @@ protected:
         // The first visit slides the map to its left half.
         h.wait(3);
     }
-
-    fw::Harness h;
 };
 
 TEST_F(RoadTest, TypicalPlayUnlocksLevelFourByVideoAndEntersIt) {
