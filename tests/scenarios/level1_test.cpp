@@ -123,8 +123,7 @@ TEST_F(LevelOneTest, FromTheMapThroughTheShopAndTheKitchenToTheFinale) {
     EXPECT_EQ(count(kitchen, "spoon_pickup.mp3"), 9u + 8u);  // nine spoon trips, eight plucker trips
     EXPECT_EQ(count(kitchen, "success_particle_1.mp3"), 1u);
 
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                                       "LoadingScreen", "ShopView", "CookieView"}));
+    EXPECT_EQ(sceneNames(), fwtest::roadFromLaunch({"ShopView", "CookieView"}));
 
     // The end: the menu folded out and the level-map button pulsing.
     auto* panel = dynamic_cast<SettingsPanel*>(h.findByClass("setting_penal"));

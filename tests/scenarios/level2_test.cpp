@@ -135,8 +135,7 @@ TEST_F(Level2Test, HouseIsCleanedStageByStageFromTheLevelMapToTheCelebration) {
     h.tap(kLevelMapButton);
     h.wait(0.5);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                                       "LoadingScreen", "HomeCleanView", "LevelScreen"}));
+    EXPECT_EQ(sceneNames(), fwtest::roadFromLaunch({"HomeCleanView", "LevelScreen"}));
 }
 
 // The times a scripted play sees in the trace, with the real pictures deciding every hit: the

@@ -118,8 +118,7 @@ protected:
 
 TEST_F(Level3Test, SnowmanIsDressedInEveryCategoryFromTheLevelMapToTheCelebration) {
     enterSnowman();
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                                       "LoadingScreen", "SnowmanView"}));
+    EXPECT_EQ(sceneNames(), fwtest::roadFromLaunch({"SnowmanView"}));
     const auto& steps = dressingSteps();
     for (size_t i = 0; i < steps.size(); ++i) {
         play(steps[i]);

@@ -64,8 +64,7 @@ TEST_F(Level4Test, SevenGiftsCaughtBySweepingTheCartFromTheLevelMapToTheCelebrat
     fwtest::playToLevel(h, 4);
     ASSERT_EQ(h.runningSceneName(), "GiftCollectView");
     EXPECT_EQ(whichLevel, 4.f);
-    const std::vector<std::string> road = {"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                           "LoadingScreen", "GiftCollectView"};
+    const std::vector<std::string> road = fwtest::roadFromLaunch({"GiftCollectView"});
     EXPECT_EQ(sceneNames(h), road);
     EXPECT_EQ(h.eventsWith("host", "method", "ApplovinInterstitial").size(), 1u);
 

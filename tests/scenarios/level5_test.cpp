@@ -97,8 +97,7 @@ TEST_F(Level5Test, TreeIsFetchedAndDecoratedFromTheLevelMapToTheCelebration) {
     }
     h.wait(1);
 
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                                      "LoadingScreen", "TreeFallView", "DecorView"}));
+    EXPECT_EQ(sceneNames(), fwtest::roadFromLaunch({"TreeFallView", "DecorView"}));
     // Sounds in order: the car, then the opening line, then each choice's click and burst.
     std::vector<std::string> sounds = effectsFrom(cutScene);
     ASSERT_GE(sounds.size(), 3u);

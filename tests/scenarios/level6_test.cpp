@@ -61,8 +61,7 @@ TEST_F(Level6Test, TheGiftIsUnwrappedFromTheLevelMapToTheCelebrationAndReplayedO
     fwtest::playToLevel(h, 6);
     ASSERT_EQ(h.runningSceneName(), "GiftView");
     EXPECT_EQ(whichLevel, 6.f);
-    const std::vector<std::string> road = {"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                           "LoadingScreen", "GiftView"};
+    const std::vector<std::string> road = fwtest::roadFromLaunch({"GiftView"});
     EXPECT_EQ(sceneNames(h), road);
 
     unwrapTheGift(h);

@@ -93,8 +93,7 @@ TEST_F(Level7Test, GlobeIsComposedFromTheLevelMapToTheCelebration) {
     h.tap(kLevelMapButton);
     h.wait(0.5);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                                       "LoadingScreen", "CrystalBallView", "LevelScreen"}));
+    EXPECT_EQ(sceneNames(), fwtest::roadFromLaunch({"CrystalBallView", "LevelScreen"}));
 }
 
 }  // namespace

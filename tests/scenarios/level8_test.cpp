@@ -72,8 +72,7 @@ TEST_F(Level8Test, EveryStoryIsReadToItsLastPageFromTheLevelMapToTheCelebration)
     fwtest::playToLevel(h, 8);
     ASSERT_EQ(h.runningSceneName(), "StoryView");
     EXPECT_EQ(whichLevel, 8.f);
-    const std::vector<std::string> road = {"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                           "LoadingScreen", "StoryView"};
+    const std::vector<std::string> road = fwtest::roadFromLaunch({"StoryView"});
     EXPECT_EQ(sceneNames(h), road);
     const uint64_t entered = h.eventsWith("scene", "name", "StoryView").at(0).f;
     h.wait(1.5);  // the settings panel's start lock; the book itself takes taps at once

@@ -13,6 +13,7 @@
 #include "game/shell/GameState.h"
 #include "tests/support/ScenarioTest.h"
 #include "tests/support/TraceReading.h"
+#include "tests/support/PlayToLevel.h"
 
 namespace {
 
@@ -168,8 +169,7 @@ TEST_F(RoadTest, BackKeysLeadFromTheMapToTheTitleAndTheTitleEndsTheRun) {
     h.back();
     EXPECT_EQ(h.eventsOf("quit").size(), 1u);
     EXPECT_TRUE(h.director().hasEnded());
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                                       "LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
+    EXPECT_EQ(sceneNames(), fwtest::roadFromLaunch({"MainScreen", "LoadingScreen", "LevelScreen",
                                                        "LoadingScreen", "MainScreen"}));
 }
 

@@ -3,6 +3,9 @@
 //
 //   fw::Harness h;  h.launch(std::make_unique<GameApplication>());
 //   fwtest::playToLevel(h, 7);   // title → map → video for level 7 → into CrystalBallView
+#include <string>
+#include <vector>
+
 #include "backends/headless/Harness.h"
 
 namespace fwtest {
@@ -18,5 +21,7 @@ void enterLevelFromMap(fw::Harness& h, int level);
 void playToLevel(fw::Harness& h, int level);
 // Where level n's badge is on the map (map coordinates, 1-based).
 fw::Vec2 mapBadge(int level);
+// The scenes such a play enters, launch to the loading scene after the map, then `after`.
+std::vector<std::string> roadFromLaunch(const std::vector<std::string>& after);
 
 }  // namespace fwtest
