@@ -267,7 +267,7 @@ protected:
 };
 
 TEST_F(StandInActivityTest, PlaysLaunchToTheLevelOneFinaleWithTheHeadlessRunnersTrace) {
-    ASSERT_NO_FATAL_FAILURE(playBoth(FROSTWICK_EMBED_SOURCE_DIR "/tests/embed/standin.script"));
+    ASSERT_NO_FATAL_FAILURE(playBoth(FROSTWICK_EMBED_SOURCE_DIR "/tests/app/embed/standin.script"));
     expectTheSamePlay(true);
     EXPECT_NE(text.find("shot standin-title.png"), std::string::npos);
     EXPECT_NE(reportLine(report, "error before create: ").find("create"), std::string::npos)
