@@ -4,14 +4,12 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
-import java.util.ArrayList;
-import java.util.List;
 
 // Stands in for the phone app's activity on a desktop JVM: the four static methods the game
 // calls record what they were called with. A rewarded video goes to the stand-in ad network;
 // the saved photo is copied into a gallery folder.
 public class AppActivity {
-    public static final List<String> calls = new ArrayList<>();
+    public static final CallLog calls = new CallLog();
     // Where the photo is and where the gallery is (set by the driver).
     public static Path dataDir;
     public static Path galleryDir;
@@ -43,11 +41,7 @@ public class AppActivity {
 
     public static void cache_Interstitial() { calls.add("cache_Interstitial()"); }
 
-    public static String takeCalls() {
-        String all = String.join(";", calls);
-        calls.clear();
-        return all;
-    }
+    public static String takeCalls() { return calls.take(); }
 
     public static void reset(Path data, Path gallery, AdNetwork network) {
         calls.clear();

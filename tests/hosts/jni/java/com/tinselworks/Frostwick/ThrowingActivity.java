@@ -1,12 +1,9 @@
 package com.tinselworks.Frostwick;
 
-import java.util.ArrayList;
-import java.util.List;
-
 // A host app with faults: its interstitial throws, and its preload is an instance method,
 // which a static lookup must not find.
 public class ThrowingActivity {
-    public static final List<String> calls = new ArrayList<>();
+    public static final CallLog calls = new CallLog();
 
     public static void showInterstitial() {
         calls.add("showInterstitial()");
@@ -14,9 +11,5 @@ public class ThrowingActivity {
     }
     public void cache_Interstitial() { calls.add("cache_Interstitial()"); }
 
-    public static String takeCalls() {
-        String all = String.join(";", calls);
-        calls.clear();
-        return all;
-    }
+    public static String takeCalls() { return calls.take(); }
 }
