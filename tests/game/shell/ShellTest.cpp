@@ -41,17 +41,19 @@ fw::Image FakeCodec::lastPicture() const {
     return last_;
 }
 
-ShellTest::ShellTest() {
-    game::resetGameState();
+ShellTest::ShellTest() : ActivityTest(game::kTitleCode, StartLater{}) {
     ProbeActivity::config = {};
     director().textureCache().setCodec(&codec);
 }
 
-ShellTest::~ShellTest() { fw::RenderTexture::waitForSaves(); }
+ShellTest::~ShellTest() {
+    fw::RenderTexture::waitForSaves();
+    director().textureCache().setCodec(nullptr);
+}
 
 ProbeActivity* ShellTest::startProbe() {
-    director().runWithScene(ProbeActivity::createScene());
-    harness.step();
+    start();
+    h.step();
     return probe();
 }
 
@@ -64,12 +66,12 @@ ProbeActivity* ShellTest::probe() const {
 }
 
 std::vector<std::string> ShellTest::effects() const {
-    return fwtest::effectFiles(harness);
+    return fwtest::effectFiles(h);
 }
 
 std::vector<std::string> ShellTest::logLines() const {
     std::vector<std::string> lines;
-    for (const auto& e : harness.eventsOf("log")) lines.push_back(e.get("text"));
+    for (const auto& e : h.eventsOf("log")) lines.push_back(e.get("text"));
     return lines;
 }
 
