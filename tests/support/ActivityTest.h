@@ -11,11 +11,13 @@
 //   TEST_F(SnowmanTest, ...) { h.tap({820, 600}); EXPECT_EQ(fwtest::effectCount(h, "button.mp3"), 1u); }
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "backends/headless/Harness.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Sprite.h"
 #include "game/shell/GameState.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TraceReading.h"
@@ -25,6 +27,13 @@ namespace fwtest {
 // The finished level's look: the menu folded out (the Home, Level and More-apps buttons at
 // their places beside the toggle) and the level-map button pulsing.
 ::testing::AssertionResult celebrationShown(const fw::Harness& h);
+
+// The sprite showing `texture` (a failure if there is none).
+inline fw::Sprite* spriteWith(const fw::Harness& h, const std::string& texture) {
+    auto* s = dynamic_cast<fw::Sprite*>(h.findByTexture(texture));
+    EXPECT_NE(s, nullptr) << texture;
+    return s;
+}
 
 // Tells ActivityTest to leave the start to the fixture, for one that sets the harness up
 // first (a codec, pictures of its own) or starts the scene in the test.

@@ -49,11 +49,6 @@ const fw::Vec2 kLastServedPlace{457, 176};  // where the plucker puts down cooki
 const fw::Vec2 kHints[] = {{},         {595, 326}, {243, 368}, {663, 348}, {861, 313}, {625, 318},
                            {969, 224}, {750, 382}, {769, 489}, {251, 352}, {952, 185}, {743, 375}};
 
-fw::Sprite* sprite(const fw::Harness& h, const std::string& texture) {
-    auto* s = dynamic_cast<fw::Sprite*>(h.findByTexture(texture));
-    EXPECT_NE(s, nullptr) << texture;
-    return s;
-}
 fw::Sprite* spriteAtZ(const fw::Harness& h, const std::string& texture, int z) {
     for (fw::Node* n : h.findAllByTexture(texture))
         if (n->getLocalZOrder() == z) return dynamic_cast<fw::Sprite*>(n);
@@ -64,27 +59,27 @@ fw::Sprite* spriteAtZ(const fw::Harness& h, const std::string& texture, int z) {
 // The kitchen's pictures, by the names they have when it is built; arrays count from 1.
 struct Kitchen {
     explicit Kitchen(const fw::Harness& h)
-        : blender(sprite(h, "Blender1.png")),
-          carton(sprite(h, "KitchenTool_Egg.png")),
-          shell(sprite(h, "KitchenEggBreak1.png")),
-          falling(sprite(h, "KitchenTool_Throw1.png")),
-          smallBowl(sprite(h, "KitchenTool_EmptyBowl1.png")),
-          whisk(sprite(h, "KitchenEggStir.png")),
-          beatenEggs(sprite(h, "KitchenTool_BowlYellow.png")),
-          batter(sprite(h, "BowlMixer1.png")),
-          spoon(sprite(h, "Kitchen_CookieSpoon.png")),
-          plate(sprite(h, "Kitchen_cookiePlate.png")),
-          rawCookies(sprite(h, "CookieRaw.png")),
-          tray(sprite(h, "OvenPlate.png")),
-          servingPlate(sprite(h, "Kitchen_ServePlate.png")),
-          servedImage(sprite(h, "CookieBaked.png")),
-          colour(sprite(h, "CookieColor.png")),
-          cream(sprite(h, "PlateCookieColorPaste.png")),
-          plucker(sprite(h, "PluckerChamcho1.png")),
-          arrow(sprite(h, "commonHint_arrow.png")) {
+        : blender(fwtest::spriteWith(h, "Blender1.png")),
+          carton(fwtest::spriteWith(h, "KitchenTool_Egg.png")),
+          shell(fwtest::spriteWith(h, "KitchenEggBreak1.png")),
+          falling(fwtest::spriteWith(h, "KitchenTool_Throw1.png")),
+          smallBowl(fwtest::spriteWith(h, "KitchenTool_EmptyBowl1.png")),
+          whisk(fwtest::spriteWith(h, "KitchenEggStir.png")),
+          beatenEggs(fwtest::spriteWith(h, "KitchenTool_BowlYellow.png")),
+          batter(fwtest::spriteWith(h, "BowlMixer1.png")),
+          spoon(fwtest::spriteWith(h, "Kitchen_CookieSpoon.png")),
+          plate(fwtest::spriteWith(h, "Kitchen_cookiePlate.png")),
+          rawCookies(fwtest::spriteWith(h, "CookieRaw.png")),
+          tray(fwtest::spriteWith(h, "OvenPlate.png")),
+          servingPlate(fwtest::spriteWith(h, "Kitchen_ServePlate.png")),
+          servedImage(fwtest::spriteWith(h, "CookieBaked.png")),
+          colour(fwtest::spriteWith(h, "CookieColor.png")),
+          cream(fwtest::spriteWith(h, "PlateCookieColorPaste.png")),
+          plucker(fwtest::spriteWith(h, "PluckerChamcho1.png")),
+          arrow(fwtest::spriteWith(h, "commonHint_arrow.png")) {
         for (int k = 1; k <= 8; ++k) {
-            tools[k] = sprite(h, "KitchenTool" + std::to_string(k) + ".png");
-            ingredients[k] = sprite(h, "KitchenTool_BowlIndgre" + std::to_string(k) + ".png");
+            tools[k] = fwtest::spriteWith(h, "KitchenTool" + std::to_string(k) + ".png");
+            ingredients[k] = fwtest::spriteWith(h, "KitchenTool_BowlIndgre" + std::to_string(k) + ".png");
             const std::string cookie = "Kitchen_SingleCookie" + std::to_string(k) + ".png";
             plateCookies[k] = spriteAtZ(h, cookie, 10);
             servedCookies[k] = spriteAtZ(h, cookie, 5);

@@ -58,14 +58,9 @@ bool noneVisible(const Sprites& s) {
 constexpr int kLaundryCount = 11;
 constexpr int kTrashCount = 6;
 
-fw::Sprite* spriteOf(const fw::Harness& h, const std::string& texture) {
-    auto* s = dynamic_cast<fw::Sprite*>(h.findByTexture(texture));
-    EXPECT_NE(s, nullptr) << texture;
-    return s;
-}
 Sprites numbered(const fw::Harness& h, const std::string& prefix, int count) {
     Sprites all;
-    for (int i = 1; i <= count; ++i) all.push_back(spriteOf(h, prefix + std::to_string(i) + ".png"));
+    for (int i = 1; i <= count; ++i) all.push_back(fwtest::spriteWith(h, prefix + std::to_string(i) + ".png"));
     return all;
 }
 
@@ -73,14 +68,14 @@ Sprites numbered(const fw::Harness& h, const std::string& prefix, int count) {
 // their targets: dust, dirt, snow, laundry, trash.
 struct Room {
     explicit Room(const fw::Harness& h)
-        : broom(spriteOf(h, "HomeCleanView_DustRemover.png")),
-          floorCleaner(spriteOf(h, "HomeCleanView_FloorCleaner.png")),
-          snowRemover(spriteOf(h, "HomeCleanView_SnowRemover.png")),
-          basketBack(spriteOf(h, "HomeCleanView_Basket1.png")),
-          basketFront(spriteOf(h, "HomeCleanView_Basket2.png")),
-          trashCanBack(spriteOf(h, "HomeCleanView_Trash1.png")),
-          trashCanFront(spriteOf(h, "HomeCleanView_Trash2.png")),
-          probe(spriteOf(h, "dot.png")),
+        : broom(fwtest::spriteWith(h, "HomeCleanView_DustRemover.png")),
+          floorCleaner(fwtest::spriteWith(h, "HomeCleanView_FloorCleaner.png")),
+          snowRemover(fwtest::spriteWith(h, "HomeCleanView_SnowRemover.png")),
+          basketBack(fwtest::spriteWith(h, "HomeCleanView_Basket1.png")),
+          basketFront(fwtest::spriteWith(h, "HomeCleanView_Basket2.png")),
+          trashCanBack(fwtest::spriteWith(h, "HomeCleanView_Trash1.png")),
+          trashCanFront(fwtest::spriteWith(h, "HomeCleanView_Trash2.png")),
+          probe(fwtest::spriteWith(h, "dot.png")),
           dust(numbered(h, "HomeClean_FloorDust", 3)),
           dirt(numbered(h, "HomeClean_FloorDirt", 2)),
           snow(numbered(h, "HomeClean_SnowDust", 6)),
