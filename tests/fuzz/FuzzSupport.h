@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
-namespace fuzz {
+namespace fwtest {
 
 inline void quietEngine() {
     fw::setLogToStderr(false);
@@ -13,4 +13,4 @@ inline void quietEngine() {
     fw::Director::getInstance()->trace().setKeepInMemory(false);
 }
 
-}  // namespace fuzz
+}  // namespace fwtest

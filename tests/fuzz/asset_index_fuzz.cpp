@@ -8,7 +8,7 @@
 #include "engine/storage/FileUtils.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::quietEngine();
+    fwtest::quietEngine();
     return 0;
 }
 

@@ -22,7 +22,7 @@ constexpr int kFrames = 120;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     harness = new fw::Harness();
-    fuzz::quietEngine();
+    fwtest::quietEngine();
     return 0;
 }
 

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     o.assets = folder;
     harness = new fw::Harness(o);
     fw::installSdlImageCodec();
-    fuzz::quietEngine();
+    fwtest::quietEngine();
     return 0;
 }
 

@@ -20,7 +20,7 @@ std::string path;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char tmpl[] = "/tmp/frostwick-fuzz-png-XXXXXX";
     path = std::string(::mkdtemp(tmpl)) + "/fuzz.png";
-    fuzz::quietEngine();
+    fwtest::quietEngine();
     return 0;
 }
 

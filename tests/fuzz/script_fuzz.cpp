@@ -9,7 +9,7 @@
 #include "backends/headless/Script.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::quietEngine();
+    fwtest::quietEngine();
     return 0;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/storage/Settings.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::quietEngine();
+    fwtest::quietEngine();
     return 0;
 }
 

@@ -11,7 +11,7 @@
 #include "game/activities/gifts/StoryView.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::quietEngine();
+    fwtest::quietEngine();
     return 0;
 }
 

@@ -19,7 +19,7 @@ fw::Harness* harness = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     harness = new fw::Harness();
-    fuzz::quietEngine();
+    fwtest::quietEngine();
     return 0;
 }
 

@@ -13,7 +13,7 @@
 #include "tests/support/Json.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::quietEngine();
+    fwtest::quietEngine();
     return 0;
 }
 

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     ::setenv("HOME", kHome.c_str(), 1);
     ::unsetenv("XDG_PICTURES_DIR");
-    fuzz::quietEngine();
+    fwtest::quietEngine();
     return 0;
 }
 

@@ -48,7 +48,7 @@ TEST(Languages, LevelOnesOpeningSpeaksTheLanguagesVoiceLines) {
     for (const std::string& code : otherLanguages()) {
         SCOPED_TRACE(code);
         auto h = launchIn(code);
-        test::playToLevel(*h, 1);
+        fwtest::playToLevel(*h, 1);
         ASSERT_EQ(h->runningSceneName(), "ShopView");
         h->wait(4);
         const std::string own = "/lang/" + code + "/";
@@ -77,7 +77,7 @@ TEST(Languages, LevelEightsFirstStoryIsTheLanguagesOwn) {
     for (const std::string& code : otherLanguages()) {
         SCOPED_TRACE(code);
         auto h = launchIn(code);
-        test::playToLevel(*h, 8);
+        fwtest::playToLevel(*h, 8);
         ASSERT_EQ(h->runningSceneName(), "StoryView");
         auto* book = dynamic_cast<StoryView*>(h->findByClass("StoryView"));
         ASSERT_NE(book, nullptr);

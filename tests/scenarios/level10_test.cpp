@@ -26,12 +26,12 @@ const fw::Vec2 kMessageField{543, 268};
 const fw::Vec2 kPopupClose{845, 623};
 const fw::Vec2 kCamera{969, 720};
 
-class Level10Test : public test::ScenarioTest {};
+class Level10Test : public fwtest::ScenarioTest {};
 
 TEST_F(Level10Test, APostcardFromTheMapToTheCelebrationAndThePhoto) {
-    test::playToLevel(h, 10);
+    fwtest::playToLevel(h, 10);
     ASSERT_EQ(h.runningSceneName(), "InvitationView");
-    const size_t entered = test::enteredAt(h, "InvitationView");
+    const size_t entered = fwtest::enteredAt(h, "InvitationView");
     h.wait(1);
 
     // One picture of every kind; the border is the fourth, locked until its video.
@@ -67,7 +67,7 @@ TEST_F(Level10Test, APostcardFromTheMapToTheCelebrationAndThePhoto) {
     h.step();
     h.tap(kPopupClose);
     h.wait(1.5);
-    EXPECT_TRUE(test::celebrationShown(h));
+    EXPECT_TRUE(fwtest::celebrationShown(h));
 
     auto* view = dynamic_cast<InvitationView*>(h.findByClass("InvitationView"));
     ASSERT_NE(view, nullptr);
@@ -78,8 +78,8 @@ TEST_F(Level10Test, APostcardFromTheMapToTheCelebrationAndThePhoto) {
     EXPECT_EQ(view->nameLabel->getString(), "Léa");
     EXPECT_EQ(view->messageLabel->getString(), "Joyeux Noël, Santa!");
 
-    const std::vector<std::string> sounds = test::effectsFrom(h, entered);
-    EXPECT_TRUE(test::inOrder(sounds, {"1 Let us design a postcard and send it to Santa.mp3", "button.mp3",
+    const std::vector<std::string> sounds = fwtest::effectsFrom(h, entered);
+    EXPECT_TRUE(fwtest::inOrder(sounds, {"1 Let us design a postcard and send it to Santa.mp3", "button.mp3",
                                        "success_particle_4.mp3", "popup_open.mp3", "popup_close.mp3",
                                        "success_particle_1.mp3"}));
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "success_particle_4.mp3"), 4);
@@ -90,7 +90,7 @@ TEST_F(Level10Test, APostcardFromTheMapToTheCelebrationAndThePhoto) {
     h.wait(1);
     ASSERT_EQ(h.eventsOf("photo").size(), 1u);
     EXPECT_EQ(h.eventsWith("host", "method", "SaveImageAndroidJNI").size(), 1u);
-    EXPECT_EQ(test::sceneNames(h), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen",
+    EXPECT_EQ(fwtest::sceneNames(h), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen",
                                                               "LevelScreen", "LoadingScreen", "InvitationView"}));
 }
 

@@ -13,9 +13,10 @@
 #include "game/activities/kitchen/CookieView.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
-#include "tests/support/PlayToLevel.h"
-#include "tests/support/TraceReading.h"
 #include "game/shell/SettingsPanel.h"
+#include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -55,36 +56,31 @@ const Drag kBake[] = {
     {{910, 149}, {786, 357}, 23.0},       // the plucker serves, then the finale
 };
 
-class LevelOneTest : public ::testing::Test {
+class LevelOneTest : public fwtest::ScenarioTest {
 protected:
-    LevelOneTest() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
+    LevelOneTest() : ScenarioTest(fwtest::Pictures::Headless) {}
 
     void toTheMap() {
-        test::playToMap(h);
+        fwtest::playToMap(h);
         ASSERT_EQ(h.runningSceneName(), "LevelScreen");
     }
 
-    std::vector<std::string> sceneNames() const { return test::sceneNames(h); }
+    std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
     // Index of the trace event at which scene `name` entered.
     size_t entered(const std::string& name) const {
-        size_t at = test::enteredAt(h, name);
+        size_t at = fwtest::enteredAt(h, name);
         if (at == h.events().size()) ADD_FAILURE() << name << " never entered";
         return at;
     }
-    std::vector<std::string> effectsFrom(size_t firstEvent) const { return test::effectsFrom(h, firstEvent); }
+    std::vector<std::string> effectsFrom(size_t firstEvent) const { return fwtest::effectsFrom(h, firstEvent); }
     static bool inOrder(const std::vector<std::string>& all, const std::vector<std::string>& wanted) {
-        return test::inOrder(all, wanted);
+        return fwtest::inOrder(all, wanted);
     }
-    uint64_t frameOfScene(const std::string& name) const { return test::frameOfScene(h, name); }
-    std::vector<uint64_t> framesOf(const std::string& file) const { return test::effectFrames(h, file); }
+    uint64_t frameOfScene(const std::string& name) const { return fwtest::frameOfScene(h, name); }
+    std::vector<uint64_t> framesOf(const std::string& file) const { return fwtest::effectFrames(h, file); }
     size_t count(const std::vector<std::string>& all, const std::string& file) const {
         return static_cast<size_t>(std::count(all.begin(), all.end(), file));
     }
-
-    fw::Harness h;
 };
 
 TEST_F(LevelOneTest, FromTheMapThroughTheShopAndTheKitchenToTheFinale) {
@@ -127,8 +123,7 @@ TEST_F(LevelOneTest, FromTheMapThroughTheShopAndTheKitchenToTheFinale) {
     EXPECT_EQ(count(kitchen, "spoon_pickup.mp3"), 9u + 8u);  // nine spoon trips, eight plucker trips
     EXPECT_EQ(count(kitchen, "success_particle_1.mp3"), 1u);
 
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                                       "LoadingScreen", "ShopView", "CookieView"}));
+    EXPECT_EQ(sceneNames(), fwtest::roadFromLaunch({"ShopView", "CookieView"}));
 
     // The end: the menu folded out and the level-map button pulsing.
     auto* panel = dynamic_cast<SettingsPanel*>(h.findByClass("setting_penal"));

@@ -12,6 +12,7 @@
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
@@ -48,17 +49,14 @@ const std::vector<std::string> kVoiceOvers = {
 // A little more than the 125 strokes a spot needs, as a child would rub.
 constexpr int kMovesPerSpot = 130;
 
-class Level2Test : public ::testing::Test {
+class Level2Test : public fwtest::ScenarioTest {
 protected:
-    Level2Test() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
+    Level2Test() : ScenarioTest(fwtest::Pictures::Headless) {}
 
     void playToLevelTwo() {
-        test::playToMap(h);
+        fwtest::playToMap(h);
         ASSERT_EQ(h.runningSceneName(), "LevelScreen");
-        test::enterLevelFromMap(h, 2);
+        fwtest::enterLevelFromMap(h, 2);
         EXPECT_EQ(whichLevel, 2.f);
         ASSERT_EQ(h.runningSceneName(), "HomeCleanView");
     }
@@ -76,13 +74,9 @@ protected:
         for (fw::Vec2 item : items) h.drag(item, container, 4);
     }
 
-    std::vector<std::string> effectFiles() const { return test::effectFiles(h); }
-    size_t count(const std::string& file) const { return test::effectCount(h, file); }
-    std::vector<std::string> sceneNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-        return names;
-    }
+    std::vector<std::string> effectFiles() const { return fwtest::effectFiles(h); }
+    size_t count(const std::string& file) const { return fwtest::effectCount(h, file); }
+    std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
     std::vector<fw::Node*> sprites(const char* pattern, int n) const {
         std::vector<fw::Node*> found;
         for (int i = 1; i <= n; ++i) {
@@ -92,8 +86,6 @@ protected:
         }
         return found;
     }
-
-    fw::Harness h;
 };
 
 TEST_F(Level2Test, HouseIsCleanedStageByStageFromTheLevelMapToTheCelebration) {
@@ -143,8 +135,7 @@ TEST_F(Level2Test, HouseIsCleanedStageByStageFromTheLevelMapToTheCelebration) {
     h.tap(kLevelMapButton);
     h.wait(0.5);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                                       "LoadingScreen", "HomeCleanView", "LevelScreen"}));
+    EXPECT_EQ(sceneNames(), fwtest::roadFromLaunch({"HomeCleanView", "LevelScreen"}));
 }
 
 // The times a scripted play sees in the trace, with the real pictures deciding every hit: the

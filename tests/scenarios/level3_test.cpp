@@ -16,6 +16,8 @@
 #include "game/shell/GameState.h"
 #include "tests/support/Json.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -79,14 +81,11 @@ void collect(const fwtest::Json& node, std::vector<DumpedSprite>& out) {
         for (const fwtest::Json& child : node["children"].items) collect(child, out);
 }
 
-class Level3Test : public ::testing::Test {
+class Level3Test : public fwtest::ScenarioTest {
 protected:
-    Level3Test() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
+    Level3Test() : ScenarioTest(fwtest::Pictures::Headless) {}
     void enterSnowman() {
-        test::playToLevel(h, 3);
+        fwtest::playToLevel(h, 3);
         ASSERT_EQ(h.runningSceneName(), "SnowmanView");
         h.wait(1);
     }
@@ -114,19 +113,12 @@ protected:
             if (s.texture == texture && s.visible == visible) return true;
         return false;
     }
-    std::vector<std::string> sceneNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-        return names;
-    }
-
-    fw::Harness h;
+    std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
 };
 
 TEST_F(Level3Test, SnowmanIsDressedInEveryCategoryFromTheLevelMapToTheCelebration) {
     enterSnowman();
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                                       "LoadingScreen", "SnowmanView"}));
+    EXPECT_EQ(sceneNames(), fwtest::roadFromLaunch({"SnowmanView"}));
     const auto& steps = dressingSteps();
     for (size_t i = 0; i < steps.size(); ++i) {
         play(steps[i]);
@@ -171,7 +163,7 @@ TEST_F(Level3Test, ASecondVisitFindsTheUnlockedItemLockedAgain) {
     h.wait(7);
     ASSERT_EQ(h.runningSceneName(), "LevelScreen");
     h.wait(1);
-    test::enterLevelFromMap(h, 3);
+    fwtest::enterLevelFromMap(h, 3);
     ASSERT_EQ(h.runningSceneName(), "SnowmanView");
     h.wait(1);
     play({"eyes", kCategoryRow[2], {kClick}});

@@ -12,7 +12,9 @@
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
 #include "tests/support/SceneDump.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -20,11 +22,7 @@ const fw::Vec2 kLevelMapButton{240, 720};  // once the finished level has folded
 constexpr int kSweepMoves = 40;            // one way across the cart's range, a move a frame
 constexpr int kGiveUpFrames = 60 * 60;
 
-std::vector<std::string> sceneNames(const fw::Harness& h) {
-    std::vector<std::string> names;
-    for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-    return names;
-}
+using fwtest::sceneNames;
 
 GiftCollectView* sky(fw::Harness& h) { return dynamic_cast<GiftCollectView*>(h.findByClass("GiftCollectView")); }
 
@@ -47,7 +45,7 @@ int sweepUntil(fw::Harness& h, Done done) {
 
 // Launch, map, level 4, sweeping until the seventh catch and two seconds more.
 std::vector<std::string> playLevelFour(fw::Harness& h) {
-    test::playToLevel(h, 4);
+    fwtest::playToLevel(h, 4);
     GiftCollectView* view = sky(h);
     if (!view) return {};
     sweepUntil(h, [&] { return view->caughtCount >= 7; });
@@ -57,21 +55,16 @@ std::vector<std::string> playLevelFour(fw::Harness& h) {
     return lines;
 }
 
-class Level4Test : public ::testing::Test {
+class Level4Test : public fwtest::ScenarioTest {
 protected:
-    Level4Test() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
-    fw::Harness h;
+    Level4Test() : ScenarioTest(fwtest::Pictures::Headless) {}
 };
 
 TEST_F(Level4Test, SevenGiftsCaughtBySweepingTheCartFromTheLevelMapToTheCelebration) {
-    test::playToLevel(h, 4);
+    fwtest::playToLevel(h, 4);
     ASSERT_EQ(h.runningSceneName(), "GiftCollectView");
     EXPECT_EQ(whichLevel, 4.f);
-    const std::vector<std::string> road = {"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                           "LoadingScreen", "GiftCollectView"};
+    const std::vector<std::string> road = fwtest::roadFromLaunch({"GiftCollectView"});
     EXPECT_EQ(sceneNames(h), road);
     EXPECT_EQ(h.eventsWith("host", "method", "ApplovinInterstitial").size(), 1u);
 
@@ -104,10 +97,10 @@ TEST_F(Level4Test, SevenGiftsCaughtBySweepingTheCartFromTheLevelMapToTheCelebrat
 
     // The end state: menu out with the level-map button pulsing, seven gifts in the cart,
     // gifts still dropping.
-    fwtest::Json dump = test::dumpRunningScene(h);
-    EXPECT_TRUE(test::celebrationShown(dump));
+    fwtest::Json dump = fwtest::dumpRunningScene(h);
+    EXPECT_TRUE(fwtest::celebrationShown(dump));
     for (int n = 1; n <= 7; ++n) EXPECT_TRUE(view->cartGifts[n]->isVisible()) << n;
-    EXPECT_EQ(test::nodesWithTexture(dump, "GiftCollectView_Bg.png").size(), 7u);
+    EXPECT_EQ(fwtest::nodesWithTexture(dump, "GiftCollectView_Bg.png").size(), 7u);
     const int before = view->fallIndex;
     h.wait(1);
     EXPECT_NE(view->fallIndex, before);

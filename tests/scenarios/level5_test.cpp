@@ -20,6 +20,8 @@
 #include "hosts/recording/RecordingHost.h"
 #include "tests/support/Json.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -32,30 +34,17 @@ const fw::Vec2 kEnlarge{664, 721}, kTurnRight{783, 722};
 const fw::Vec2 kCamera{869, 640};     // the settings panel stands 100 further right here
 const fw::Vec2 kLevelMap{340, 720};   // once the finished level has folded the menu out
 
-class Level5Test : public ::testing::Test {
+class Level5Test : public fwtest::ScenarioTest {
 protected:
-    Level5Test() {
-        game::resetGameState();
-        fw::installSdlImageCodec();  // the photo is written as a real picture
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
+    Level5Test() : ScenarioTest(fwtest::Pictures::Real) {}  // the photo is written as a real picture
     ~Level5Test() override { fw::RenderTexture::waitForSaves(); }
 
     void tapAndSettle(fw::Vec2 p) {
         h.tap(p);
         h.wait(0.9);
     }
-    std::vector<std::string> sceneNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-        return names;
-    }
-    std::vector<std::string> effectsFrom(uint64_t frame) const {
-        std::vector<std::string> files;
-        for (const auto& e : h.eventsOf("effect"))
-            if (e.f >= frame) files.push_back(e.get("file"));
-        return files;
-    }
+    std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
+    std::vector<std::string> effectsFrom(uint64_t frame) const { return fwtest::effectsFromFrame(h, frame); }
     uint64_t enteredAt(const std::string& scene) const { return h.eventsWith("scene", "name", scene).at(0).f; }
     std::vector<std::string> hostMethods() {
         std::vector<std::string> methods;
@@ -71,12 +60,10 @@ protected:
         ADD_FAILURE() << "no DecorView in the dump";
         return {};
     }
-
-    fw::Harness h;
 };
 
 TEST_F(Level5Test, TreeIsFetchedAndDecoratedFromTheLevelMapToTheCelebration) {
-    test::playToLevel(h, 5);
+    fwtest::playToLevel(h, 5);
     ASSERT_EQ(h.runningSceneName(), "TreeFallView");
     EXPECT_EQ(whichLevel, 5.f);
     const uint64_t cutScene = enteredAt("TreeFallView");
@@ -110,8 +97,7 @@ TEST_F(Level5Test, TreeIsFetchedAndDecoratedFromTheLevelMapToTheCelebration) {
     }
     h.wait(1);
 
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                                      "LoadingScreen", "TreeFallView", "DecorView"}));
+    EXPECT_EQ(sceneNames(), fwtest::roadFromLaunch({"TreeFallView", "DecorView"}));
     // Sounds in order: the car, then the opening line, then each choice's click and burst.
     std::vector<std::string> sounds = effectsFrom(cutScene);
     ASSERT_GE(sounds.size(), 3u);

@@ -11,7 +11,9 @@
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
 #include "tests/support/SceneDump.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -33,18 +35,9 @@ const std::vector<std::string> kOneVisit = {
     "success_particle_1.mp3",
 };
 
-std::vector<std::string> sceneNames(const fw::Harness& h) {
-    std::vector<std::string> names;
-    for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-    return names;
-}
+using fwtest::sceneNames;
 
-std::vector<std::string> effectsSince(const fw::Harness& h, uint64_t frame) {
-    std::vector<std::string> files;
-    for (const auto& e : h.eventsOf("effect"))
-        if (e.f >= frame) files.push_back(e.get("file"));
-    return files;
-}
+std::vector<std::string> effectsSince(const fw::Harness& h, uint64_t frame) { return fwtest::effectsFromFrame(h, frame); }
 
 uint64_t lastEntryOf(const fw::Harness& h, const std::string& scene) {
     return h.eventsWith("scene", "name", scene).back().f;
@@ -59,31 +52,26 @@ void unwrapTheGift(fw::Harness& h) {
     h.wait(3.5);
 }
 
-class Level6Test : public ::testing::Test {
+class Level6Test : public fwtest::ScenarioTest {
 protected:
-    Level6Test() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
-    fw::Harness h;
+    Level6Test() : ScenarioTest(fwtest::Pictures::Headless) {}
 };
 
 TEST_F(Level6Test, TheGiftIsUnwrappedFromTheLevelMapToTheCelebrationAndReplayedOnce) {
-    test::playToLevel(h, 6);
+    fwtest::playToLevel(h, 6);
     ASSERT_EQ(h.runningSceneName(), "GiftView");
     EXPECT_EQ(whichLevel, 6.f);
-    const std::vector<std::string> road = {"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                           "LoadingScreen", "GiftView"};
+    const std::vector<std::string> road = fwtest::roadFromLaunch({"GiftView"});
     EXPECT_EQ(sceneNames(h), road);
 
     unwrapTheGift(h);
     EXPECT_EQ(effectsSince(h, lastEntryOf(h, "GiftView")), kOneVisit);
-    fwtest::Json dump = test::dumpRunningScene(h);
-    EXPECT_TRUE(test::celebrationShown(dump));
-    auto overlay = test::nodesWithTexture(dump, "transparent.png");
+    fwtest::Json dump = fwtest::dumpRunningScene(h);
+    EXPECT_TRUE(fwtest::celebrationShown(dump));
+    auto overlay = fwtest::nodesWithTexture(dump, "transparent.png");
     ASSERT_EQ(overlay.size(), 1u);
     EXPECT_TRUE((*overlay[0])["visible"].boolean);
-    auto replay = test::nodesWithTexture(dump, "GiftView_replay.png");
+    auto replay = fwtest::nodesWithTexture(dump, "GiftView_replay.png");
     ASSERT_EQ(replay.size(), 1u);
     EXPECT_TRUE((*replay[0])["visible"].boolean);
 
@@ -97,7 +85,7 @@ TEST_F(Level6Test, TheGiftIsUnwrappedFromTheLevelMapToTheCelebrationAndReplayedO
     const uint64_t second = lastEntryOf(h, "GiftView");
     unwrapTheGift(h);
     EXPECT_EQ(effectsSince(h, second), kOneVisit);
-    EXPECT_TRUE(test::celebrationShown(test::dumpRunningScene(h)));
+    EXPECT_TRUE(fwtest::celebrationShown(fwtest::dumpRunningScene(h)));
 
     // The back key leaves through the loading scene to the map.
     h.back();
@@ -111,7 +99,7 @@ TEST(Level6Replay, TheSameSeedAndTapsGiveTheSameTrace) {
         game::resetGameState();
         fw::Harness h;
         ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
-        test::playToLevel(h, 6);
+        fwtest::playToLevel(h, 6);
         unwrapTheGift(h);
         h.tap(kReplay);
         h.wait(1);

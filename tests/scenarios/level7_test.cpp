@@ -15,6 +15,8 @@
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -23,27 +25,15 @@ const fw::Vec2 kBall{58, 519}, kStand{54, 412}, kFigure{53, 301};
 const fw::Vec2 kSlotRow[] = {{966, 563}, {966, 442}, {966, 320}, {966, 196}};
 const fw::Vec2 kSlotsForward{970, 116};
 
-class Level7Test : public ::testing::Test {
+class Level7Test : public fwtest::ScenarioTest {
 protected:
-    Level7Test() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
+    Level7Test() : ScenarioTest(fwtest::Pictures::Headless) {}
     void tapAndSettle(fw::Vec2 p) {
         h.tap(p);
         h.wait(1.1);
     }
-    std::vector<std::string> effectsFrom(uint64_t frame) const {
-        std::vector<std::string> files;
-        for (const auto& e : h.eventsOf("effect"))
-            if (e.f >= frame) files.push_back(e.get("file"));
-        return files;
-    }
-    std::vector<std::string> sceneNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-        return names;
-    }
+    std::vector<std::string> effectsFrom(uint64_t frame) const { return fwtest::effectsFromFrame(h, frame); }
+    std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
     std::string worn(const char* prefix) const {
         for (const char* n : {"1", "2", "3", "5", "24"}) {
             std::string file = std::string(prefix) + n + ".png";
@@ -51,12 +41,10 @@ protected:
         }
         return {};
     }
-
-    fw::Harness h;
 };
 
 TEST_F(Level7Test, GlobeIsComposedFromTheLevelMapToTheCelebration) {
-    test::playToLevel(h, 7);
+    fwtest::playToLevel(h, 7);
     ASSERT_EQ(h.runningSceneName(), "CrystalBallView");
     EXPECT_TRUE(isAdSeen[7]);
     const uint64_t entered = h.eventsWith("scene", "name", "CrystalBallView").at(0).f;
@@ -105,8 +93,7 @@ TEST_F(Level7Test, GlobeIsComposedFromTheLevelMapToTheCelebration) {
     h.tap(kLevelMapButton);
     h.wait(0.5);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                                       "LoadingScreen", "CrystalBallView", "LevelScreen"}));
+    EXPECT_EQ(sceneNames(), fwtest::roadFromLaunch({"CrystalBallView", "LevelScreen"}));
 }
 
 }  // namespace

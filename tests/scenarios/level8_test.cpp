@@ -13,7 +13,9 @@
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
+#include "tests/support/ScenarioTest.h"
 #include "tests/support/SceneDump.h"
+#include "tests/support/TraceReading.h"
 
 namespace {
 
@@ -35,11 +37,7 @@ const Reading kReadings[] = {
     {kRightTitle, 4, 3, false}, {kRightTitle, 5, 5, true},
 };
 
-std::vector<std::string> sceneNames(const fw::Harness& h) {
-    std::vector<std::string> names;
-    for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-    return names;
-}
+using fwtest::sceneNames;
 
 // Reads every story to its last page; returns the effects a player should have heard.
 std::vector<std::string> readEveryStory(fw::Harness& h, std::vector<std::string>* pagesSeen = nullptr) {
@@ -65,21 +63,16 @@ std::vector<std::string> readEveryStory(fw::Harness& h, std::vector<std::string>
     return expected;
 }
 
-class Level8Test : public ::testing::Test {
+class Level8Test : public fwtest::ScenarioTest {
 protected:
-    Level8Test() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
-    fw::Harness h;
+    Level8Test() : ScenarioTest(fwtest::Pictures::Headless) {}
 };
 
 TEST_F(Level8Test, EveryStoryIsReadToItsLastPageFromTheLevelMapToTheCelebration) {
-    test::playToLevel(h, 8);
+    fwtest::playToLevel(h, 8);
     ASSERT_EQ(h.runningSceneName(), "StoryView");
     EXPECT_EQ(whichLevel, 8.f);
-    const std::vector<std::string> road = {"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                           "LoadingScreen", "StoryView"};
+    const std::vector<std::string> road = fwtest::roadFromLaunch({"StoryView"});
     EXPECT_EQ(sceneNames(h), road);
     const uint64_t entered = h.eventsWith("scene", "name", "StoryView").at(0).f;
     h.wait(1.5);  // the settings panel's start lock; the book itself takes taps at once
@@ -101,8 +94,8 @@ TEST_F(Level8Test, EveryStoryIsReadToItsLastPageFromTheLevelMapToTheCelebration)
     EXPECT_EQ(pages, inFile);
     for (const std::string& p : pages) EXPECT_FALSE(p.empty());
 
-    fwtest::Json dump = test::dumpRunningScene(h);
-    EXPECT_TRUE(test::celebrationShown(dump));
+    fwtest::Json dump = fwtest::dumpRunningScene(h);
+    EXPECT_TRUE(fwtest::celebrationShown(dump));
     auto* book = dynamic_cast<StoryView*>(h.findByClass("StoryView"));
     ASSERT_NE(book, nullptr);
     EXPECT_TRUE(book->celebrated);
@@ -119,7 +112,7 @@ TEST(Level8Replay, TheSameSeedAndTapsGiveTheSameTrace) {
         game::resetGameState();
         fw::Harness h;
         ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
-        test::playToLevel(h, 8);
+        fwtest::playToLevel(h, 8);
         readEveryStory(h);
         for (const auto& e : h.events()) lines.push_back(e.toJson());
     }

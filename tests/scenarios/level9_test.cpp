@@ -18,13 +18,13 @@ const fw::Vec2 kSock2{760, 430};
 const fw::Vec2 kBall{506, 547};
 const fw::Vec2 kCamera{969, 720};
 
-class Level9Test : public test::ScenarioTest {};
+class Level9Test : public fwtest::ScenarioTest {};
 
 TEST_F(Level9Test, SocksFromTheMapToTheCelebrationAndThePhoto) {
-    test::playToLevel(h, 9);
+    fwtest::playToLevel(h, 9);
     ASSERT_EQ(h.runningSceneName(), "SocksView");
     EXPECT_EQ(h.eventsWith("host", "method", "ApplovinInterstitial").size(), 1u) << "the badge asked for its video";
-    const size_t entered = test::enteredAt(h, "SocksView");
+    const size_t entered = fwtest::enteredAt(h, "SocksView");
 
     h.wait(1);
     for (fw::Vec2 p : {kSock1, kSock2, kBall}) {
@@ -32,8 +32,8 @@ TEST_F(Level9Test, SocksFromTheMapToTheCelebrationAndThePhoto) {
         h.wait(0.5);
     }
     h.wait(1);
-    EXPECT_TRUE(test::celebrationShown(h));
-    EXPECT_EQ(test::effectsFrom(h, entered),
+    EXPECT_TRUE(fwtest::celebrationShown(h));
+    EXPECT_EQ(fwtest::effectsFrom(h, entered),
               (std::vector<std::string>{"Tap on the socks to change patterns.mp3", "success_particle_4.mp3",
                                         "success_particle_4.mp3", "success_particle_4.mp3",
                                         "success_particle_1.mp3"}));
@@ -52,7 +52,7 @@ TEST_F(Level9Test, SocksFromTheMapToTheCelebrationAndThePhoto) {
     ASSERT_EQ(photos.size(), 1u);
     EXPECT_EQ(photos[0].get("file"), "SantaPhoto.png");
     EXPECT_EQ(h.eventsWith("host", "method", "SaveImageAndroidJNI").size(), 1u);
-    EXPECT_EQ(test::sceneNames(h), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen",
+    EXPECT_EQ(fwtest::sceneNames(h), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen",
                                                               "LevelScreen", "LoadingScreen", "SocksView"}));
 }
 

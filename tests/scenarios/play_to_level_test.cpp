@@ -17,7 +17,7 @@ TEST(PlayToLevelTest, ReachesTheFirstSceneOfEveryBuiltLevel) {
         game::resetGameState();
         fw::Harness h;
         ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
-        test::playToLevel(h, level);
+        fwtest::playToLevel(h, level);
         EXPECT_EQ(h.runningSceneName(), entry->className);
         EXPECT_EQ(whichLevel, static_cast<float>(level));
     }

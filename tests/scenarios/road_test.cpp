@@ -11,6 +11,9 @@
 #include "engine/core/Layer.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
+#include "tests/support/ScenarioTest.h"
+#include "tests/support/TraceReading.h"
+#include "tests/support/PlayToLevel.h"
 
 namespace {
 
@@ -19,18 +22,11 @@ const fw::Vec2 kPlay{908, 200};
 const fw::Vec2 kBadge1{132, 431};
 const fw::Vec2 kBadge4{987, 462};  // with the map scrolled to its left half
 
-class RoadTest : public ::testing::Test {
+class RoadTest : public fwtest::ScenarioTest {
 protected:
-    RoadTest() {
-        game::resetGameState();
-        EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
-    }
+    RoadTest() : ScenarioTest(fwtest::Pictures::Headless) {}
 
-    std::vector<std::string> sceneNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
-        return names;
-    }
+    std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
     size_t calls(const std::string& method) const { return h.eventsWith("host", "method", method).size(); }
     const fw::TraceEvent* lastScene() const {
         const auto& ev = h.events();
@@ -61,8 +57,6 @@ protected:
         // The first visit slides the map to its left half.
         h.wait(3);
     }
-
-    fw::Harness h;
 };
 
 TEST_F(RoadTest, TypicalPlayUnlocksLevelFourByVideoAndEntersIt) {
@@ -175,8 +169,7 @@ TEST_F(RoadTest, BackKeysLeadFromTheMapToTheTitleAndTheTitleEndsTheRun) {
     h.back();
     EXPECT_EQ(h.eventsOf("quit").size(), 1u);
     EXPECT_TRUE(h.director().hasEnded());
-    EXPECT_EQ(sceneNames(), (std::vector<std::string>{"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
-                                                       "LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen",
+    EXPECT_EQ(sceneNames(), fwtest::roadFromLaunch({"MainScreen", "LoadingScreen", "LevelScreen",
                                                        "LoadingScreen", "MainScreen"}));
 }
 

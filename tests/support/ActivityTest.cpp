@@ -2,7 +2,7 @@
 
 #include "game/shell/SettingsPanel.h"
 
-namespace test {
+namespace fwtest {
 
 ::testing::AssertionResult celebrationShown(const fw::Harness& h) {
     auto* panel = dynamic_cast<SettingsPanel*>(h.findByClass("setting_penal"));
@@ -18,4 +18,4 @@ namespace test {
     return ::testing::AssertionSuccess();
 }
 
-}  // namespace test
+}  // namespace fwtest

@@ -8,7 +8,7 @@
 #include "game/screens/LevelScreen.h"
 #include "game/shell/GameState.h"
 
-namespace test {
+namespace fwtest {
 
 namespace {
 
@@ -66,4 +66,10 @@ void playToLevel(fw::Harness& h, int level) {
     enterLevelFromMap(h, level);
 }
 
-}  // namespace test
+std::vector<std::string> roadFromLaunch(const std::vector<std::string>& after) {
+    std::vector<std::string> road = {"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen", "LoadingScreen"};
+    road.insert(road.end(), after.begin(), after.end());
+    return road;
+}
+
+}  // namespace fwtest

@@ -2,10 +2,13 @@
 // Scenario helpers: play from launch to a level the way a child does, by taps alone.
 //
 //   fw::Harness h;  h.launch(std::make_unique<GameApplication>());
-//   test::playToLevel(h, 7);   // title → map → video for level 7 → into CrystalBallView
+//   fwtest::playToLevel(h, 7);   // title → map → video for level 7 → into CrystalBallView
+#include <string>
+#include <vector>
+
 #include "backends/headless/Harness.h"
 
-namespace test {
+namespace fwtest {
 
 // Launch (already done) → loading → title → Play → loading → level map; returns when the map
 // stands still. Expects a fresh launch.
@@ -18,5 +21,7 @@ void enterLevelFromMap(fw::Harness& h, int level);
 void playToLevel(fw::Harness& h, int level);
 // Where level n's badge is on the map (map coordinates, 1-based).
 fw::Vec2 mapBadge(int level);
+// The scenes such a play enters, launch to the loading scene after the map, then `after`.
+std::vector<std::string> roadFromLaunch(const std::vector<std::string>& after);
 
-}  // namespace test
+}  // namespace fwtest

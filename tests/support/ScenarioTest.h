@@ -1,9 +1,9 @@
 #pragma once
 // The fixture of a whole play: a fresh launch of the real game on a headless harness, with
-// photos written as real PNGs.
+// photos written as real PNGs unless the test asks for the harness's own pictures.
 //
-//   class Level9Test : public test::ScenarioTest {};
-//   TEST_F(Level9Test, ...) { test::playToLevel(h, 9); ... }
+//   class Level9Test : public fwtest::ScenarioTest {};
+//   TEST_F(Level9Test, ...) { fwtest::playToLevel(h, 9); ... }
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,13 +14,17 @@
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 
-namespace test {
+namespace fwtest {
+
+// How the play reads its pictures and writes its photos: through the headless harness's own
+// codec, or as real PNGs.
+enum class Pictures { Headless, Real };
 
 class ScenarioTest : public ::testing::Test {
 protected:
-    ScenarioTest() {
+    explicit ScenarioTest(Pictures pictures = Pictures::Real) {
         game::resetGameState();
-        h.director().textureCache().setCodec(&codec);
+        if (pictures == Pictures::Real) h.director().textureCache().setCodec(&codec);
         EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
     }
 
@@ -28,4 +32,4 @@ protected:
     fw::Harness h;
 };
 
-}  // namespace test
+}  // namespace fwtest

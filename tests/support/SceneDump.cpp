@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/debug/NodeDump.h"
 
-namespace test {
+namespace fwtest {
 
 namespace {
 
@@ -39,4 +39,4 @@ bool celebrationShown(const fwtest::Json& dump) {
            standsAt(dump, "Setting_4.png", 330, false);
 }
 
-}  // namespace test
+}  // namespace fwtest

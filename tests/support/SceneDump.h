@@ -2,15 +2,15 @@
 // Reading the running scene's dump (the same JSON the script's `dump` writes) in scenario
 // tests, to check how a level ends.
 //
-//   fwtest::Json dump = test::dumpRunningScene(h);
-//   EXPECT_TRUE(test::celebrationShown(dump));   // menu folded out, level button pulsing
+//   fwtest::Json dump = fwtest::dumpRunningScene(h);
+//   EXPECT_TRUE(fwtest::celebrationShown(dump));   // menu folded out, level button pulsing
 #include <string>
 #include <vector>
 
 #include "backends/headless/Harness.h"
 #include "tests/support/Json.h"
 
-namespace test {
+namespace fwtest {
 
 // The running scene as its dump; a null Json when the dump is not valid JSON.
 fwtest::Json dumpRunningScene(fw::Harness& h);
@@ -20,4 +20,4 @@ std::vector<const fwtest::Json*> nodesWithTexture(const fwtest::Json& dump, cons
 // x = 150, 240, 330 and the level-map button runs its pulse.
 bool celebrationShown(const fwtest::Json& dump);
 
-}  // namespace test
+}  // namespace fwtest

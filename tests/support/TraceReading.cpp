@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-namespace test {
+#include "hosts/recording/RecordingHost.h"
+
+namespace fwtest {
 
 std::vector<std::string> effectFiles(const fw::Harness& h) { return effectsFrom(h, 0); }
 
@@ -11,6 +13,13 @@ std::vector<std::string> effectsFrom(const fw::Harness& h, size_t firstEvent) {
     const auto& ev = h.events();
     for (size_t i = firstEvent; i < ev.size(); ++i)
         if (ev[i].ev == "effect") files.push_back(ev[i].get("file"));
+    return files;
+}
+
+std::vector<std::string> effectsFromFrame(const fw::Harness& h, uint64_t firstFrame) {
+    std::vector<std::string> files;
+    for (const auto& e : h.eventsOf("effect"))
+        if (e.f >= firstFrame) files.push_back(e.get("file"));
     return files;
 }
 
@@ -52,4 +61,10 @@ bool inOrder(const std::vector<std::string>& all, const std::vector<std::string>
     return true;
 }
 
-}  // namespace test
+size_t videoRequests(fw::Harness& h) {
+    size_t n = 0;
+    for (const auto& call : static_cast<fw::RecordingHost&>(h.host()).calls()) n += call.method == "ApplovinInterstitial";
+    return n;
+}
+
+}  // namespace fwtest

@@ -1,17 +1,20 @@
 #pragma once
-// Reading what a play left in the trace: sounds, scenes, and the order they came in.
+// Reading what a play left in the trace and the recording host: sounds, scenes, the order
+// they came in, and the calls the host took.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "backends/headless/Harness.h"
 
-namespace test {
+namespace fwtest {
 
 // Files of every `effect` event, in order.
 std::vector<std::string> effectFiles(const fw::Harness& h);
 // Files of the `effect` events from trace event `firstEvent` on.
 std::vector<std::string> effectsFrom(const fw::Harness& h, size_t firstEvent);
+// Files of the `effect` events in frame `firstFrame` and later.
+std::vector<std::string> effectsFromFrame(const fw::Harness& h, uint64_t firstFrame);
 size_t effectCount(const fw::Harness& h, const std::string& file);
 std::vector<uint64_t> effectFrames(const fw::Harness& h, const std::string& file);
 // Names of every `scene` event, in order.
@@ -22,5 +25,7 @@ size_t enteredAt(const fw::Harness& h, const std::string& name);
 uint64_t frameOfScene(const fw::Harness& h, const std::string& name);
 // Whether `wanted` appear in `all` in this order (not necessarily next to each other).
 bool inOrder(const std::vector<std::string>& all, const std::vector<std::string>& wanted);
+// How many times the game asked the harness's recording host for a rewarded video.
+size_t videoRequests(fw::Harness& h);
 
-}  // namespace test
+}  // namespace fwtest

@@ -11,7 +11,7 @@
 #include "backends/sdl/SdlText.h"
 #include "engine/core/Scene.h"
 
-namespace texttest {
+namespace fwtest {
 
 namespace fs = std::filesystem;
 
@@ -67,4 +67,4 @@ struct TextHarness {
 #define REQUIRE_FONT(th) \
     if (!(th).assets.ok()) GTEST_SKIP() << "no DejaVu font on this machine"
 
-}  // namespace texttest
+}  // namespace fwtest

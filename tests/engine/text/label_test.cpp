@@ -13,7 +13,7 @@
 #include "tests/engine/text/TextTestSupport.h"
 
 using namespace fw;
-using texttest::TextHarness;
+using fwtest::TextHarness;
 
 namespace {
 

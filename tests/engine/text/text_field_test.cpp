@@ -10,7 +10,7 @@
 #include "tests/engine/text/TextTestSupport.h"
 
 using namespace fw;
-using texttest::TextHarness;
+using fwtest::TextHarness;
 
 namespace {
 

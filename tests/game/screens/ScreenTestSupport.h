@@ -12,7 +12,7 @@
 #include "engine/core/Sprite.h"
 #include "game/shell/GameState.h"
 
-namespace screens_test {
+namespace fwtest {
 
 class ScreenTest : public ::testing::Test {
 protected:
@@ -56,4 +56,4 @@ protected:
     fw::Harness h;
 };
 
-}  // namespace screens_test
+}  // namespace fwtest

@@ -5,7 +5,7 @@
 #include "game/screens/LevelScreen.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 
-namespace screens_test {
+namespace fwtest {
 namespace {
 
 class LevelAnimationsTest : public ScreenTest {
@@ -104,4 +104,4 @@ TEST_F(LevelAnimationsTest, DarkCopiesMoveWithTheirPictures) {
 }
 
 }  // namespace
-}  // namespace screens_test
+}  // namespace fwtest

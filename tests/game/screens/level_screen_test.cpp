@@ -9,7 +9,7 @@
 #include "game/screens/LevelScreen.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 
-namespace screens_test {
+namespace fwtest {
 namespace {
 
 class LevelScreenTest : public ScreenTest {
@@ -370,4 +370,4 @@ TEST_F(LevelScreenTest, BackKeyLeadsToTheTitleThroughLoading) {
 }
 
 }  // namespace
-}  // namespace screens_test
+}  // namespace fwtest

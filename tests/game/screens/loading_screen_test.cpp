@@ -8,7 +8,7 @@
 #include "game/screens/MainScreen.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 
-namespace screens_test {
+namespace fwtest {
 namespace {
 
 using LoadingScreenTest = ScreenTest;
@@ -204,4 +204,4 @@ TEST_F(LoadingScreenTest, NeverTurnsInputOnSoTheBackKeyStaysDeafWhenTheMapSwitch
 }
 
 }  // namespace
-}  // namespace screens_test
+}  // namespace fwtest

@@ -2,7 +2,7 @@
 #include "game/screens/MainScreen.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 
-namespace screens_test {
+namespace fwtest {
 namespace {
 
 class MainScreenTest : public ScreenTest {
@@ -124,4 +124,4 @@ TEST_F(MainScreenTest, TouchEndLogsThePoint) {
 }
 
 }  // namespace
-}  // namespace screens_test
+}  // namespace fwtest

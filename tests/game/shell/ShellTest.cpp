@@ -6,8 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/render/RenderTexture.h"
 #include "game/shell/GameState.h"
+#include "tests/support/TraceReading.h"
 
-namespace shelltest {
+namespace fwtest {
 
 ProbeActivity::Config ProbeActivity::config;
 
@@ -40,17 +41,19 @@ fw::Image FakeCodec::lastPicture() const {
     return last_;
 }
 
-ShellTest::ShellTest() {
-    game::resetGameState();
+ShellTest::ShellTest() : ActivityTest(game::kTitleCode, StartLater{}) {
     ProbeActivity::config = {};
     director().textureCache().setCodec(&codec);
 }
 
-ShellTest::~ShellTest() { fw::RenderTexture::waitForSaves(); }
+ShellTest::~ShellTest() {
+    fw::RenderTexture::waitForSaves();
+    director().textureCache().setCodec(nullptr);
+}
 
 ProbeActivity* ShellTest::startProbe() {
-    director().runWithScene(ProbeActivity::createScene());
-    harness.step();
+    start();
+    h.step();
     return probe();
 }
 
@@ -63,14 +66,12 @@ ProbeActivity* ShellTest::probe() const {
 }
 
 std::vector<std::string> ShellTest::effects() const {
-    std::vector<std::string> files;
-    for (const auto& e : harness.eventsOf("effect")) files.push_back(e.get("file"));
-    return files;
+    return fwtest::effectFiles(h);
 }
 
 std::vector<std::string> ShellTest::logLines() const {
     std::vector<std::string> lines;
-    for (const auto& e : harness.eventsOf("log")) lines.push_back(e.get("text"));
+    for (const auto& e : h.eventsOf("log")) lines.push_back(e.get("text"));
     return lines;
 }
 
@@ -84,4 +85,4 @@ std::vector<std::string> ShellTest::hostCalls() {
     return calls;
 }
 
-}  // namespace shelltest
+}  // namespace fwtest

@@ -14,8 +14,9 @@
 #include "engine/render/Image.h"
 #include "game/shell/ActivityView.h"
 #include "hosts/recording/RecordingHost.h"
+#include "tests/support/ActivityTest.h"
 
-namespace shelltest {
+namespace fwtest {
 
 // An activity with no content of its own but a marker picture at (200, 200). What it
 // reports as its class, and whether it has a particle layer or video locks, is set before
@@ -77,13 +78,14 @@ private:
     fw::Image last_;
 };
 
-class ShellTest : public ::testing::Test {
+// The probe is no screen of the game: it runs with the launch state's screen code.
+class ShellTest : public ActivityTest<ProbeActivity> {
 protected:
     ShellTest();
     ~ShellTest() override;
 
-    fw::Director& director() { return harness.director(); }
-    fw::RecordingHost& host() { return static_cast<fw::RecordingHost&>(harness.host()); }
+    fw::Director& director() { return h.director(); }
+    fw::RecordingHost& host() { return static_cast<fw::RecordingHost&>(h.host()); }
     // Runs a fresh probe activity scene and steps one frame.
     ProbeActivity* startProbe();
     ProbeActivity* probe() const;
@@ -94,7 +96,6 @@ protected:
     std::vector<std::string> hostCalls();
 
     FakeCodec codec;
-    fw::Harness harness;
 };
 
-}  // namespace shelltest
+}  // namespace fwtest

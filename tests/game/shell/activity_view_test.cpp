@@ -11,7 +11,7 @@
 #include "game/shell/HostActivity.h"
 #include "tests/game/shell/ShellTest.h"
 
-namespace shelltest {
+namespace fwtest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,17 +49,17 @@ TEST_F(ActivityViewTest, BackKeyStopsEverythingAndFadesToTheLoadingSceneForTheMa
     whichLevel = 2;
     view->particleLayer->showParticle({10, 10}, true, 0.3f);
     view->scheduleOnce([view] { view->playEntrySound(); }, 0.3f, "playEntrySound");
-    harness.key(5);
-    EXPECT_EQ(harness.runningSceneName(), "HomeCleanView") << "only the back key leaves";
-    harness.clearTrace();
-    harness.back();
+    h.key(5);
+    EXPECT_EQ(h.runningSceneName(), "HomeCleanView") << "only the back key leaves";
+    h.clearTrace();
+    h.back();
     EXPECT_EQ(whichLevel, 13.f);
-    EXPECT_EQ(harness.eventsOf("effectsStopAll").size(), 1u);
-    auto scenes = harness.eventsOf("scene");
+    EXPECT_EQ(h.eventsOf("effectsStopAll").size(), 1u);
+    auto scenes = h.eventsOf("scene");
     ASSERT_EQ(scenes.size(), 1u);
     EXPECT_EQ(scenes[0].get("name"), "LoadingScreen");
     EXPECT_TRUE(director().isInTransition());
-    harness.wait(0.6);
+    h.wait(0.6);
     for (const auto& file : effects()) {
         EXPECT_NE(file, "voice_probe.mp3") << "the activity's waiting call fired after it was left";
         EXPECT_NE(file, "success_particle_1.mp3") << "the particle layer's waiting burst fired after it was left";
@@ -80,13 +80,13 @@ TEST_F(ActivityViewTest, TouchEndLogsThePointAndACancelEndsTheTouch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        harness.clearTrace();
+        h.clearTrace();
         size_t before = view->touchesEnded.size();
-        harness.down(c.point);
+        h.down(c.point);
         if (c.cancelled)
-            harness.cancel(c.point);
+            h.cancel(c.point);
         else
-            harness.up(c.point);
+            h.up(c.point);
         ASSERT_EQ(view->touchesEnded.size(), before + 1);
         EXPECT_EQ(view->touchesEnded.back(), c.point);
         EXPECT_EQ(logLines(), std::vector<std::string>{c.line});
@@ -96,9 +96,9 @@ TEST_F(ActivityViewTest, TouchEndLogsThePointAndACancelEndsTheTouch) {
 TEST_F(ActivityViewTest, EntrySoundPlaysTheVoiceOverOnceAsAPlainEffect) {
     ProbeActivity::config.voiceOver = "voice_probe.mp3";
     ProbeActivity* view = startProbe();
-    harness.clearTrace();
+    h.clearTrace();
     view->playEntrySound();
-    auto played = harness.eventsOf("effect");
+    auto played = h.eventsOf("effect");
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0].get("file"), "voice_probe.mp3");
     EXPECT_EQ(played[0].get("loop"), "false");
@@ -109,18 +109,18 @@ TEST_F(ActivityViewTest, PhotoGoesToTheHostOnlyOnceTheFileIsWritten) {
     ProbeActivity* view = startProbe();
     codec.failWrites = true;
     view->capturePhotoToSave();
-    harness.step(3);
+    h.step(3);
     EXPECT_TRUE(hostCalls().empty()) << "a photo that was not written reached the gallery";
-    EXPECT_TRUE(harness.eventsOf("photo").empty());
+    EXPECT_TRUE(h.eventsOf("photo").empty());
 
     codec.failWrites = false;
     view->capturePhotoToSave();
     EXPECT_TRUE(hostCalls().empty()) << "the host was called before the file existed";
     view->capturePhotoToSave();
-    harness.step(3);
+    h.step(3);
     EXPECT_EQ(hostCalls(), (std::vector<std::string>{"SaveImageAndroidJNI (Z)V true", "SaveImageAndroidJNI (Z)V true"}));
     std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(harness.dataDir()))
+    for (const auto& entry : fs::directory_iterator(h.dataDir()))
         if (entry.path().filename().string().find("SantaPhoto") != std::string::npos)
             files.push_back(entry.path().filename().string());
     EXPECT_EQ(files, std::vector<std::string>{"SantaPhoto.png"});
@@ -132,7 +132,7 @@ TEST_F(ActivityViewTest, PhotoLeavesOutTheNodesTheActivityNamesAndRestoresThem) 
     view->capturePhotoToSave();
     EXPECT_TRUE(view->marker->isVisible());
     EXPECT_TRUE(view->settingsPanel->isVisible());
-    harness.step(2);
+    h.step(2);
     const fw::Image photo = codec.lastPicture();
     ASSERT_EQ(photo.width, 1024);
     EXPECT_EQ(photo.pixel(200, 568)[3], 0);
@@ -150,18 +150,18 @@ TEST_F(ActivityViewTest, WatchedVideoUnlocksOnceAndConsumesTheFlag) {
     view->showVideoAd();
     EXPECT_TRUE(director().eventDispatcher().isEnabled());
     EXPECT_EQ(hostCalls(), std::vector<std::string>{"ApplovinInterstitial ()V"});
-    harness.step(30);
+    h.step(30);
     EXPECT_EQ(view->unlocks, 0);
-    harness.clearTrace();
-    harness.reward();
+    h.clearTrace();
+    h.reward();
     EXPECT_EQ(view->unlocks, 1);
     EXPECT_FALSE(director().settings().getBoolForKey(game::kRewardFlagKey));
-    auto cleared = harness.eventsWith("setting", "key", game::kRewardFlagKey);
+    auto cleared = h.eventsWith("setting", "key", game::kRewardFlagKey);
     ASSERT_FALSE(cleared.empty());
     EXPECT_EQ(cleared.back().get("value"), "false");
-    EXPECT_EQ(harness.eventsOf("flush").size(), 2u) << "the host's write and the game's clearing are both flushed";
+    EXPECT_EQ(h.eventsOf("flush").size(), 2u) << "the host's write and the game's clearing are both flushed";
 
-    harness.reward();  // the check has stopped
+    h.reward();  // the check has stopped
     EXPECT_EQ(view->unlocks, 1);
     EXPECT_TRUE(director().settings().getBoolForKey(game::kRewardFlagKey));
 }
@@ -169,11 +169,11 @@ TEST_F(ActivityViewTest, WatchedVideoUnlocksOnceAndConsumesTheFlag) {
 TEST_F(ActivityViewTest, WithoutVideoLocksTheFlagIsLeftForAnotherScreen) {
     ProbeActivity* view = startProbe();
     view->showVideoAd();
-    harness.reward();
-    harness.step(5);
+    h.reward();
+    h.step(5);
     EXPECT_EQ(view->unlocks, 0);
     EXPECT_TRUE(director().settings().getBoolForKey(game::kRewardFlagKey));
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace fwtest

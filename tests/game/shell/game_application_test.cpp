@@ -10,12 +10,12 @@
 #include "game/shell/GameState.h"
 #include "tests/game/shell/ShellTest.h"
 
-namespace shelltest {
+namespace fwtest {
 namespace {
 
 using GameApplicationTest = ShellTest;
 
-// Each case needs a launch of its own, so it makes its own harness.
+// Each case needs a launch of its own, so it makes its own h.
 TEST(GameApplicationStartTest, StartsTheLoadingSceneInTheExactFitDesignFrame) {
     for (bool hostMadeView : {false, true}) {
         SCOPED_TRACE(hostMadeView ? "view made by the host" : "no view yet");
@@ -46,34 +46,34 @@ TEST(GameApplicationStartTest, StartsTheLoadingSceneInTheExactFitDesignFrame) {
 }
 
 TEST_F(GameApplicationTest, BackgroundStopsTheFrameLoopAndPausesAllSoundUntilForeground) {
-    ASSERT_TRUE(harness.launch(std::make_unique<GameApplication>()));
-    harness.wait(1.0);
-    harness.clearTrace();
-    harness.background();
+    ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
+    h.wait(1.0);
+    h.clearTrace();
+    h.background();
     std::vector<std::string> paused;
-    for (const auto& e : harness.events()) paused.push_back(e.ev);
+    for (const auto& e : h.events()) paused.push_back(e.ev);
     EXPECT_EQ(paused, (std::vector<std::string>{"musicPause", "effectsPause"}));
     EXPECT_FALSE(director().isAnimating());
 
     uint64_t frame = director().frame();
     double time = director().time();
-    harness.wait(10.0);
+    h.wait(10.0);
     EXPECT_EQ(director().frame(), frame) << "frames ran in the background";
     EXPECT_EQ(director().time(), time);
-    EXPECT_EQ(harness.runningSceneName(), "LoadingScreen");
+    EXPECT_EQ(h.runningSceneName(), "LoadingScreen");
 
-    harness.clearTrace();
-    harness.foreground();
+    h.clearTrace();
+    h.foreground();
     std::vector<std::string> resumed;
-    for (const auto& e : harness.events())
+    for (const auto& e : h.events())
         if (e.ev.find("Resume") != std::string::npos) resumed.push_back(e.ev);
     EXPECT_EQ(resumed, (std::vector<std::string>{"musicResume", "effectsResume"}));
     EXPECT_TRUE(director().isAnimating());
-    harness.wait(4.0);
-    EXPECT_EQ(harness.runningSceneName(), "LoadingScreen") << "the 6 s count on from where they stopped";
-    harness.wait(2.0);
-    EXPECT_EQ(harness.runningSceneName(), "MainScreen");
+    h.wait(4.0);
+    EXPECT_EQ(h.runningSceneName(), "LoadingScreen") << "the 6 s count on from where they stopped";
+    h.wait(2.0);
+    EXPECT_EQ(h.runningSceneName(), "MainScreen");
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace fwtest

@@ -9,7 +9,7 @@
 #include "game/shell/HostActivity.h"
 #include "tests/game/shell/ShellTest.h"
 
-namespace shelltest {
+namespace fwtest {
 namespace {
 
 using HostActivityTest = ShellTest;
@@ -42,24 +42,24 @@ TEST_F(HostActivityTest, EachCallNamesItsMethodAndSignatureOnTheActivityClass) {
 
 TEST_F(HostActivityTest, StorePageIsTheMakersDeveloperPage) {
     game::openStorePage();
-    auto urls = harness.eventsOf("url");
+    auto urls = h.eventsOf("url");
     ASSERT_EQ(urls.size(), 1u);
     EXPECT_EQ(urls[0].get("url"), "https://play.google.com/store/apps/developer?id=Tinselworks");
 }
 
 TEST_F(HostActivityTest, RewardFlagIsConsumedOnceAndOnlyWhenSet) {
     EXPECT_FALSE(game::consumeRewardFlag());
-    EXPECT_TRUE(harness.eventsOf("setting").empty()) << "an unset flag must not be written";
-    harness.reward();
-    harness.clearTrace();
+    EXPECT_TRUE(h.eventsOf("setting").empty()) << "an unset flag must not be written";
+    h.reward();
+    h.clearTrace();
     EXPECT_TRUE(game::consumeRewardFlag());
-    auto writes = harness.eventsOf("setting");
+    auto writes = h.eventsOf("setting");
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].get("key"), "AllowApplovin");
     EXPECT_EQ(writes[0].get("value"), "false");
-    EXPECT_EQ(harness.eventsOf("flush").size(), 1u);
+    EXPECT_EQ(h.eventsOf("flush").size(), 1u);
     EXPECT_FALSE(game::consumeRewardFlag());
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace fwtest

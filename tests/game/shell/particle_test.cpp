@@ -9,7 +9,7 @@
 #include "game/shell/Particle.h"
 #include "tests/game/shell/ShellTest.h"
 
-namespace shelltest {
+namespace fwtest {
 namespace {
 
 struct Burst {
@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         layer = startProbe()->particleLayer;
         ASSERT_NE(layer, nullptr);
-        harness.clearTrace();
+        h.clearTrace();
     }
     std::vector<Burst> bursts() const {
         std::vector<Burst> out;
@@ -50,19 +50,19 @@ TEST_F(ParticleTest, ShowsTheBurstOfItsKindAfterTheDelayAtTheGivenPoint) {
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.definition);
-        harness.clearTrace();
+        h.clearTrace();
         size_t before = bursts().size();
         layer->showParticle({321, 123}, k.fullScreen, k.delay);
-        harness.step(k.framesUntilBurst - 1);
+        h.step(k.framesUntilBurst - 1);
         EXPECT_EQ(bursts().size(), before) << "burst came early";
         EXPECT_TRUE(effects().empty());
-        harness.step();
+        h.step();
         auto now = bursts();
         ASSERT_EQ(now.size(), before + 1);
         EXPECT_EQ(now.back().definition, k.definition);
         EXPECT_EQ(now.back().position, fw::Vec2(321, 123));
         EXPECT_FLOAT_EQ(now.back().duration, 0.5f);
-        auto sounds = harness.eventsOf("effect");
+        auto sounds = h.eventsOf("effect");
         ASSERT_EQ(sounds.size(), 1u);
         EXPECT_EQ(sounds[0].get("file"), k.sound);
         EXPECT_EQ(sounds[0].get("loop"), "false");
@@ -72,16 +72,16 @@ TEST_F(ParticleTest, ShowsTheBurstOfItsKindAfterTheDelayAtTheGivenPoint) {
 
 TEST_F(ParticleTest, ASecondCallOfTheSameKindMovesTheWaitingBurstInsteadOfAddingOne) {
     layer->showParticle({100, 100}, true, 0.5f);
-    harness.step(10);
+    h.step(10);
     layer->showParticle({700, 500}, true, 0.5f);
     EXPECT_EQ(layer->particlePos, fw::Vec2(700, 500)) << "the position is stored at once";
-    harness.step(19);
+    h.step(19);
     EXPECT_TRUE(bursts().empty());
-    harness.step();  // half a second after the first call
+    h.step();  // half a second after the first call
     auto shown = bursts();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].position, fw::Vec2(700, 500));
-    harness.wait(1.0);
+    h.wait(1.0);
     EXPECT_EQ(bursts().size(), 1u) << "the second call must not give a burst of its own";
     EXPECT_EQ(effects(), std::vector<std::string>{"success_particle_1.mp3"});
 }
@@ -89,7 +89,7 @@ TEST_F(ParticleTest, ASecondCallOfTheSameKindMovesTheWaitingBurstInsteadOfAdding
 TEST_F(ParticleTest, CallsOfBothKindsGiveOneBurstEachAtThePositionStoredLast) {
     layer->showParticle({100, 100}, true, 0.2f);
     layer->showParticle({400, 300}, false, 0.2f);
-    harness.wait(0.5);
+    h.wait(0.5);
     auto shown = bursts();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].definition, "successSparkle_fullScreen.plist");
@@ -106,4 +106,4 @@ TEST_F(ParticleTest, BuildingTheLayerSwitchesInputOnAgain) {
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace fwtest

@@ -12,7 +12,7 @@
 #include "game/shell/SettingsPanel.h"
 #include "tests/game/shell/ShellTest.h"
 
-namespace shelltest {
+namespace fwtest {
 namespace {
 
 constexpr fw::Vec2 kToggle{60, 720};
@@ -31,9 +31,9 @@ protected:
     }
     // Past the 1.5 s start-up lock, with a clean trace.
     void unlock() {
-        harness.wait(1.6);
+        h.wait(1.6);
         ASSERT_FALSE(panel->inputLocked);
-        harness.clearTrace();
+        h.clearTrace();
     }
     int buttonSounds() const {
         int n = 0;
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(SettingsPanelTest, RestartsTheMusicAndLaysTheButtonsOut) {
     std::vector<fw::TraceEvent> music;
-    for (const auto& e : harness.events())
+    for (const auto& e : h.events())
         if (e.ev.rfind("music", 0) == 0) music.push_back(e);
     ASSERT_EQ(music.size(), 3u);
     EXPECT_EQ(music[0].ev, "musicStop");
@@ -86,14 +86,14 @@ TEST_F(SettingsPanelTest, RestartsTheMusicAndLaysTheButtonsOut) {
 }
 
 TEST_F(SettingsPanelTest, IgnoresPressesForTheFirstSecondAndAHalf) {
-    harness.wait(1.3);
-    harness.tap(kToggle);
-    harness.tap(kCamera);
+    h.wait(1.3);
+    h.tap(kToggle);
+    h.tap(kCamera);
     EXPECT_EQ(buttonSounds(), 0);
     EXPECT_FALSE(panel->panelOpen);
     EXPECT_EQ(probe()->captures, 0);
-    harness.wait(0.3);
-    harness.tap(kToggle);
+    h.wait(0.3);
+    h.tap(kToggle);
     EXPECT_EQ(buttonSounds(), 1);
     EXPECT_TRUE(panel->panelOpen);
 }
@@ -102,13 +102,13 @@ TEST_F(SettingsPanelTest, StartLockStillHoldsInTheFrameItEndsAndNotAfter) {
     // Built at time 0, so the lock's end is due in frame 90; input comes before the
     // scheduler in a frame, so a press in frame 90 still finds the panel locked.
     ASSERT_EQ(director().frame(), 1u);
-    harness.step(88);
-    harness.down(kToggle);
+    h.step(88);
+    h.down(kToggle);
     EXPECT_EQ(director().frame(), 90u);
     EXPECT_FALSE(panel->panelOpen);
     EXPECT_EQ(buttonSounds(), 0);
     EXPECT_FALSE(panel->inputLocked);
-    harness.down(kToggle);
+    h.down(kToggle);
     EXPECT_TRUE(panel->panelOpen);
     EXPECT_EQ(buttonSounds(), 1);
 }
@@ -137,25 +137,25 @@ TEST_F(SettingsPanelTest, EveryPressShrinksToNinetyFivePercentAndBackInSixTenths
         panel->openPanel();
         unlock();
         fw::Sprite* button = panel->*c.button;
-        harness.down(c.point);
+        h.down(c.point);
         ASSERT_EQ(buttonSounds(), 1);
         // Started in the frame of the press, the shrink's 18 frames are the next ones.
-        harness.step();
+        h.step();
         EXPECT_NEAR(button->getScaleX(), 1.f - 0.05f / 18.f, 1e-5f);
         EXPECT_NEAR(button->getScaleY(), 1.f - 0.05f / 18.f, 1e-5f);
         if (c.framesLeft) {
-            harness.step(c.framesLeft - 2);
+            h.step(c.framesLeft - 2);
             const float n = float(c.framesLeft - 1);  // frames of the feedback run so far
             EXPECT_NEAR(button->getScaleX(), n <= 18 ? 1.f - 0.05f * n / 18.f : 0.95f + 0.05f * (n - 18) / 18.f, 1e-5f);
-            EXPECT_EQ(harness.runningSceneName(), "HomeCleanView");
-            harness.step();
-            EXPECT_NE(harness.runningSceneName(), "HomeCleanView");
+            EXPECT_EQ(h.runningSceneName(), "HomeCleanView");
+            h.step();
+            EXPECT_NE(h.runningSceneName(), "HomeCleanView");
             continue;
         }
-        harness.step(17);
+        h.step(17);
         EXPECT_FLOAT_EQ(button->getScaleX(), 0.95f);
         EXPECT_FLOAT_EQ(button->getScaleY(), 0.95f);
-        harness.step(18);
+        h.step(18);
         EXPECT_FLOAT_EQ(button->getScaleX(), 1.f);
         EXPECT_EQ(button->getNumberOfRunningActions(), 0);
     }
@@ -165,7 +165,7 @@ TEST_F(SettingsPanelTest, LevelButtonPulsesForeverInStepsOfThreeTenths) {
     panel->pulseLevelButton();
     const float expected[] = {0.95f, 1.f, 0.95f, 1.f};
     for (float scale : expected) {
-        harness.step(18);
+        h.step(18);
         EXPECT_FLOAT_EQ(panel->levelButton->getScaleX(), scale);
         EXPECT_FLOAT_EQ(panel->levelButton->getScaleY(), scale);
     }
@@ -174,34 +174,34 @@ TEST_F(SettingsPanelTest, LevelButtonPulsesForeverInStepsOfThreeTenths) {
 
 TEST_F(SettingsPanelTest, HomeUnderTheClosedToggleCannotBePressed) {
     unlock();
-    harness.tap(kHomeOpen);
-    harness.wait(1.0);
+    h.tap(kHomeOpen);
+    h.wait(1.0);
     EXPECT_TRUE(effects().empty());
-    EXPECT_EQ(harness.runningSceneName(), "HomeCleanView");
-    EXPECT_TRUE(harness.eventsOf("scene").empty());
+    EXPECT_EQ(h.runningSceneName(), "HomeCleanView");
+    EXPECT_TRUE(h.eventsOf("scene").empty());
 }
 
 TEST_F(SettingsPanelTest, ToggleFoldsTheMenuOutAndBackWithTheTags) {
     unlock();
-    harness.down(kToggle);
+    h.down(kToggle);
     EXPECT_TRUE(panel->panelOpen);
     EXPECT_TRUE(panel->inputLocked);
     EXPECT_EQ(panel->homeButton->getTag(), 100) << "the menu opens in the next frame";
-    harness.up(kToggle);
+    h.up(kToggle);
     for (fw::Sprite* b : foldOut()) EXPECT_EQ(b->getTag(), 10);
-    harness.wait(0.6);
+    h.wait(0.6);
     const float openX[] = {150, 240, 330};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(foldOut()[i]->getPosition(), fw::Vec2(openX[i], 720));
     EXPECT_FLOAT_EQ(panel->toggleButton->getRotation(), 720.f);
     EXPECT_FLOAT_EQ(panel->toggleButton->getScaleX(), 1.f);
 
-    harness.tap(kToggle);  // still inside the 0.8 s lock
+    h.tap(kToggle);  // still inside the 0.8 s lock
     EXPECT_EQ(buttonSounds(), 1);
     EXPECT_TRUE(panel->panelOpen);
 
-    harness.wait(0.3);
-    harness.tap(kToggle);
-    harness.wait(0.6);
+    h.wait(0.3);
+    h.tap(kToggle);
+    h.wait(0.6);
     EXPECT_EQ(buttonSounds(), 2);
     EXPECT_FALSE(panel->panelOpen);
     for (fw::Sprite* b : foldOut()) {
@@ -216,17 +216,17 @@ TEST_F(SettingsPanelTest, CameraPhotographsTheActivityWithoutThePanelOpenOrClose
     for (bool open : {false, true}) {
         SCOPED_TRACE(open ? "menu open" : "menu closed");
         if (open) {
-            harness.tap(kToggle);
-            harness.wait(1.0);
+            h.tap(kToggle);
+            h.wait(1.0);
         }
-        harness.clearTrace();
+        h.clearTrace();
         size_t callsBefore = hostCalls().size();
-        harness.down(kCamera);
+        h.down(kCamera);
         EXPECT_TRUE(panel->isVisible()) << "the panel shows again in the same frame";
         EXPECT_TRUE(panel->inputLocked);
-        harness.up(kCamera);
-        harness.step(2);
-        auto photos = harness.eventsOf("photo");
+        h.up(kCamera);
+        h.step(2);
+        auto photos = h.eventsOf("photo");
         ASSERT_EQ(photos.size(), 1u);
         EXPECT_EQ(photos[0].get("file"), "SantaPhoto.png");
         EXPECT_EQ(photos[0].get("w"), "1024");
@@ -241,7 +241,7 @@ TEST_F(SettingsPanelTest, CameraPhotographsTheActivityWithoutThePanelOpenOrClose
         EXPECT_EQ(photo.pixel(60, 48)[3], 0) << "the menu is in the photo";
         EXPECT_EQ(photo.pixel(200, 568)[3], 255) << "the activity itself is missing";
         EXPECT_EQ(buttonSounds(), 1);
-        harness.wait(1.0);
+        h.wait(1.0);
     }
 }
 
@@ -268,11 +268,11 @@ TEST_F(SettingsPanelTest, CameraPhotographsOnlyTheActivityThatWhichLevelNames) {
         ProbeActivity::config.className = c.holder;
         int before = probe()->captures;
         int soundsBefore = buttonSounds();
-        harness.tap(kCamera);
+        h.tap(kCamera);
         EXPECT_EQ(probe()->captures - before, c.photo ? 1 : 0);
         EXPECT_EQ(buttonSounds() - soundsBefore, 1) << "the press is heard either way";
         EXPECT_TRUE(panel->inputLocked);
-        harness.wait(0.8);
+        h.wait(0.8);
         EXPECT_FALSE(panel->inputLocked);
     }
 }
@@ -295,19 +295,19 @@ TEST_F(SettingsPanelTest, MenuButtonsLeaveAtOnceWithoutFadeAfterTheirDelay) {
         panel->pulseLevelButton();
         unlock();
         EXPECT_GT(panel->levelButton->getNumberOfRunningActions(), 0);
-        harness.down(c.point);
+        h.down(c.point);
         if (c.point == kLevelOpen) {
             EXPECT_EQ(panel->levelButton->getNumberOfRunningActions(), 1) << "the pulse goes on";
             EXPECT_TRUE(panel->inputLocked);
         }
-        harness.step(c.frames - 1);
-        EXPECT_TRUE(harness.eventsOf("scene").empty()) << "left early";
-        harness.step();
-        auto scenes = harness.eventsOf("scene");
+        h.step(c.frames - 1);
+        EXPECT_TRUE(h.eventsOf("scene").empty()) << "left early";
+        h.step();
+        auto scenes = h.eventsOf("scene");
         ASSERT_EQ(scenes.size(), 1u);
         EXPECT_EQ(scenes[0].get("name"), c.scene);
         EXPECT_FALSE(director().isInTransition());
-        EXPECT_EQ(harness.eventsOf("effectsStopAll").size(), 1u);
+        EXPECT_EQ(h.eventsOf("effectsStopAll").size(), 1u);
         EXPECT_TRUE(hostCalls().empty()) << "no ad on this way out";
     }
 }
@@ -315,16 +315,16 @@ TEST_F(SettingsPanelTest, MenuButtonsLeaveAtOnceWithoutFadeAfterTheirDelay) {
 TEST_F(SettingsPanelTest, MoreAppsOpensTheStorePageAfterItsDelay) {
     panel->openPanel();
     unlock();
-    harness.down(kMoreOpen);
+    h.down(kMoreOpen);
     EXPECT_TRUE(panel->inputLocked);
-    harness.step(23);
-    EXPECT_TRUE(harness.eventsOf("url").empty());
-    harness.step();
-    auto urls = harness.eventsOf("url");
+    h.step(23);
+    EXPECT_TRUE(h.eventsOf("url").empty());
+    h.step();
+    auto urls = h.eventsOf("url");
     ASSERT_EQ(urls.size(), 1u);
     EXPECT_EQ(urls[0].get("url"), game::kStorePageUrl);
-    EXPECT_EQ(harness.runningSceneName(), "HomeCleanView");
+    EXPECT_EQ(h.runningSceneName(), "HomeCleanView");
 }
 
 }  // namespace
-}  // namespace shelltest
+}  // namespace fwtest
