@@ -137,8 +137,10 @@ int runWindow(const Options& o) {
         host.appendOverlay(frame);
         renderer.render(frame);
     };
-    FrameLoop::Io io = realTime(Clock::now());
+    const Clock::time_point origin = Clock::now();
+    FrameLoop::Io io = realTime(origin);
     recordFrameTimes(io, frameTimes, d);
+    frameTimes.noteClock(std::chrono::duration<double>(origin.time_since_epoch()).count());
 
     int status = 0;
     if (script) {

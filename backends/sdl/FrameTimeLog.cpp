@@ -29,6 +29,10 @@ void FrameTimeLog::record(const FrameWork& work, uint64_t frame, const std::stri
     if (written < 0) failed_ = true;
 }
 
+void FrameTimeLog::noteClock(double monotonicSeconds) {
+    if (file_ && std::fprintf(file_, "# clock_s %.6f\n", monotonicSeconds) < 0) failed_ = true;
+}
+
 bool FrameTimeLog::close() {
     if (!file_) return !failed_;
     if (std::fclose(file_) != 0) failed_ = true;

@@ -28,6 +28,9 @@ public:
     bool open(const std::string& path);
     bool isOpen() const { return file_ != nullptr; }
     void record(const FrameWork& work, uint64_t frame, const std::string& scene);
+    // A comment line `# clock_s S`: real_s 0 on the system's monotonic clock (CLOCK_MONOTONIC),
+    // so that a tool that started the game can tell how long it took to show its first frame.
+    void noteClock(double monotonicSeconds);
     // Writes out what is buffered and closes the file; false when any of it was not written.
     bool close();
 

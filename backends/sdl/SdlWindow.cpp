@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <langinfo.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "backends/sdl/FramePlacement.h"
@@ -121,14 +124,19 @@ bool SdlWindow::open(const Config& c) {
         return false;
     }
     setIcon(c.iconPath);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_ && !isSet("SDL_RENDER_DRIVER") && drawsOnSoftwareGl()) {
-        // OpenGL drawn by the processor (Mesa's llvmpipe on a virtual display, a machine
-        // without a graphics driver) costs most of a core to show a frame that is drawn
-        // already: the plain window surface shows it for a fraction of that.
-        SDL_DestroyRenderer(renderer_);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // OpenGL drawn by the processor (Mesa's llvmpipe on a virtual display, a machine without
+    // a graphics driver) costs most of a core to show a frame that is drawn already, and
+    // some 50 MB of libraries: the plain window surface shows it for a fraction of that.
+    // Where that is plain before OpenGL is loaded, it never is.
+    const bool renderDriverNamed = isSet("SDL_RENDER_DRIVER");
+    if (!renderDriverNamed && openGlOnlyInSoftware(hasGraphicsDevice(), xServerRendersDirect())) {
+        useWindowSurface();
+    } else {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer_ && !renderDriverNamed && drawsOnSoftwareGl()) {
+            SDL_DestroyRenderer(renderer_);
+            useWindowSurface();
+        }
     }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
@@ -139,6 +147,47 @@ bool SdlWindow::open(const Config& c) {
     if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_StopTextInput();  // SDL starts with it on; only an attached text field wants it
     return true;
+}
+
+void SdlWindow::useWindowSurface() {
+    // The window's own surface, shown through X's shared memory, not through a hidden OpenGL
+    // renderer that SDL would otherwise put behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+}
+
+bool SdlWindow::openGlOnlyInSoftware(bool graphicsDevice, std::optional<bool> directRendering) {
+    return !graphicsDevice || directRendering == false;
+}
+
+bool SdlWindow::hasGraphicsDevice() {
+    // Mesa reaches a graphics card through a DRI node, NVIDIA's own driver through its own.
+    return access("/dev/dri", F_OK) == 0 || access("/dev/nvidiactl", F_OK) == 0;
+}
+
+std::optional<bool> SdlWindow::xServerRendersDirect() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return std::nullopt;
+    // Through the libX11 that SDL has loaded already: the game itself does not link it.
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return std::nullopt;
+    using OpenDisplay = void* (*)(const char*);
+    using QueryExtension = int (*)(void*, const char*, int*, int*, int*);
+    using CloseDisplay = int (*)(void*);
+    auto openDisplay = reinterpret_cast<OpenDisplay>(dlsym(x11, "XOpenDisplay"));
+    auto queryExtension = reinterpret_cast<QueryExtension>(dlsym(x11, "XQueryExtension"));
+    auto closeDisplay = reinterpret_cast<CloseDisplay>(dlsym(x11, "XCloseDisplay"));
+    std::optional<bool> direct;
+    if (void* display = openDisplay && queryExtension && closeDisplay ? openDisplay(nullptr) : nullptr) {
+        // A virtual display (Xvfb) offers none of these: OpenGL on it is Mesa's software.
+        int opcode = 0, event = 0, error = 0;
+        direct = false;
+        for (const char* extension : {"DRI3", "DRI2", "NV-GLX"})
+            if (queryExtension(display, extension, &opcode, &event, &error)) direct = true;
+        closeDisplay(display);
+    }
+    dlclose(x11);
+    return direct;
 }
 
 bool SdlWindow::isSoftwareGl(const char* glRenderer) {

@@ -4,6 +4,7 @@
 // design-unit touches, keys and app events. It never runs unseen: a display that cannot
 // be reached is a failure, not a quiet fall-back to an invisible video driver.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "backends/sdl/WindowSize.h"
@@ -69,11 +70,20 @@ public:
     static bool isInvisibleDriver(const char* name);
     // Whether an OpenGL renderer string (GL_RENDERER) names a rasterizer run by the processor.
     static bool isSoftwareGl(const char* glRenderer);
+    // Whether OpenGL could only be drawn by the processor here, told before loading it: no
+    // graphics device at all, or an X server that lets no client reach one (directRendering
+    // false; unknown where the display is not X).
+    static bool openGlOnlyInSoftware(bool graphicsDevice, std::optional<bool> directRendering);
 
 private:
     void setIcon(const std::string& path);
     // The renderer made is OpenGL, and that OpenGL is drawn by the processor.
     bool drawsOnSoftwareGl() const;
+    // The plain window surface instead of any OpenGL.
+    void useWindowSurface();
+    static bool hasGraphicsDevice();
+    // Whether the X server offers direct rendering; nullopt where SDL's display is not X.
+    static std::optional<bool> xServerRendersDirect();
     void enterFullscreen();
     void leaveFullscreen();
     // Bars beside a letterboxed frame, in the colours of its edges.

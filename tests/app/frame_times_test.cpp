@@ -59,6 +59,24 @@ TEST(FrameTimeLogTest, WritesAHeaderAndOneLineAFrameInMilliseconds) {
     EXPECT_FALSE(std::getline(in, extra));
 }
 
+// The clock line is a comment: tools that read only the frames' lines skip it.
+TEST(FrameTimeLogTest, TheClockLineIsACommentWithTheMonotonicSeconds) {
+    fwtest::TempDir dir;
+    const std::string path = dir.file("frames.txt");
+    fw::FrameTimeLog log;
+    ASSERT_TRUE(log.open(path));
+    log.noteClock(5123.25);
+    log.record(fw::FrameWork{}, 1, "TitleScreen");
+    ASSERT_TRUE(log.close());
+    std::istringstream in(fwtest::readTextFile(path));
+    std::string header, clock, frame;
+    std::getline(in, header);
+    std::getline(in, clock);
+    std::getline(in, frame);
+    EXPECT_EQ(clock, "# clock_s 5123.250000");
+    EXPECT_EQ(frame, "0.000 1 0 0.000 0.000 0.000 0.000 TitleScreen");
+}
+
 TEST(FrameTimeLogTest, AFileThatCannotTakeTheLinesIsSaidSo) {
     fw::FrameTimeLog log;
     EXPECT_FALSE(log.open("/nonexistent-folder/frames.txt"));

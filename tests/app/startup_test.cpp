@@ -148,6 +148,33 @@ TEST_F(StartupTest, WindowFitsALaptopScreenAndOpensAsItWasLeft) {
     EXPECT_NE(remembered().find("fullscreen false\nwidth 700\nheight 500\n"), std::string::npos) << remembered();
 }
 
+// On a virtual display OpenGL could only be drawn by the processor: the frames go through the
+// window surface and no OpenGL library (libGL, Mesa's drivers, their LLVM) is ever loaded, some
+// 50 MB the window does not need. A renderer asked for by name still gets its OpenGL.
+TEST_F(StartupTest, WindowOnAVirtualDisplayLoadsNoOpenGl) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (tools/install-deps test installs it)";
+    auto librariesLoaded = [&](const std::string& env) {
+        std::string cmd = "cd '" + work.path().string() + "' && env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER " + env +
+                          " xvfb-run -a env LD_DEBUG=files LD_DEBUG_OUTPUT='" + work.file("loaded") + "' '" +
+                          FROSTWICK_BINARY + "' " + data() + " --mute --seconds 0.5 >stdout 2>stderr </dev/null";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << err();
+        std::string loaded;
+        for (const auto& entry : std::filesystem::directory_iterator(work.path()))
+            if (entry.path().filename().string().rfind("loaded.", 0) == 0) {
+                loaded += fwtest::readTextFile(entry.path().string());
+                std::filesystem::remove(entry.path());
+            }
+        return loaded;
+    };
+    const std::string plain = librariesLoaded("");
+    ASSERT_NE(plain.find("file=libSDL2-2.0.so.0"), std::string::npos) << "the loader's record was not read";
+    EXPECT_EQ(plain.find("file=libGL"), std::string::npos) << "OpenGL was loaded for the window surface";
+    EXPECT_EQ(plain.find("LLVM"), std::string::npos) << "Mesa's LLVM was loaded for the window surface";
+    EXPECT_NE(librariesLoaded("SDL_RENDER_DRIVER=opengl").find("file=libGL"), std::string::npos)
+        << "a renderer named by the player was not made";
+}
+
 // ALSA prints lines of its own for every device it cannot open; the player reads only the
 // game's one line about the sound (none where a sound card is found).
 TEST_F(StartupTest, OnlyTheGameSpeaksAboutAMissingSoundDevice) {

@@ -26,4 +26,24 @@ TEST(SoftwareGlTest, ProcessorRasterizersAreToldFromGraphicsCards) {
     EXPECT_FALSE(fw::SdlWindow::isSoftwareGl(nullptr)) << "no context, no string: the renderer stays";
 }
 
+// Told before OpenGL is loaded: only where no graphics card can be reached is the window
+// surface taken at once; elsewhere OpenGL is tried and its renderer string decides.
+TEST(SoftwareGlTest, OpenGlIsSkippedOnlyWhereNoGraphicsCardCanBeReached) {
+    struct Case {
+        bool device;
+        std::optional<bool> direct;
+        bool onlySoftware;
+    };
+    const Case cases[] = {
+        {false, std::nullopt, true},  // no device node at all (a container, a bare server)
+        {false, true, true},          // no device node, whatever the server offers
+        {true, false, true},          // a virtual X display on a machine with a graphics card
+        {true, true, false},          // an X server with DRI: the card may draw
+        {true, std::nullopt, false},  // Wayland: OpenGL is tried
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fw::SdlWindow::openGlOnlyInSoftware(c.device, c.direct), c.onlySoftware)
+            << c.device << " " << c.direct.value_or(-1);
+}
+
 }  // namespace
