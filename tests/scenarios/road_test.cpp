@@ -180,7 +180,6 @@ TEST_F(RoadTest, BackKeysLeadFromTheMapToTheTitleAndTheTitleEndsTheRun) {
                                                        "LoadingScreen", "MainScreen"}));
 }
 
-#if __has_include("game/activities/kitchen/ShopView.h")
 TEST_F(RoadTest, LevelOneIsOpenFromTheStartAndLeadsToShopping) {
     playToTheMap();
     h.tap(kBadge1);
@@ -195,6 +194,5 @@ TEST_F(RoadTest, LevelOneIsOpenFromTheStartAndLeadsToShopping) {
     h.wait(7);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
 }
-#endif
 
 }  // namespace
