@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
@@ -30,6 +31,7 @@ void Director::reset() {
 
 Director::Director() {
     trace_.setClock([this] { return time_; }, [this] { return frame_; });
+    setLogTrace(&trace_);
 }
 
 Director::~Director() {
@@ -41,6 +43,7 @@ Director::~Director() {
     if (running_) dropScene(running_);
     running_ = nullptr;
     ReleasePool::drain();
+    setLogTrace(nullptr);
     g_alive = false;
 }
 
