@@ -13,10 +13,9 @@ namespace fw {
 namespace {
 bool g_toStderr = true;
 bool g_warningsToStderr = true;
-Trace* g_trace = nullptr;
 
 void traceLine(const std::string& text) {
-    if (g_trace) g_trace->emit("log", {{"text", text}});
+    if (Trace* trace = runTrace()) trace->emit("log", {{"text", text}});
 }
 
 std::string format(const char* fmt, va_list args) {
@@ -32,7 +31,6 @@ std::string format(const char* fmt, va_list args) {
 
 void setLogToStderr(bool on) { g_toStderr = on; }
 void setWarningsToStderr(bool on) { g_warningsToStderr = on; }
-void setLogTrace(Trace* trace) { g_trace = trace; }
 
 void logLine(const std::string& text) {
     if (g_toStderr) std::fprintf(stderr, "%s\n", text.c_str());

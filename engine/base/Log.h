@@ -5,8 +5,6 @@
 
 namespace fw {
 
-class Trace;
-
 // printf-style; the line carries no trailing newline.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logLine(const std::string& text);
@@ -21,7 +19,5 @@ void warnOnce(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void setLogToStderr(bool on);
 // Warnings on standard error; tests that provoke them on purpose turn this off.
 void setWarningsToStderr(bool on);
-// The trace every line also goes to (null: none). The director sets its own while it lives.
-void setLogTrace(Trace* trace);
 
 }  // namespace fw

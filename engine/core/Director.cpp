@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
@@ -31,7 +30,7 @@ void Director::reset() {
 
 Director::Director() {
     trace_.setClock([this] { return time_; }, [this] { return frame_; });
-    setLogTrace(&trace_);
+    setRunTrace(&trace_);
 }
 
 Director::~Director() {
@@ -43,7 +42,7 @@ Director::~Director() {
     if (running_) dropScene(running_);
     running_ = nullptr;
     ReleasePool::drain();
-    setLogTrace(nullptr);
+    setRunTrace(nullptr);
     g_alive = false;
 }
 
