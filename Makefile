@@ -8,7 +8,7 @@ CONFIGURE = cmake -DFROSTWICK_WERROR=$(WERROR) --preset
 PREFIX ?= /usr/local
 PLAY_BUILD = build/play
 
-.PHONY: deps debug release sanitize tsan fuzz-build play play-build install uninstall test test-sanitize test-tsan bench monkey fuzz soak kill-test assets web serve test-web clean
+.PHONY: deps debug release sanitize tsan fuzz-build play play-build install uninstall test test-sanitize test-tsan bench monkey fuzz soak kill-test assets web serve test-web screen-pictures clean
 
 deps:
 	@tools/install-deps test bench
@@ -124,6 +124,11 @@ serve: web
 # cache, and every level's script against the headless runner's trace (build/debug's).
 test-web: web debug
 	@tests/web/run $(WEB_SITE) build/debug/app/frostwick
+
+# Rewrites game/ScreenPictureLists.h from the pictures each screen asks for in its first
+# second (after a screen changes what it shows first; its test says when).
+screen-pictures: debug
+	@FROSTWICK_WRITE_SCREEN_PICTURES=1 build/debug/tests/frostwick_tests --gtest_filter='ScreenPictures.*'
 
 clean:
 	rm -rf build

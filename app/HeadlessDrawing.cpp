@@ -7,9 +7,9 @@
 
 #include "app/Headless.h"
 #include "app/HostChoice.h"
-#include "app/OptionalBackends.h"
 #include "backends/headless/ScriptRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
+#include "backends/sdl/SdlText.h"
 #include "engine/core/Director.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameRenderer.h"
@@ -36,7 +36,7 @@ bool writeShot(const std::string& path, const HostChoice& host) {
 
 void installHeadlessDrawing(ScriptRunner& runner, const HostChoice& host) {
     installSdlImageCodec();
-    installTextRenderer();
+    installSdlText();
     runner.setShotWriter([&host](const std::string& path) { return writeShot(path, host); });
 }
 

@@ -2,7 +2,6 @@
 // The host stand-in of a run (--host): the desktop player's offline host ("sim") or the
 // recording host ("record"), and what the chosen host draws over the frame.
 #include <memory>
-#include <set>
 #include <string>
 
 #include "engine/host/Host.h"
@@ -29,13 +28,9 @@ struct HostChoice {
     // A web page the game opens: the sim host's browser, behind its grown-up card; the
     // recording host only records it (the trace has it either way).
     void openLink(const std::string& url);
-
-private:
-    std::set<int> gateTouches_;
 };
 
-// `name` is "sim", "record" or empty (then `fallback`). A build without the desktop host
-// says so once on standard error and records instead.
+// `name` is "sim", "record" or empty (then `fallback`).
 HostChoice chooseHost(const std::string& name, const std::string& fallback);
 
 }  // namespace fw

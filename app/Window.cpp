@@ -12,14 +12,15 @@
 #include "app/AppFactory.h"
 #include "app/Headless.h"
 #include "app/HostChoice.h"
-#include "app/OptionalBackends.h"
 #include "app/RememberedWindow.h"
 #include "app/RunSetup.h"
 #include "backends/headless/Harness.h"
 #include "backends/headless/ScriptRunner.h"
 #include "backends/sdl/FrameLoop.h"
 #include "backends/sdl/FrameTimeLog.h"
+#include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlImageCodec.h"
+#include "backends/sdl/SdlText.h"
 #include "backends/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -88,9 +89,9 @@ int runWindow(const Options& o) {
     // a scripted play (which no grown-up watches over) only traces it.
     if (!script) d.setUrlOpener([&host](const std::string& url) { host.openLink(url); });
     if (!o.mute)
-        if (auto audio = makeDeviceAudio()) harness.setAudioBackend(std::move(audio));
+        if (auto audio = makeSdlAudioBackend()) harness.setAudioBackend(std::move(audio));
     installSdlImageCodec();
-    installTextRenderer();
+    installSdlText();
     // Every picture decodes in the background from the moment it is first asked for, the
     // launch's own included, so that a new scene's first frame does not stop to decode them.
     d.textureCache().setDecodeAhead(true);

@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/OptionalBackends.h"
 #include "backends/headless/Harness.h"
 #include "backends/headless/Script.h"
 #include "backends/headless/ScriptRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
+#include "backends/sdl/SdlText.h"
 #include "engine/core/Director.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameRenderer.h"
@@ -40,7 +40,7 @@ int main() {
     }
     Harness harness;
     installSdlImageCodec();
-    installTextRenderer();
+    installSdlText();
     if (!harness.launch(std::make_unique<GameApplication>())) return 1;
     Director& d = harness.director();
 

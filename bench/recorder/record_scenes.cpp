@@ -12,11 +12,11 @@
 #include <set>
 #include <string>
 
-#include "app/OptionalBackends.h"
 #include "backends/headless/Harness.h"
 #include "backends/headless/Script.h"
 #include "backends/headless/ScriptRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
+#include "backends/sdl/SdlText.h"
 #include "bench/DrawListFile.h"
 #include "engine/core/Director.h"
 #include "engine/render/DrawList.h"
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     const bool everyShot = wanted.empty();
     Harness harness;
     installSdlImageCodec();
-    installTextRenderer();
+    installSdlText();
     if (!harness.launch(std::make_unique<GameApplication>())) return 1;
     fs::path assetRoot = fs::path(FROSTWICK_SOURCE_DIR) / "assets";
     // The script's dumps are of no use to the benchmark: they go to the harness's own

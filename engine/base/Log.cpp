@@ -6,13 +6,17 @@
 #include <set>
 #include <vector>
 
-#include "engine/core/Director.h"
+#include "engine/base/Trace.h"
 
 namespace fw {
 
 namespace {
 bool g_toStderr = true;
 bool g_warningsToStderr = true;
+
+void traceLine(const std::string& text) {
+    if (Trace* trace = runTrace()) trace->emit("log", {{"text", text}});
+}
 
 std::string format(const char* fmt, va_list args) {
     va_list copy;
@@ -30,12 +34,12 @@ void setWarningsToStderr(bool on) { g_warningsToStderr = on; }
 
 void logLine(const std::string& text) {
     if (g_toStderr) std::fprintf(stderr, "%s\n", text.c_str());
-    Director::getInstance()->trace().emit("log", {{"text", text}});
+    traceLine(text);
 }
 
 void warnLine(const std::string& text) {
     if (g_warningsToStderr) std::fprintf(stderr, "frostwick: %s\n", text.c_str());
-    Director::getInstance()->trace().emit("log", {{"text", text}});
+    traceLine(text);
 }
 
 void warnOnce(const char* fmt, ...) {

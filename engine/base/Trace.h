@@ -62,4 +62,9 @@ private:
 
 std::string jsonEscape(const std::string& s);
 
+// The running game's trace, which the director hands out while it lives (null before and
+// after): the floors under it trace through this without knowing the director.
+Trace* runTrace();
+void setRunTrace(Trace* trace);
+
 }  // namespace fw

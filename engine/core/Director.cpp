@@ -30,6 +30,7 @@ void Director::reset() {
 
 Director::Director() {
     trace_.setClock([this] { return time_; }, [this] { return frame_; });
+    setRunTrace(&trace_);
 }
 
 Director::~Director() {
@@ -41,6 +42,7 @@ Director::~Director() {
     if (running_) dropScene(running_);
     running_ = nullptr;
     ReleasePool::drain();
+    setRunTrace(nullptr);
     g_alive = false;
 }
 

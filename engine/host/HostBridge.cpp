@@ -1,4 +1,4 @@
-#include "engine/core/Director.h"
+#include "engine/base/Trace.h"
 #include "engine/host/Host.h"
 
 namespace fw {
@@ -9,7 +9,7 @@ void HostBridge::callStaticVoid(const std::string& className, const std::string&
     std::vector<TraceField> fields{{"method", method}, {"signature", signature}};
     if (arg) fields.emplace_back("arg", *arg);
     fields.emplace_back("found", found);
-    Director::getInstance()->trace().emit("host", std::move(fields));
+    if (Trace* trace = runTrace()) trace->emit("host", std::move(fields));
 }
 
 }  // namespace fw

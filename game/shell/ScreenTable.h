@@ -34,8 +34,8 @@ const ScreenEntry* screenForCode(float code);
 fw::Scene* createLoadingScene();
 
 // The pictures a screen shows in its first second, by its class name (empty for a name
-// without a list). A scene before it decodes them ahead while it shows. The lists live in
-// game/ScreenPictures.cpp, and a test keeps them as the screens are.
+// without a list). A scene before it decodes them ahead while it shows. The lists are
+// written from the screens themselves into game/ScreenPictureLists.h (`make screen-pictures`).
 std::span<const char* const> picturesShownFirst(const char* className);
 // Asks the picture cache for those pictures, so that they decode in the background while
 // the scene before shows; the caller holds them until the screen is built. Only where

@@ -102,6 +102,20 @@ void GrownUpGate::touch(TouchPhase phase, int id, Vec2 at) {
     }
 }
 
+bool GrownUpGate::takeTouch(TouchPhase phase, int id, Vec2 at) {
+    if (phase == TouchPhase::Began && showing()) ownTouches_.insert(id);
+    if (!ownTouches_.count(id)) return false;
+    touch(phase, id, at);
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) ownTouches_.erase(id);
+    return true;
+}
+
+bool GrownUpGate::takeBackKey() {
+    if (!showing()) return false;
+    cancel();
+    return true;
+}
+
 void GrownUpGate::tick(double dt) {
     if (!showing() || !holding_) return;
     held_ += dt;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 
@@ -30,6 +31,11 @@ public:
     void touch(TouchPhase phase, int id, Vec2 at);
     // Back to the game, the link not opened.
     void cancel();
+    // A window's touch (design units): the card takes every touch that began while it
+    // showed, to its end, even once it has closed. False: the touch is the game's.
+    bool takeTouch(TouchPhase phase, int id, Vec2 at);
+    // The back key closes the card; false when none shows.
+    bool takeBackKey();
     void tick(double dt);
     // How much of the hold is done, 0 to 1.
     double progress() const;
@@ -61,6 +67,7 @@ private:
     std::optional<int> holding_;  // the touch on the hold button
     std::optional<int> onBack_;   // the touch that began on Back
     double held_ = 0;
+    std::set<int> ownTouches_;  // the window's touches that began while the card showed
     mutable std::map<std::string, TexturePtr> texts_;
 };
 

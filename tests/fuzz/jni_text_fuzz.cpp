@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/embed/jni/Utf16.h"
 #include "engine/text/Utf8.h"
-#include "hosts/jni/natives/Utf16.h"
 
 namespace {
 

@@ -173,7 +173,6 @@ TEST_F(RoadTest, BackKeysLeadFromTheMapToTheTitleAndTheTitleEndsTheRun) {
                                                        "LoadingScreen", "MainScreen"}));
 }
 
-#if __has_include("game/activities/kitchen/ShopView.h")
 TEST_F(RoadTest, LevelOneIsOpenFromTheStartAndLeadsToShopping) {
     playToTheMap();
     h.tap(kBadge1);
@@ -188,6 +187,5 @@ TEST_F(RoadTest, LevelOneIsOpenFromTheStartAndLeadsToShopping) {
     h.wait(7);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
 }
-#endif
 
 }  // namespace

@@ -129,40 +129,11 @@ TEST_P(LoadingRoutingTest, RoutesByExactScreenCodeAfterSixSeconds) {
     EXPECT_EQ(h.runningSceneName(), GetParam().scene);
     EXPECT_TRUE(h.director().isInTransition());
 }
-// Every level whose activity is part of the build is reached from here.
+// Every level is reached from here.
 const RouteCase kRouteCases[] = {
-    {0, "MainScreen"},
-    {13, "LevelScreen"},
-#if __has_include("game/activities/kitchen/ShopView.h")
-    {1, "ShopView"},
-#endif
-#if __has_include("game/activities/kitchen/HomeCleanView.h")
-    {2, "HomeCleanView"},
-#endif
-#if __has_include("game/activities/decorating/SnowmanView.h")
-    {3, "SnowmanView"},
-#endif
-#if __has_include("game/activities/gifts/GiftCollectView.h")
-    {4, "GiftCollectView"},
-#endif
-#if __has_include("game/activities/decorating/TreeFallView.h")
-    {5, "TreeFallView"},
-#endif
-#if __has_include("game/activities/gifts/GiftView.h")
-    {6, "GiftView"},
-#endif
-#if __has_include("game/activities/decorating/CrystalBallView.h")
-    {7, "CrystalBallView"},
-#endif
-#if __has_include("game/activities/gifts/StoryView.h")
-    {8, "StoryView"},
-#endif
-#if __has_include("game/activities/gifts/SocksView.h")
-    {9, "SocksView"},
-#endif
-#if __has_include("game/activities/gifts/InvitationView.h")
-    {10, "InvitationView"},
-#endif
+    {0, "MainScreen"},      {13, "LevelScreen"},    {1, "ShopView"},     {2, "HomeCleanView"},
+    {3, "SnowmanView"},     {4, "GiftCollectView"}, {5, "TreeFallView"}, {6, "GiftView"},
+    {7, "CrystalBallView"}, {8, "StoryView"},       {9, "SocksView"},    {10, "InvitationView"},
 };
 INSTANTIATE_TEST_SUITE_P(Screens, LoadingRoutingTest, ::testing::ValuesIn(kRouteCases),
                          [](const auto& info) { return std::string(info.param.scene); });

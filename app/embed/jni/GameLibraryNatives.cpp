@@ -10,10 +10,10 @@
 #include <string>
 
 #include "app/embed/EmbeddedGame.h"
+#include "app/embed/jni/JavaAssetReader.h"
+#include "app/embed/jni/JavaServices.h"
+#include "app/embed/jni/JavaText.h"
 #include "hosts/jni/JniHost.h"
-#include "hosts/jni/natives/JavaAssetReader.h"
-#include "hosts/jni/natives/JavaServices.h"
-#include "hosts/jni/natives/JavaText.h"
 
 namespace {
 

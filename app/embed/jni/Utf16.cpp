@@ -1,4 +1,4 @@
-#include "hosts/jni/natives/Utf16.h"
+#include "app/embed/jni/Utf16.h"
 
 namespace fw::jni {
 

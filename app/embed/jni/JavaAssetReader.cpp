@@ -1,7 +1,7 @@
-#include "hosts/jni/natives/JavaAssetReader.h"
+#include "app/embed/jni/JavaAssetReader.h"
 
+#include "app/embed/jni/JavaText.h"
 #include "engine/base/Log.h"
-#include "hosts/jni/natives/JavaText.h"
 
 namespace fw::jni {
 

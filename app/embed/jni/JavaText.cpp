@@ -1,8 +1,8 @@
-#include "hosts/jni/natives/JavaText.h"
+#include "app/embed/jni/JavaText.h"
 
 #include <vector>
 
-#include "hosts/jni/natives/Utf16.h"
+#include "app/embed/jni/Utf16.h"
 
 namespace fw::jni {
 
