@@ -58,8 +58,6 @@ JNIEnv* JavaServices::env() const {
     return static_cast<JNIEnv*>(found);
 }
 
-jstring JavaServices::text(JNIEnv* jni, const std::string& utf8) const { return toJava(jni, utf8); }
-
 template <typename... Args>
 void JavaServices::call(jmethodID method, const char* name, Args... args) {
     JNIEnv* jni = env();
@@ -71,16 +69,23 @@ void JavaServices::call(jmethodID method, const char* name, Args... args) {
     }
 }
 
-void JavaServices::playMusic(const std::string& path, bool loop) {
+template <typename Use>
+void JavaServices::withText(const std::string& utf8, Use use) {
     JNIEnv* jni = env();
     if (!jni) return;
-    jstring p = text(jni, path);
-    if (!p) {
+    jstring text = toJava(jni, utf8);
+    if (!text) {
         jni->ExceptionClear();
         return;
     }
-    call(methods_->playMusic, "playMusic", p, static_cast<jboolean>(loop ? JNI_TRUE : JNI_FALSE));
-    jni->DeleteLocalRef(p);
+    use(text);
+    jni->DeleteLocalRef(text);
+}
+
+void JavaServices::playMusic(const std::string& path, bool loop) {
+    withText(path, [&](jstring p) {
+        call(methods_->playMusic, "playMusic", p, static_cast<jboolean>(loop ? JNI_TRUE : JNI_FALSE));
+    });
 }
 
 void JavaServices::stopMusic() { call(methods_->stopMusic, "stopMusic"); }
@@ -92,17 +97,11 @@ void JavaServices::setMusicVolume(float volume) {
 }
 
 void JavaServices::playEffect(unsigned id, const std::string& path, bool loop, float pitch, float pan, float gain) {
-    JNIEnv* jni = env();
-    if (!jni) return;
-    jstring p = text(jni, path);
-    if (!p) {
-        jni->ExceptionClear();
-        return;
-    }
-    call(methods_->playEffect, "playEffect", static_cast<jint>(id), p,
-         static_cast<jboolean>(loop ? JNI_TRUE : JNI_FALSE), static_cast<jdouble>(pitch), static_cast<jdouble>(pan),
-         static_cast<jdouble>(gain));
-    jni->DeleteLocalRef(p);
+    withText(path, [&](jstring p) {
+        call(methods_->playEffect, "playEffect", static_cast<jint>(id), p,
+             static_cast<jboolean>(loop ? JNI_TRUE : JNI_FALSE), static_cast<jdouble>(pitch),
+             static_cast<jdouble>(pan), static_cast<jdouble>(gain));
+    });
 }
 
 void JavaServices::stopEffect(unsigned id) { call(methods_->stopEffect, "stopEffect", static_cast<jint>(id)); }
@@ -111,15 +110,7 @@ void JavaServices::resumeAllEffects() { call(methods_->resumeAllEffects, "resume
 void JavaServices::stopAllEffects() { call(methods_->stopAllEffects, "stopAllEffects"); }
 
 void JavaServices::openUrl(const std::string& url) {
-    JNIEnv* jni = env();
-    if (!jni) return;
-    jstring u = text(jni, url);
-    if (!u) {
-        jni->ExceptionClear();
-        return;
-    }
-    call(methods_->openUrl, "openUrl", u);
-    jni->DeleteLocalRef(u);
+    withText(url, [&](jstring u) { call(methods_->openUrl, "openUrl", u); });
 }
 
 }  // namespace fw::jni

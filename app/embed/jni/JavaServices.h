@@ -39,7 +39,9 @@ private:
     // Calls a void method with the given arguments, strings made from UTF-8.
     template <typename... Args>
     void call(jmethodID method, const char* name, Args... args);
-    jstring text(JNIEnv* env, const std::string& utf8) const;
+    // Runs `use` with `utf8` as a Java string, dropped after; nothing when it cannot be made.
+    template <typename Use>
+    void withText(const std::string& utf8, Use use);
 
     JavaVM* vm_;
     jobject services_;
