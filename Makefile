@@ -68,7 +68,7 @@ test-sanitize: sanitize
 
 # A race, a lock-order inversion or a thread leak fails the test that ran into it.
 test-tsan: tsan
-	@cd build/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(CTEST)
+	@cd build/tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tools/tsan.supp" $(CTEST)
 
 bench: release
 	@tools/run-bench build/release

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -35,6 +36,13 @@ protected:
     std::string err() const { return fwtest::readTextFile(work.file("stderr")); }
     std::string out() const { return fwtest::readTextFile(work.file("stdout")); }
     std::string data() const { return "--data-dir '" + work.file("data") + "'"; }
+    // `xvfb-run -a` takes the first free display from the one it is given; two tests that
+    // start together from the same number can both take it and one fails to reach its
+    // display. Starting each process from a number of its own keeps them apart.
+    static std::string xvfbRun(const std::string& screen = "") {
+        const int firstDisplay = 100 + static_cast<int>(getpid() % 4000) * 4;
+        return "xvfb-run -a -n " + std::to_string(firstDisplay) + (screen.empty() ? "" : " -s '" + screen + "'") + " ";
+    }
     fwtest::TempDir work;
 };
 
@@ -126,7 +134,7 @@ TEST_F(StartupTest, ExitStatusTableHolds) {
 TEST_F(StartupTest, WindowFitsALaptopScreenAndOpensAsItWasLeft) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed (tools/install-deps test installs it)";
-    const std::string onLaptop = "xvfb-run -a -s '-screen 0 1366x768x24' '" + std::string(FROSTWICK_BINARY) + "' " +
+    const std::string onLaptop = xvfbRun("-screen 0 1366x768x24") + "'" + std::string(FROSTWICK_BINARY) + "' " +
                                  data() + " --mute --seconds 0.5";
     auto play = [&](const std::string& args) {
         std::string cmd = "cd '" + work.path().string() + "' && env -u SDL_VIDEODRIVER " + onLaptop + " " + args +
@@ -156,7 +164,7 @@ TEST_F(StartupTest, WindowOnAVirtualDisplayLoadsNoOpenGl) {
         GTEST_SKIP() << "xvfb-run is not installed (tools/install-deps test installs it)";
     auto librariesLoaded = [&](const std::string& env) {
         std::string cmd = "cd '" + work.path().string() + "' && env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER " + env +
-                          " xvfb-run -a env LD_DEBUG=files LD_DEBUG_OUTPUT='" + work.file("loaded") + "' '" +
+                          " " + xvfbRun() + "env LD_DEBUG=files LD_DEBUG_OUTPUT='" + work.file("loaded") + "' '" +
                           FROSTWICK_BINARY + "' " + data() + " --mute --seconds 0.5 >stdout 2>stderr </dev/null";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << err();
         std::string loaded;
@@ -180,7 +188,7 @@ TEST_F(StartupTest, WindowOnAVirtualDisplayLoadsNoOpenGl) {
 TEST_F(StartupTest, OnlyTheGameSpeaksAboutAMissingSoundDevice) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed (tools/install-deps test installs it)";
-    std::string cmd = "cd '" + work.path().string() + "' && env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=alsa xvfb-run -a '" +
+    std::string cmd = "cd '" + work.path().string() + "' && env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=alsa " + xvfbRun() + "'" +
                       FROSTWICK_BINARY + "' " + data() + " --seconds 0.5 >stdout 2>stderr </dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << err();
     std::vector<std::string> lines = linesOf(err());
