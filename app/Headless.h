@@ -11,7 +11,7 @@ int runWindow(const Options& options);
 class ScriptRunner;
 struct HostChoice;
 // Gives a headless run its drawing: the picture codec and the `shot` writer.
-void installHeadlessDrawing(ScriptRunner& runner, const HostChoice& host);
+void installHeadlessDrawing(ScriptRunner& scriptRunner, const HostChoice& host);
 // The frame as a window shows it, the host's ad overlay included, as a PNG; false when it
 // cannot be written.
 bool writeShot(const std::string& path, const HostChoice& host);

@@ -7,7 +7,7 @@
 
 #include "app/Headless.h"
 #include "app/HostChoice.h"
-#include "backends/headless/ScriptRunner.h"
+#include "app/run/ScriptRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlText.h"
 #include "engine/core/Director.h"
@@ -34,10 +34,10 @@ bool writeShot(const std::string& path, const HostChoice& host) {
     return true;
 }
 
-void installHeadlessDrawing(ScriptRunner& runner, const HostChoice& host) {
+void installHeadlessDrawing(ScriptRunner& scriptRunner, const HostChoice& host) {
     installSdlImageCodec();
     installSdlText();
-    runner.setShotWriter([&host](const std::string& path) { return writeShot(path, host); });
+    scriptRunner.setShotWriter([&host](const std::string& path) { return writeShot(path, host); });
 }
 
 }  // namespace fw

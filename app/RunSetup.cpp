@@ -72,7 +72,7 @@ bool TraceOutput::open(const std::string& target) {
 }
 
 int finishedRunStatus(const PreparedRun& run, const Options& o, bool ok) {
-    if (run.harness && run.harness->director().trace().writeFailed()) {
+    if (run.runner && run.runner->director().trace().writeFailed()) {
         std::fprintf(stderr, "frostwick: cannot write trace %s: it stops short\n", o.trace.c_str());
         ok = false;
     }
@@ -112,8 +112,8 @@ std::string dataDirProblem(const std::string& dir) {
     return {};
 }
 
-Harness::Options harnessOptions(const Options& o, const std::string& assets) {
-    Harness::Options ho;
+GameRunner::Options runnerOptions(const Options& o, const std::string& assets) {
+    GameRunner::Options ho;
     ho.assets = assets;
     ho.dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
     ho.seed = o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -127,20 +127,20 @@ int prepareRun(const Options& o, const std::string& defaultHost, PreparedRun& ru
     std::string assets;
     if (!resolveAssets(o, assets) || !loadScript(o, run.script)) return 2;
     if (!run.trace.open(o.trace)) return 1;
-    Harness::Options ho = harnessOptions(o, assets);
+    GameRunner::Options ho = runnerOptions(o, assets);
     // The trace is there before the settings file is read, so a corrupt one is traced.
     ho.traceStream = run.trace.stream();
-    run.harness = std::make_unique<Harness>(ho);
-    run.harness->director().trace().setKeepInMemory(false);
-    if (std::string w = useLanguage(run.harness->director().files(), languageRequestFromEnvironment(o.language));
+    run.runner = std::make_unique<GameRunner>(ho);
+    run.runner->director().trace().setKeepInMemory(false);
+    if (std::string w = useLanguage(run.runner->director().files(), languageRequestFromEnvironment(o.language));
         !w.empty())
         warn("%s", w.c_str());
     // The game runs on without a place to keep things; the player hears it once.
-    if (std::string problem = dataDirProblem(run.harness->dataDir()); !problem.empty())
+    if (std::string problem = dataDirProblem(run.runner->dataDir()); !problem.empty())
         warn("cannot write to the data folder %s (%s): settings and photos will not be kept",
-             run.harness->dataDir().c_str(), problem.c_str());
+             run.runner->dataDir().c_str(), problem.c_str());
     run.host = chooseHost(o.host, defaultHost);
-    run.harness->setHost(std::move(run.host.host));
+    run.runner->setHost(std::move(run.host.host));
     return 0;
 }
 

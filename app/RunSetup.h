@@ -1,6 +1,6 @@
 #pragma once
 // What a headless run and a window run set up alike from the command line: the script,
-// the trace output and the engine services of the harness.
+// the trace output and the engine services of the runner.
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -9,8 +9,8 @@
 
 #include "app/HostChoice.h"
 #include "app/Options.h"
-#include "backends/headless/Harness.h"
-#include "backends/headless/Script.h"
+#include "app/run/GameRunner.h"
+#include "app/run/Script.h"
 
 namespace fw {
 
@@ -38,14 +38,14 @@ std::string dataDirProblem(const std::string& dir);
 
 // Asset root, writable directory (the XDG data dir by default), seed (the clock by
 // default); debug lines on standard error with --verbose, warnings always.
-Harness::Options harnessOptions(const Options& o, const std::string& assets);
+GameRunner::Options runnerOptions(const Options& o, const std::string& assets);
 
-// What every run starts from: its script, its trace written as it goes, the harness with
+// What every run starts from: its script, its trace written as it goes, the runner with
 // the engine services, and the chosen host installed.
 struct PreparedRun {
     std::optional<Script> script;
     TraceOutput trace;
-    std::unique_ptr<Harness> harness;
+    std::unique_ptr<GameRunner> runner;
     HostChoice host;
 };
 // 0 when the run can start; else (with a message) its exit status: 2 for no assets or a bad

@@ -14,8 +14,8 @@
 #include "app/HostChoice.h"
 #include "app/RememberedWindow.h"
 #include "app/RunSetup.h"
-#include "backends/headless/Harness.h"
-#include "backends/headless/ScriptRunner.h"
+#include "app/run/GameRunner.h"
+#include "app/run/ScriptRunner.h"
 #include "backends/sdl/FrameLoop.h"
 #include "backends/sdl/FrameTimeLog.h"
 #include "backends/sdl/SdlAudio.h"
@@ -81,15 +81,15 @@ int runWindow(const Options& o) {
     }
     // No display, no game: said at once, before the sound or the game starts.
     if (!SdlWindow::startVideo()) return 1;
-    Harness& harness = *run.harness;
-    Director& d = harness.director();
+    GameRunner& runner = *run.runner;
+    Director& d = runner.director();
     const std::optional<Script>& script = run.script;
     HostChoice& host = run.host;
     // More apps opens the store page in the player's browser once a grown-up has said yes;
     // a scripted play (which no grown-up watches over) only traces it.
     if (!script) d.setUrlOpener([&host](const std::string& url) { host.openLink(url); });
     if (!o.mute)
-        if (auto audio = makeSdlAudioBackend()) harness.setAudioBackend(std::move(audio));
+        if (auto audio = makeSdlAudioBackend()) runner.setAudioBackend(std::move(audio));
     installSdlImageCodec();
     installSdlText();
     // Every picture decodes in the background from the moment it is first asked for, the
@@ -98,7 +98,7 @@ int runWindow(const Options& o) {
     // A scripted play keeps the photo's completion on a known frame, as headless runs do.
     RenderTexture::setSaveInBackground(!script);
 
-    if (!harness.launch(makeApplication())) {
+    if (!runner.launch(makeApplication())) {
         std::fprintf(stderr, "frostwick: the game did not start\n");
         return 1;
     }
@@ -112,7 +112,7 @@ int runWindow(const Options& o) {
         view->setFrameSize({float(size.width), float(size.height)});
     }
 
-    Application* app = harness.application();
+    Application* app = runner.application();
     bool quit = false;
     SdlWindow::Events events;
     events.touch = [&](TouchPhase phase, int id, Vec2 at) {
@@ -160,19 +160,19 @@ int runWindow(const Options& o) {
             loop.frameStepped();
             stepped = nullptr;
         });
-        ScriptRunner runner(harness, o.shots);
-        runner.setShotWriter([&host](const std::string& path) { return writeShot(path, host); });
-        if (!runner.run(*script)) status = 1;
-        if (o.seconds) harness.wait(*o.seconds);
+        ScriptRunner scriptRunner(runner, o.shots);
+        scriptRunner.setShotWriter([&host](const std::string& path) { return writeShot(path, host); });
+        if (!scriptRunner.run(*script)) status = 1;
+        if (o.seconds) runner.wait(*o.seconds);
         d.setFrameDrawer(nullptr);
     } else {
         // --seconds counts game frames, as headless runs do (none pass in the background).
         std::optional<int> framesLeft;
-        if (o.seconds) framesLeft = Harness::framesFor(*o.seconds);
+        if (o.seconds) framesLeft = GameRunner::framesFor(*o.seconds);
         io.step = [&](int frames) {
             window.pollEvents(events);
             const uint64_t before = d.frame();
-            harness.step(framesLeft ? std::min(frames, *framesLeft) : frames);
+            runner.step(framesLeft ? std::min(frames, *framesLeft) : frames);
             if (framesLeft) *framesLeft -= static_cast<int>(d.frame() - before);
         };
         io.draw = [&] {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/core/Director.h"
 #include "engine/render/FrameRenderer.h"
@@ -23,17 +23,17 @@ using namespace fw;
 
 constexpr double kFrameBudgetUs = 1e6 / 60;
 
-// A harness running DecorView with `decorations` placed: every category but the lights in
+// A runner running DecorView with `decorations` placed: every category but the lights in
 // turn, each item in turn, scattered over the tree's outline in a fixed pattern.
 class CrowdedTree {
 public:
     explicit CrowdedTree(int decorations) {
-        harness.director().trace().setKeepInMemory(false);
+        runner.director().trace().setKeepInMemory(false);
         installSdlImageCodec();
         game::resetGameState();
-        harness.director().runWithScene(DecorView::createScene());
-        harness.step();
-        view = dynamic_cast<DecorView*>(harness.findByClass("DecorView"));
+        runner.director().runWithScene(DecorView::createScene());
+        runner.step();
+        view = dynamic_cast<DecorView*>(runner.findByClass("DecorView"));
         if (decorations > 0) view->applyItem(decor::kLights, 1);
         const int categories[] = {1, 2, 3, 4, 5, 7, 8, 9};
         for (int n = 0; n < decorations; ++n) {
@@ -46,10 +46,10 @@ public:
             float across = static_cast<float>((n * 13) % 31) / 30.f * 2 - 1;
             view->decoration(n + 1)->setPosition(487 + across * half, 220 + row * 420);
         }
-        harness.step(60);  // the bursts of the placing are over
+        runner.step(60);  // the bursts of the placing are over
     }
 
-    Harness harness;
+    GameRunner runner;
     DecorView* view = nullptr;
 };
 
@@ -57,14 +57,14 @@ void stepAndDraw(benchmark::State& state) {
     CrowdedTree tree(static_cast<int>(state.range(0)));
     FrameRenderer renderer;
     for (auto _ : state) {
-        tree.harness.step();
+        tree.runner.step();
         benchmark::DoNotOptimize(renderer.render().rgba.data());
     }
 }
 
 void stepOnly(benchmark::State& state) {
     CrowdedTree tree(static_cast<int>(state.range(0)));
-    for (auto _ : state) tree.harness.step();
+    for (auto _ : state) tree.runner.step();
 }
 
 void drawOnly(benchmark::State& state) {
@@ -76,7 +76,7 @@ void drawOnly(benchmark::State& state) {
 // A touch on the sky: the scene looks through every decoration for one under the finger.
 void touchOnCrowdedTree(benchmark::State& state) {
     CrowdedTree tree(static_cast<int>(state.range(0)));
-    for (auto _ : state) tree.harness.tap({200, 700});
+    for (auto _ : state) tree.runner.tap({200, 700});
 }
 
 BENCHMARK(stepAndDraw)->Name("decor/step_and_draw")->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);

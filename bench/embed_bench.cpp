@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/embed/EmbeddedGame.h"
-#include "backends/headless/Harness.h"
-#include "backends/headless/Script.h"
+#include "app/run/GameRunner.h"
+#include "app/run/Script.h"
 #include "bench/SummaryReporter.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -36,7 +36,7 @@ constexpr double kFrameBudgetUs = 1e6 / 60;
 embed::Config config(int width, int height, bool letterbox, int threads = 0) {
     embed::Config c;
     c.dataDir = (std::filesystem::temp_directory_path() / "frostwick-embed-bench").string();
-    c.assetRoot = fw::Harness::bundledAssets();
+    c.assetRoot = fw::GameRunner::bundledAssets();
     c.windowWidth = width;
     c.windowHeight = height;
     c.letterbox = letterbox;
@@ -133,7 +133,7 @@ public:
         out_.worstReadMs = std::max(out_.worstReadMs, msSince(read));
     }
     void steps(double seconds) {
-        for (int64_t i = 0; i < fw::Harness::framesFor(seconds); ++i) step();
+        for (int64_t i = 0; i < fw::GameRunner::framesFor(seconds); ++i) step();
     }
     // Design point to surface pixels, through the placement.
     void touch(fw::TouchPhase phase, fw::Vec2 p, int finger) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
@@ -52,8 +52,8 @@ private:
     std::string dir_;
 };
 
-Harness::Options quietOptions(const BenchAssets& assets) {
-    Harness::Options o;
+GameRunner::Options quietOptions(const BenchAssets& assets) {
+    GameRunner::Options o;
     o.assets = assets.dir();
     return o;
 }
@@ -72,22 +72,22 @@ Scene* buildScene() {
 
 void frameStepBusyScene(benchmark::State& state) {
     BenchAssets assets;
-    Harness harness(quietOptions(assets));
-    harness.director().trace().setKeepInMemory(false);
+    GameRunner runner(quietOptions(assets));
+    runner.director().trace().setKeepInMemory(false);
     Scene* scene = buildScene();
-    harness.director().runWithScene(scene);
+    runner.director().runWithScene(scene);
     for (Node* n : scene->getChildren()[0]->getChildren())
         n->runAction(act::repeatForever(act::sequence(act::moveBy(0.5, {10, 0}), act::scaleTo(0.25, 1.2f),
                                                       act::scaleTo(0.25, 1.f), act::moveBy(0.5, {-10, 0}),
                                                       act::delay(0.1))));
-    harness.step();
-    for (auto _ : state) harness.step();
+    runner.step();
+    for (auto _ : state) runner.step();
 }
 
 void buildSceneOfSprites(benchmark::State& state) {
     BenchAssets assets;
-    Harness harness(quietOptions(assets));
-    harness.director().trace().setKeepInMemory(false);
+    GameRunner runner(quietOptions(assets));
+    runner.director().trace().setKeepInMemory(false);
     for (auto _ : state) {
         Scene* scene = buildScene();
         benchmark::DoNotOptimize(scene);

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "backends/headless/Harness.h"
-#include "backends/headless/Script.h"
-#include "backends/headless/ScriptRunner.h"
+#include "app/run/GameRunner.h"
+#include "app/run/Script.h"
+#include "app/run/ScriptRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlText.h"
 #include "engine/core/Director.h"
@@ -38,17 +38,17 @@ int main() {
         std::fprintf(stderr, "levels12.script: bad line %d\n", err.line);
         return 1;
     }
-    Harness harness;
+    GameRunner runner;
     installSdlImageCodec();
     installSdlText();
-    if (!harness.launch(std::make_unique<GameApplication>())) return 1;
-    Director& d = harness.director();
+    if (!runner.launch(std::make_unique<GameApplication>())) return 1;
+    Director& d = runner.director();
 
     FrameRenderer renderer;
     std::vector<double> frameMs;
     std::vector<bool> nearChange;
     auto last = Clock::now();
-    std::string shownScene = harness.runningSceneName();
+    std::string shownScene = runner.runningSceneName();
     int sinceChange = 1000;
     d.setFrameDrawer([&](const DrawList& list) {
         auto drawStart = Clock::now();
@@ -57,7 +57,7 @@ int main() {
         double drawMs = std::chrono::duration<double, std::milli>(now - drawStart).count();
         frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
         last = now;
-        std::string scene = harness.runningSceneName();
+        std::string scene = runner.runningSceneName();
         if (scene != shownScene) {
             shownScene = scene;
             sinceChange = 0;
@@ -78,9 +78,9 @@ int main() {
     });
     fs::path scratch = fs::temp_directory_path() / "frostwick-play-bench";
     fs::create_directories(scratch);
-    ScriptRunner runner(harness, scratch.string());
-    runner.setShotWriter([](const std::string&) { return true; });  // frames are what is measured
-    bool ok = runner.run(*script);
+    ScriptRunner scriptRunner(runner, scratch.string());
+    scriptRunner.setShotWriter([](const std::string&) { return true; });  // frames are what is measured
+    bool ok = scriptRunner.run(*script);
     d.setFrameDrawer(nullptr);
     fs::remove_all(scratch);
     if (!ok || frameMs.size() < 2) return 1;

@@ -8,7 +8,7 @@
 #include <mutex>
 
 #include "app/embed/FrameReadback.h"
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlText.h"
 #include "engine/audio/ForwardingAudioBackend.h"
@@ -61,7 +61,7 @@ private:
 
 struct Session {
     std::ofstream trace;
-    std::unique_ptr<Harness> harness;
+    std::unique_ptr<GameRunner> runner;
     FrameReadback readback;
     int windowWidth = 0, windowHeight = 0;
     bool letterbox = false;
@@ -163,7 +163,7 @@ bool validWindow(int width, int height) {
     return width > 0 && height > 0 && width <= kMaxWindowSide && height <= kMaxWindowSide;
 }
 
-Director& director() { return g_session->harness->director(); }
+Director& director() { return g_session->runner->director(); }
 
 Box framePlacement() {
     const Size design = director().getWinSize();
@@ -210,8 +210,8 @@ Status checkConfig(const Config& c) {
     return Status::Ok;
 }
 
-Harness::Options harnessOptions(const Config& c) {
-    Harness::Options o;
+GameRunner::Options runnerOptions(const Config& c) {
+    GameRunner::Options o;
     o.assets = c.assetRoot;
     o.dataDir = c.dataDir;
     o.seed = c.seed ? *c.seed
@@ -227,10 +227,10 @@ Status prepare(Session& s, Config& c) {
         s.trace.open(c.tracePath, std::ios::trunc);
         if (!s.trace) return fail(Status::BadArgument, "create", "cannot write the trace " + c.tracePath);
     }
-    s.harness = std::make_unique<Harness>(harnessOptions(c));
-    Director& d = s.harness->director();
+    s.runner = std::make_unique<GameRunner>(runnerOptions(c));
+    Director& d = s.runner->director();
     if (c.assetReader) {
-        std::string cache = c.assetCacheDir.empty() ? s.harness->dataDir() + "/asset-cache" : c.assetCacheDir;
+        std::string cache = c.assetCacheDir.empty() ? s.runner->dataDir() + "/asset-cache" : c.assetCacheDir;
         d.files().setAssetReader(std::move(c.assetReader), cache);
     }
     // A long session must not keep every event in memory.
@@ -239,8 +239,8 @@ Status prepare(Session& s, Config& c) {
     LanguageRequest language;
     language.lang = c.locale;
     useLanguage(d.files(), language);
-    if (c.host) s.harness->setHost(std::make_unique<DeferredHost>(std::shared_ptr<Host>(std::move(c.host))));
-    if (c.audio) s.harness->setAudioBackend(std::make_unique<ForwardingAudioBackend>(std::move(c.audio), postToHost));
+    if (c.host) s.runner->setHost(std::make_unique<DeferredHost>(std::shared_ptr<Host>(std::move(c.host))));
+    if (c.audio) s.runner->setAudioBackend(std::make_unique<ForwardingAudioBackend>(std::move(c.audio), postToHost));
     if (c.openUrl)
         d.setUrlOpener([open = c.openUrl](const std::string& url) { postToHost([open, url] { open(url); }); });
     // A scene's pictures decode on the pool while it is built, as in the window, instead of
@@ -281,14 +281,14 @@ Status launch(Config& config) {
     if (Status s = prepare(*g_session, config); s != Status::Ok) return s;
     // Every launch starts from the game's initial values, as a fresh process would.
     game::resetGameState();
-    if (!g_session->harness->launch(std::make_unique<GameApplication>()))
+    if (!g_session->runner->launch(std::make_unique<GameApplication>()))
         return fail(Status::LaunchFailed, "create", "the game did not start");
     applyWindowSize();
     return Status::Ok;
 }
 
 void stepFrames(int frames) {
-    for (int i = 0; i < frames && !director().hasEnded(); ++i) g_session->harness->step(1);
+    for (int i = 0; i < frames && !director().hasEnded(); ++i) g_session->runner->step(1);
     parkHelpers();
 }
 
@@ -371,7 +371,7 @@ Status pause() {
     if (!call.ok()) return call.status();
     if (g_session->paused) return Status::Ok;
     g_session->paused = true;
-    if (Application* app = g_session->harness->application()) app->applicationDidEnterBackground();
+    if (Application* app = g_session->runner->application()) app->applicationDidEnterBackground();
     return Status::Ok;
 }
 
@@ -382,7 +382,7 @@ Status resume() {
     g_session->paused = false;
     // Time in the background is not game time: the clock starts again at the next advance.
     g_session->pacer.reset();
-    if (Application* app = g_session->harness->application()) app->applicationWillEnterForeground();
+    if (Application* app = g_session->runner->application()) app->applicationWillEnterForeground();
     return Status::Ok;
 }
 

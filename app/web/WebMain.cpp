@@ -14,9 +14,9 @@
 #include <string>
 
 #include "app/AppFactory.h"
-#include "backends/headless/Harness.h"
-#include "backends/headless/Script.h"
-#include "backends/headless/ScriptRunner.h"
+#include "app/run/GameRunner.h"
+#include "app/run/Script.h"
+#include "app/run/ScriptRunner.h"
 #include "backends/web/WebAudio.h"
 #include "backends/web/WebImageCodec.h"
 #include "backends/web/WebText.h"
@@ -52,7 +52,7 @@ protected:
 // A script played a command at a time, its waits as frames the clock hands out.
 struct ScriptPlay {
     Script script;
-    std::unique_ptr<ScriptRunner> runner;
+    std::unique_ptr<ScriptRunner> scriptRunner;
     size_t next = 0;
     int64_t waitLeft = 0;  // frames of the current wait still to step
     bool ok = true;
@@ -62,7 +62,7 @@ struct WebGame {
     DiscardBuffer discard;
     std::ostream discardStream{&discard};
     std::ostringstream trace;
-    std::unique_ptr<Harness> harness;
+    std::unique_ptr<GameRunner> runner;
     WebHost* webHost = nullptr;  // null with a script: the recording host, as headless runs
     FrameRenderer renderer;
     std::optional<FramePacer> pacer;
@@ -73,7 +73,7 @@ struct WebGame {
 
 WebGame* g_game = nullptr;
 
-Director& director() { return g_game->harness->director(); }
+Director& director() { return g_game->runner->director(); }
 
 void drawFrame() {
     DrawList list;
@@ -92,7 +92,7 @@ bool writeShot(const std::string& path) {
 // Steps up to `frames` frames of the script; false once it is over.
 bool playScript(int64_t frames) {
     ScriptPlay& p = *g_game->play;
-    Harness& h = *g_game->harness;
+    GameRunner& h = *g_game->runner;
     const uint64_t start = director().frame();
     auto stepped = [&] { return static_cast<int64_t>(director().frame() - start); };
     while (stepped() < frames && !director().hasEnded()) {
@@ -104,8 +104,8 @@ bool playScript(int64_t frames) {
         }
         if (p.next >= p.script.commands.size()) return false;
         const ScriptCommand& c = p.script.commands[p.next++];
-        if (c.kind == ScriptCommand::Kind::Wait) p.waitLeft = Harness::framesFor(c.seconds);
-        else p.ok = p.runner->runCommand(c) && p.ok;
+        if (c.kind == ScriptCommand::Kind::Wait) p.waitLeft = GameRunner::framesFor(c.seconds);
+        else p.ok = p.scriptRunner->runCommand(c) && p.ok;
     }
     return !director().hasEnded() && (p.waitLeft > 0 || p.next < p.script.commands.size());
 }
@@ -153,14 +153,14 @@ EMSCRIPTEN_KEEPALIVE int fw_start(const char* script, double seed, int trace, in
         }
     }
     g_game = new WebGame;
-    Harness::Options options;
+    GameRunner::Options options;
     options.assets = kAssets;
     options.dataDir = kData;
     options.seed = static_cast<uint64_t>(seed);
     options.warningsToStderr = true;
     options.traceStream = trace ? static_cast<std::ostream*>(&g_game->trace) : &g_game->discardStream;
-    g_game->harness = std::make_unique<Harness>(options);
-    Harness& h = *g_game->harness;
+    g_game->runner = std::make_unique<GameRunner>(options);
+    GameRunner& h = *g_game->runner;
     if (std::string w = useLanguage(director().files(), languageRequest(language, browserLanguages)); !w.empty())
         warn("%s", w.c_str());
     if (!parsed) {
@@ -176,8 +176,8 @@ EMSCRIPTEN_KEEPALIVE int fw_start(const char* script, double seed, int trace, in
     if (parsed) {
         g_game->play.emplace();
         g_game->play->script = std::move(*parsed);
-        g_game->play->runner = std::make_unique<ScriptRunner>(h, kShots);
-        g_game->play->runner->setShotWriter(writeShot);
+        g_game->play->scriptRunner = std::make_unique<ScriptRunner>(h, kShots);
+        g_game->play->scriptRunner->setShotWriter(writeShot);
         g_game->fast = fast != 0;
     }
     return 0;
@@ -198,7 +198,7 @@ EMSCRIPTEN_KEEPALIVE int fw_frame(double now) {
         return more ? static_cast<int>(director().frame() - before) : -1;
     }
     if (due == 0) return 0;
-    g_game->harness->step(due);
+    g_game->runner->step(due);
     drawFrame();
     return director().hasEnded() ? -1 : due;
 }
@@ -244,7 +244,7 @@ EMSCRIPTEN_KEEPALIVE int fw_keyboard_wanted() {
 EMSCRIPTEN_KEEPALIVE void fw_background(int hidden) {
     if (!g_game || g_game->play || g_game->background == (hidden != 0)) return;
     g_game->background = hidden != 0;
-    Application* app = g_game->harness->application();
+    Application* app = g_game->runner->application();
     if (g_game->background) {
         app->applicationDidEnterBackground();
     } else {
@@ -265,7 +265,7 @@ EMSCRIPTEN_KEEPALIVE const char* fw_take_trace() {
 // 0 after a script that ran to its end with every shot written, else 1.
 EMSCRIPTEN_KEEPALIVE int fw_script_status() {
     if (!g_game || !g_game->play) return 0;
-    return g_game->play->ok && !g_game->harness->director().trace().writeFailed() ? 0 : 1;
+    return g_game->play->ok && !g_game->runner->director().trace().writeFailed() ? 0 : 1;
 }
 
 }  // extern "C"

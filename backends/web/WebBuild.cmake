@@ -1,4 +1,4 @@
-# The game for a browser, built by emscripten: the engine, the game and the headless
+# The game for a browser, built by emscripten: the engine, the game and the
 # runner as on the desktop, with the browser's own services (backends/web) in place of SDL,
 # and header-only libraries from Debian's packages (stb, rapidxml) in place of the desktop's
 # binary ones. `make web` configures it with the `web` preset and copies the page beside it.
@@ -35,11 +35,11 @@ add_library(frostwick_host_desktop STATIC hosts/desktop/DesktopHost.cpp hosts/de
 frostwick_include_root(frostwick_host_desktop PUBLIC hosts/desktop)
 target_link_libraries(frostwick_host_desktop PUBLIC frostwick_engine)
 
-frostwick_sources(HEADLESS_SOURCES backends/headless)
-add_library(frostwick_headless STATIC ${HEADLESS_SOURCES})
-frostwick_include_root(frostwick_headless PUBLIC backends/headless)
-target_link_libraries(frostwick_headless PUBLIC frostwick_engine frostwick_host_recording)
-target_compile_definitions(frostwick_headless PRIVATE FROSTWICK_ASSET_DIR="/assets")
+frostwick_sources(RUNNER_SOURCES app/run)
+add_library(frostwick_runner STATIC ${RUNNER_SOURCES})
+frostwick_include_root(frostwick_runner PUBLIC app/run)
+target_link_libraries(frostwick_runner PUBLIC frostwick_engine frostwick_host_recording)
+target_compile_definitions(frostwick_runner PRIVATE FROSTWICK_ASSET_DIR="/assets")
 
 frostwick_sources(WEB_BACKEND_SOURCES backends/web)
 add_library(frostwick_web STATIC ${WEB_BACKEND_SOURCES})
@@ -60,7 +60,7 @@ target_link_libraries(frostwick_game PUBLIC frostwick_engine)
 frostwick_sources(WEB_APP_SOURCES app/web)
 add_executable(frostwick ${WEB_APP_SOURCES} app/GameFactory.cpp)
 frostwick_include_root(frostwick PRIVATE app)
-target_link_libraries(frostwick PRIVATE frostwick_game frostwick_headless frostwick_web frostwick_host_web)
+target_link_libraries(frostwick PRIVATE frostwick_game frostwick_runner frostwick_web frostwick_host_web)
 target_compile_definitions(frostwick PRIVATE FROSTWICK_VERSION="${PROJECT_VERSION}")
 # A module the page starts itself (createFrostwick), its memory growing with the pictures
 # decoded; the files live in the module's memory, filled by the page.

@@ -12,9 +12,9 @@
 #include <set>
 #include <string>
 
-#include "backends/headless/Harness.h"
-#include "backends/headless/Script.h"
-#include "backends/headless/ScriptRunner.h"
+#include "app/run/GameRunner.h"
+#include "app/run/Script.h"
+#include "app/run/ScriptRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlText.h"
 #include "bench/DrawListFile.h"
@@ -100,14 +100,14 @@ int main(int argc, char** argv) {
     const fs::path outDir = argv[2];
     std::set<std::string> wanted(argv + 3, argv + argc);
     const bool everyShot = wanted.empty();
-    Harness harness;
+    GameRunner runner;
     installSdlImageCodec();
     installSdlText();
-    if (!harness.launch(std::make_unique<GameApplication>())) return 1;
+    if (!runner.launch(std::make_unique<GameApplication>())) return 1;
     fs::path assetRoot = fs::path(FROSTWICK_SOURCE_DIR) / "assets";
-    // The script's dumps are of no use to the benchmark: they go to the harness's own
+    // The script's dumps are of no use to the benchmark: they go to the runner's own
     // temporary folder, with its settings.
-    ScriptRunner runner(harness, harness.dataDir());
+    ScriptRunner runner(runner, runner.dataDir());
     runner.setShotWriter([&](const std::string& path) {
         std::string scene = fs::path(path).stem().string();
         if (!everyShot && wanted.erase(scene) == 0) return true;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "backends/sdl/SdlText.h"
 #include "engine/core/Director.h"
 #include "engine/storage/FileUtils.h"
@@ -130,9 +130,9 @@ struct Box {
 
 // Every text of a language laid out by the installed renderer in its box.
 std::vector<std::string> overflows(const std::string& code) {
-    fw::Harness::Options options;
+    fw::GameRunner::Options options;
     options.language = code;
-    fw::Harness h(options);
+    fw::GameRunner h(options);
     installSdlText();
     std::vector<std::string> found;
     if (!fw::FontRenderer::installed()) return {"no font renderer installed"};

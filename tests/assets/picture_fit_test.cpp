@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
@@ -43,7 +43,7 @@ int shared(const fw::Image& a, const fw::Image& b) {
 }
 
 template <typename T>
-T* running(fw::Harness& h) {
+T* running(fw::GameRunner& h) {
     for (fw::Node* child : h.director().getRunningScene()->getChildren())
         if (auto* layer = dynamic_cast<T*>(child)) return layer;
     return nullptr;
@@ -56,7 +56,7 @@ protected:
         h.director().textureCache().setCodec(&codec);
     }
     fw::SdlImageCodec codec;  // the real pictures, not placeholders
-    fw::Harness h;
+    fw::GameRunner h;
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/particles/ParticleDefinition.h"
@@ -16,12 +16,12 @@
 #include "engine/storage/Plist.h"
 
 namespace {
-fw::Harness* harness = nullptr;
+fw::GameRunner* runner = nullptr;
 constexpr int kFrames = 120;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    harness = new fw::Harness();
+    runner = new fw::GameRunner();
     fwtest::quietEngine();
     return 0;
 }

@@ -9,23 +9,23 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/core/Director.h"
 #include "engine/core/TextureCache.h"
 #include "engine/render/Image.h"
 
 namespace {
-fw::Harness* harness = nullptr;
+fw::GameRunner* runner = nullptr;
 std::string folder;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char tmpl[] = "/tmp/frostwick-fuzz-XXXXXX";
     folder = ::mkdtemp(tmpl);
-    fw::Harness::Options o;
+    fw::GameRunner::Options o;
     o.assets = folder;
-    harness = new fw::Harness(o);
+    runner = new fw::GameRunner(o);
     fw::installSdlImageCodec();
     fwtest::quietEngine();
     return 0;
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!f) std::abort();
     std::fwrite(data, 1, size, f);
     std::fclose(f);
-    fw::TextureCache& cache = harness->director().textureCache();
+    fw::TextureCache& cache = runner->director().textureCache();
     cache.removeAllTextures();
     fw::TexturePtr tex = cache.get("fuzz.png");
     const fw::Image& img = tex->pixels();
@@ -45,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         img.height > fw::TextureCache::kMaxPictureSide)
         std::abort();
     if (img.rgba.size() != static_cast<size_t>(img.width) * img.height * 4) std::abort();
-    harness->director().trace().clearMemory();
+    runner->director().trace().clearMemory();
     return 0;
 }

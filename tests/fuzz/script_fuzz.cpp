@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "backends/headless/Script.h"
+#include "app/run/Script.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fwtest::quietEngine();

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/ReleasePool.h"
 #include "engine/text/Graphemes.h"
@@ -14,11 +14,11 @@
 #include "engine/text/Utf8.h"
 
 namespace {
-fw::Harness* harness = nullptr;
+fw::GameRunner* runner = nullptr;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    harness = new fw::Harness();
+    runner = new fw::GameRunner();
     fwtest::quietEngine();
     return 0;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "engine/storage/Plist.h"
 #include "game/activities/gifts/StoryView.h"
@@ -18,22 +18,22 @@
 namespace {
 
 std::vector<std::string> otherLanguages() {
-    fw::Harness h;
+    fw::GameRunner h;
     std::vector<std::string> codes = h.director().files().languages();
     codes.erase(codes.begin());  // English, the base
     return codes;
 }
 
-std::unique_ptr<fw::Harness> launchIn(const std::string& code) {
+std::unique_ptr<fw::GameRunner> launchIn(const std::string& code) {
     game::resetGameState();
-    fw::Harness::Options options;
+    fw::GameRunner::Options options;
     options.language = code;
-    auto h = std::make_unique<fw::Harness>(options);
+    auto h = std::make_unique<fw::GameRunner>(options);
     EXPECT_TRUE(h->launch(std::make_unique<GameApplication>()));
     return h;
 }
 
-std::vector<std::string> fallbacks(const fw::Harness& h) {
+std::vector<std::string> fallbacks(const fw::GameRunner& h) {
     std::vector<std::string> lines;
     for (const auto& e : h.eventsOf("log"))
         if (e.get("text").find("the English one is used") != std::string::npos) lines.push_back(e.get("text"));
@@ -71,7 +71,7 @@ TEST(Languages, LevelOnesOpeningSpeaksTheLanguagesVoiceLines) {
 
 TEST(Languages, LevelEightsFirstStoryIsTheLanguagesOwn) {
     const fw::Value english = [] {
-        fw::Harness h;
+        fw::GameRunner h;
         return fw::plist::readFile("Story.plist");
     }();
     for (const std::string& code : otherLanguages()) {

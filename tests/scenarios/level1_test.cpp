@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Sprite.h"
 #include "game/activities/kitchen/CookieView.h"
 #include "game/shell/GameApplication.h"

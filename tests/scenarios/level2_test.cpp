@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Sprite.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "game/activities/gifts/GiftCollectView.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
@@ -24,12 +24,12 @@ constexpr int kGiveUpFrames = 60 * 60;
 
 using fwtest::sceneNames;
 
-GiftCollectView* sky(fw::Harness& h) { return dynamic_cast<GiftCollectView*>(h.findByClass("GiftCollectView")); }
+GiftCollectView* sky(fw::GameRunner& h) { return dynamic_cast<GiftCollectView*>(h.findByClass("GiftCollectView")); }
 
 // Sweeps the cart left and right, a move a frame, until `done` or the frames run out;
 // returns the frames swept.
 template <typename Done>
-int sweepUntil(fw::Harness& h, Done done) {
+int sweepUntil(fw::GameRunner& h, Done done) {
     int frames = 0;
     h.down({183, 200});
     while (!done() && frames < kGiveUpFrames) {
@@ -44,7 +44,7 @@ int sweepUntil(fw::Harness& h, Done done) {
 }
 
 // Launch, map, level 4, sweeping until the seventh catch and two seconds more.
-std::vector<std::string> playLevelFour(fw::Harness& h) {
+std::vector<std::string> playLevelFour(fw::GameRunner& h) {
     fwtest::playToLevel(h, 4);
     GiftCollectView* view = sky(h);
     if (!view) return {};
@@ -114,13 +114,13 @@ TEST(Level4Replay, TheSameSeedAndTouchesGiveTheSameTrace) {
     std::vector<std::string> first, second;
     {
         game::resetGameState();
-        fw::Harness h;
+        fw::GameRunner h;
         ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
         first = playLevelFour(h);
     }
     {
         game::resetGameState();
-        fw::Harness h;
+        fw::GameRunner h;
         ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
         second = playLevelFour(h);
     }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
@@ -37,14 +37,14 @@ const std::vector<std::string> kOneVisit = {
 
 using fwtest::sceneNames;
 
-std::vector<std::string> effectsSince(const fw::Harness& h, uint64_t frame) { return fwtest::effectsFromFrame(h, frame); }
+std::vector<std::string> effectsSince(const fw::GameRunner& h, uint64_t frame) { return fwtest::effectsFromFrame(h, frame); }
 
-uint64_t lastEntryOf(const fw::Harness& h, const std::string& scene) {
+uint64_t lastEntryOf(const fw::GameRunner& h, const std::string& scene) {
     return h.eventsWith("scene", "name", scene).back().f;
 }
 
 // From the room's first frame: wait for the first line, open the gift, see it celebrated.
-void unwrapTheGift(fw::Harness& h) {
+void unwrapTheGift(fw::GameRunner& h) {
     h.wait(4.5);
     h.tap(kSmallBox);
     h.wait(2);
@@ -97,7 +97,7 @@ TEST(Level6Replay, TheSameSeedAndTapsGiveTheSameTrace) {
     std::vector<std::string> runs[2];
     for (auto& lines : runs) {
         game::resetGameState();
-        fw::Harness h;
+        fw::GameRunner h;
         ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
         fwtest::playToLevel(h, 6);
         unwrapTheGift(h);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/storage/Plist.h"
 #include "game/activities/gifts/StoryView.h"
 #include "game/shell/GameApplication.h"
@@ -40,7 +40,7 @@ const Reading kReadings[] = {
 using fwtest::sceneNames;
 
 // Reads every story to its last page; returns the effects a player should have heard.
-std::vector<std::string> readEveryStory(fw::Harness& h, std::vector<std::string>* pagesSeen = nullptr) {
+std::vector<std::string> readEveryStory(fw::GameRunner& h, std::vector<std::string>* pagesSeen = nullptr) {
     std::vector<std::string> expected;
     auto* book = dynamic_cast<StoryView*>(h.findByClass("StoryView"));
     for (const Reading& r : kReadings) {
@@ -110,7 +110,7 @@ TEST(Level8Replay, TheSameSeedAndTapsGiveTheSameTrace) {
     std::vector<std::string> runs[2];
     for (auto& lines : runs) {
         game::resetGameState();
-        fw::Harness h;
+        fw::GameRunner h;
         ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
         fwtest::playToLevel(h, 8);
         readEveryStory(h);

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 #include "game/shell/ScreenTable.h"
@@ -15,7 +15,7 @@ TEST(PlayToLevelTest, ReachesTheFirstSceneOfEveryBuiltLevel) {
         if (!entry) continue;
         SCOPED_TRACE(entry->className);
         game::resetGameState();
-        fw::Harness h;
+        fw::GameRunner h;
         ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
         fwtest::playToLevel(h, level);
         EXPECT_EQ(h.runningSceneName(), entry->className);

@@ -4,7 +4,7 @@
 
 namespace fwtest {
 
-::testing::AssertionResult celebrationShown(const fw::Harness& h) {
+::testing::AssertionResult celebrationShown(const fw::GameRunner& h) {
     auto* panel = dynamic_cast<SettingsPanel*>(h.findByClass("setting_penal"));
     if (!panel) return ::testing::AssertionFailure() << "no settings panel";
     const fw::Sprite* buttons[] = {panel->homeButton, panel->levelButton, panel->moreAppsButton};

@@ -1,8 +1,8 @@
 #pragma once
 // The fixture of an activity's own tests: a fresh launch state with `whichLevel` set to the
-// activity's screen code, the activity's scene running on a headless harness (the bundled
+// activity's screen code, the activity's scene running on a headless runner (the bundled
 // assets unless the fixture brings its own), and the layer at hand. A fixture that must set
-// the harness up first passes StartLater and calls start() itself.
+// the runner up first passes StartLater and calls start() itself.
 //
 //   class SnowmanTest : public fwtest::ActivityTest<SnowmanView> {
 //   protected:
@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
@@ -26,25 +26,25 @@ namespace fwtest {
 
 // The finished level's look: the menu folded out (the Home, Level and More-apps buttons at
 // their places beside the toggle) and the level-map button pulsing.
-::testing::AssertionResult celebrationShown(const fw::Harness& h);
+::testing::AssertionResult celebrationShown(const fw::GameRunner& h);
 
 // The sprite showing `texture` (a failure if there is none).
-inline fw::Sprite* spriteWith(const fw::Harness& h, const std::string& texture) {
+inline fw::Sprite* spriteWith(const fw::GameRunner& h, const std::string& texture) {
     auto* s = dynamic_cast<fw::Sprite*>(h.findByTexture(texture));
     EXPECT_NE(s, nullptr) << texture;
     return s;
 }
 
-// Tells ActivityTest to leave the start to the fixture, for one that sets the harness up
+// Tells ActivityTest to leave the start to the fixture, for one that sets the runner up
 // first (a codec, pictures of its own) or starts the scene in the test.
 struct StartLater {};
 
 // An asset folder of the test's own, empty at first, for a fixture that writes the pictures
-// it needs. Inherited before ActivityTest, it is there when the harness starts.
+// it needs. Inherited before ActivityTest, it is there when the runner starts.
 struct OwnAssets {
     TempDir assets;
-    fw::Harness::Options withOwnAssets() const {
-        fw::Harness::Options options;
+    fw::GameRunner::Options withOwnAssets() const {
+        fw::GameRunner::Options options;
         options.assets = assets.path().string();
         return options;
     }
@@ -53,11 +53,11 @@ struct OwnAssets {
 template <typename View>
 class ActivityTest : public ::testing::Test {
 protected:
-    explicit ActivityTest(float screenCode, fw::Harness::Options options = {})
+    explicit ActivityTest(float screenCode, fw::GameRunner::Options options = {})
         : ActivityTest(screenCode, StartLater{}, std::move(options)) {
         start();
     }
-    ActivityTest(float screenCode, StartLater, fw::Harness::Options options = {}) : h(std::move(options)) {
+    ActivityTest(float screenCode, StartLater, fw::GameRunner::Options options = {}) : h(std::move(options)) {
         game::resetGameState();
         whichLevel = screenCode;
     }
@@ -91,7 +91,7 @@ protected:
         return entered.front().f;
     }
 
-    fw::Harness h;
+    fw::GameRunner h;
     View* view = nullptr;
 
 private:

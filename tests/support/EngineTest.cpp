@@ -52,14 +52,14 @@ WatchedNode::~WatchedNode() {
 }
 
 namespace {
-fw::Harness::Options optionsWithAssets(const TempDir& assets) {
-    fw::Harness::Options o;
+fw::GameRunner::Options optionsWithAssets(const TempDir& assets) {
+    fw::GameRunner::Options o;
     o.assets = assets.path().string();
     return o;
 }
 }  // namespace
 
-EngineTest::EngineTest() : harness(optionsWithAssets(assets)) {
+EngineTest::EngineTest() : runner(optionsWithAssets(assets)) {
     scene = makeScene(&layer);
     director().runWithScene(scene);
 }
@@ -73,7 +73,7 @@ fw::Scene* EngineTest::makeScene(fw::Layer** layerOut) {
 }
 
 void EngineTest::stepTo(uint64_t f) {
-    while (frame() < f) harness.step();
+    while (frame() < f) runner.step();
 }
 
 fw::Node* EngineTest::addNode(fw::Size size) {
@@ -85,7 +85,7 @@ fw::Node* EngineTest::addNode(fw::Size size) {
 
 std::vector<std::string> EngineTest::logLines() const {
     std::vector<std::string> out;
-    for (const auto& e : harness.eventsOf("log")) out.push_back(e.get("text"));
+    for (const auto& e : runner.eventsOf("log")) out.push_back(e.get("text"));
     return out;
 }
 

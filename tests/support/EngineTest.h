@@ -1,5 +1,5 @@
 #pragma once
-// A running scene with one layer on a fresh headless harness, for engine tests. Pictures
+// A running scene with one layer on a fresh headless runner, for engine tests. Pictures
 // can be made on the fly in the fixture's own asset folder.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -49,7 +49,7 @@ class EngineTest : public ::testing::Test {
 protected:
     EngineTest();
 
-    fw::Director& director() { return harness.director(); }
+    fw::Director& director() { return runner.director(); }
     uint64_t frame() { return director().frame(); }
     // Steps until the director has run frame `f`.
     void stepTo(uint64_t f);
@@ -62,12 +62,12 @@ protected:
     // Makes a picture of the given size in the fixture's asset folder.
     void makePicture(const std::string& name, int width, int height);
     // A new node that sets *gone when it is freed; the flag lives as long as the fixture,
-    // since the node may only go when the harness does.
+    // since the node may only go when the runner does.
     WatchedNode* watchedNode(bool*& gone);
 
     std::deque<bool> destroyedFlags;
     TempDir assets;
-    fw::Harness harness;
+    fw::GameRunner runner;
     fw::Scene* scene = nullptr;
     fw::Layer* layer = nullptr;
 };

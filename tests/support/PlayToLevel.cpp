@@ -20,9 +20,9 @@ constexpr float kFadeSeconds = 0.5f;
 // One drag moves the map at most this far, whatever the map's bound rule.
 constexpr float kDragStep = 400;
 
-LevelScreen* runningMap(fw::Harness& h) { return dynamic_cast<LevelScreen*>(h.findByClass("LevelScreen")); }
+LevelScreen* runningMap(fw::GameRunner& h) { return dynamic_cast<LevelScreen*>(h.findByClass("LevelScreen")); }
 
-void scrollMapTo(fw::Harness& h, LevelScreen* map, float targetX) {
+void scrollMapTo(fw::GameRunner& h, LevelScreen* map, float targetX) {
     for (int guard = 0; guard < 8; ++guard) {
         float x = map->mapLayer->getPositionX();
         float left = targetX - x;
@@ -37,14 +37,14 @@ void scrollMapTo(fw::Harness& h, LevelScreen* map, float targetX) {
 
 fw::Vec2 mapBadge(int level) { return kBadges[level - 1]; }
 
-void playToMap(fw::Harness& h) {
+void playToMap(fw::GameRunner& h) {
     h.wait(kLoadingSeconds + kFadeSeconds + 3);  // the title's intro is over
     h.tap(kPlayButton);
     h.wait(kFadeSeconds + kLoadingSeconds + kFadeSeconds);
     h.wait(3);  // the first visit's slide across the map
 }
 
-void enterLevelFromMap(fw::Harness& h, int level) {
+void enterLevelFromMap(fw::GameRunner& h, int level) {
     LevelScreen* map = runningMap(h);
     if (!map) return;
     fw::Vec2 badge = mapBadge(level);
@@ -61,7 +61,7 @@ void enterLevelFromMap(fw::Harness& h, int level) {
     h.wait(0.5 + kFadeSeconds + kLoadingSeconds);
 }
 
-void playToLevel(fw::Harness& h, int level) {
+void playToLevel(fw::GameRunner& h, int level) {
     playToMap(h);
     enterLevelFromMap(h, level);
 }

@@ -1,24 +1,24 @@
 #pragma once
 // Scenario helpers: play from launch to a level the way a child does, by taps alone.
 //
-//   fw::Harness h;  h.launch(std::make_unique<GameApplication>());
+//   fw::GameRunner h;  h.launch(std::make_unique<GameApplication>());
 //   fwtest::playToLevel(h, 7);   // title → map → video for level 7 → into CrystalBallView
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 
 namespace fwtest {
 
 // Launch (already done) → loading → title → Play → loading → level map; returns when the map
 // stands still. Expects a fresh launch.
-void playToMap(fw::Harness& h);
+void playToMap(fw::GameRunner& h);
 // From the standing level map: scrolls the map so the level's badge is on screen, unlocks
 // a dark level by its rewarded video (the recording host's reward), taps the badge and waits
 // through the loading scene until the level's first scene has entered.
-void enterLevelFromMap(fw::Harness& h, int level);
+void enterLevelFromMap(fw::GameRunner& h, int level);
 // Both of the above.
-void playToLevel(fw::Harness& h, int level);
+void playToLevel(fw::GameRunner& h, int level);
 // Where level n's badge is on the map (map coordinates, 1-based).
 fw::Vec2 mapBadge(int level);
 // The scenes such a play enters, launch to the loading scene after the map, then `after`.

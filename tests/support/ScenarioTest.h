@@ -1,6 +1,6 @@
 #pragma once
-// The fixture of a whole play: a fresh launch of the real game on a headless harness, with
-// photos written as real PNGs unless the test asks for the harness's own pictures.
+// The fixture of a whole play: a fresh launch of the real game on a headless runner, with
+// photos written as real PNGs unless the test asks for the runner's own pictures.
 //
 //   class Level9Test : public fwtest::ScenarioTest {};
 //   TEST_F(Level9Test, ...) { fwtest::playToLevel(h, 9); ... }
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/core/Director.h"
 #include "game/shell/GameApplication.h"
@@ -16,7 +16,7 @@
 
 namespace fwtest {
 
-// How the play reads its pictures and writes its photos: through the headless harness's own
+// How the play reads its pictures and writes its photos: through the headless runner's own
 // codec, or as real PNGs.
 enum class Pictures { Headless, Real };
 
@@ -28,8 +28,8 @@ protected:
         EXPECT_TRUE(h.launch(std::make_unique<GameApplication>()));
     }
 
-    fw::SdlImageCodec codec;  // declared before the harness, so it outlives the photo worker
-    fw::Harness h;
+    fw::SdlImageCodec codec;  // declared before the runner, so it outlives the photo worker
+    fw::GameRunner h;
 };
 
 }  // namespace fwtest

@@ -23,7 +23,7 @@ bool standsAt(const fwtest::Json& dump, const std::string& texture, double x, bo
 
 }  // namespace
 
-fwtest::Json dumpRunningScene(fw::Harness& h) {
+fwtest::Json dumpRunningScene(fw::GameRunner& h) {
     auto parsed = fwtest::parseJson(fw::dumpNodeTree(h.director().getRunningScene()));
     return parsed ? *parsed : fwtest::Json{};
 }

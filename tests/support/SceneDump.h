@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "tests/support/Json.h"
 
 namespace fwtest {
 
 // The running scene as its dump; a null Json when the dump is not valid JSON.
-fwtest::Json dumpRunningScene(fw::Harness& h);
+fwtest::Json dumpRunningScene(fw::GameRunner& h);
 // Every node of the dump showing `texture`, depth first.
 std::vector<const fwtest::Json*> nodesWithTexture(const fwtest::Json& dump, const std::string& texture);
 // The settings panel's Home, Level map and More apps buttons stand out of the corner at

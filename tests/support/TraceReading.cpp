@@ -6,9 +6,9 @@
 
 namespace fwtest {
 
-std::vector<std::string> effectFiles(const fw::Harness& h) { return effectsFrom(h, 0); }
+std::vector<std::string> effectFiles(const fw::GameRunner& h) { return effectsFrom(h, 0); }
 
-std::vector<std::string> effectsFrom(const fw::Harness& h, size_t firstEvent) {
+std::vector<std::string> effectsFrom(const fw::GameRunner& h, size_t firstEvent) {
     std::vector<std::string> files;
     const auto& ev = h.events();
     for (size_t i = firstEvent; i < ev.size(); ++i)
@@ -16,37 +16,37 @@ std::vector<std::string> effectsFrom(const fw::Harness& h, size_t firstEvent) {
     return files;
 }
 
-std::vector<std::string> effectsFromFrame(const fw::Harness& h, uint64_t firstFrame) {
+std::vector<std::string> effectsFromFrame(const fw::GameRunner& h, uint64_t firstFrame) {
     std::vector<std::string> files;
     for (const auto& e : h.eventsOf("effect"))
         if (e.f >= firstFrame) files.push_back(e.get("file"));
     return files;
 }
 
-size_t effectCount(const fw::Harness& h, const std::string& file) {
+size_t effectCount(const fw::GameRunner& h, const std::string& file) {
     return h.eventsWith("effect", "file", file).size();
 }
 
-std::vector<uint64_t> effectFrames(const fw::Harness& h, const std::string& file) {
+std::vector<uint64_t> effectFrames(const fw::GameRunner& h, const std::string& file) {
     std::vector<uint64_t> frames;
     for (const auto& e : h.eventsWith("effect", "file", file)) frames.push_back(e.f);
     return frames;
 }
 
-std::vector<std::string> sceneNames(const fw::Harness& h) {
+std::vector<std::string> sceneNames(const fw::GameRunner& h) {
     std::vector<std::string> names;
     for (const auto& e : h.eventsOf("scene")) names.push_back(e.get("name"));
     return names;
 }
 
-size_t enteredAt(const fw::Harness& h, const std::string& name) {
+size_t enteredAt(const fw::GameRunner& h, const std::string& name) {
     const auto& ev = h.events();
     for (size_t i = 0; i < ev.size(); ++i)
         if (ev[i].ev == "scene" && ev[i].get("name") == name) return i;
     return ev.size();
 }
 
-uint64_t frameOfScene(const fw::Harness& h, const std::string& name) {
+uint64_t frameOfScene(const fw::GameRunner& h, const std::string& name) {
     auto ev = h.eventsWith("scene", "name", name);
     return ev.empty() ? 0 : ev.front().f;
 }
@@ -61,7 +61,7 @@ bool inOrder(const std::vector<std::string>& all, const std::vector<std::string>
     return true;
 }
 
-size_t videoRequests(fw::Harness& h) {
+size_t videoRequests(fw::GameRunner& h) {
     size_t n = 0;
     for (const auto& call : static_cast<fw::RecordingHost&>(h.host()).calls()) n += call.method == "ApplovinInterstitial";
     return n;

@@ -19,7 +19,7 @@
 
 #include "EmbedTestFiles.h"
 #include "app/embed/EmbeddedGame.h"
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/storage/FileUtils.h"
 
@@ -51,7 +51,7 @@ class FolderReader : public fw::AssetReader {
 public:
     std::optional<std::string> read(const std::string& path) override {
         ++reads;
-        auto bytes = fw::FileUtils::readFile(fw::Harness::bundledAssets() + "/" + path);
+        auto bytes = fw::FileUtils::readFile(fw::GameRunner::bundledAssets() + "/" + path);
         if (bytes) ++found;
         return bytes;
     }
@@ -99,7 +99,7 @@ protected:
     embed::Config config(int width = 1024, int height = 768) {
         embed::Config c;
         c.dataDir = data / "data";
-        c.assetRoot = fw::Harness::bundledAssets();
+        c.assetRoot = fw::GameRunner::bundledAssets();
         c.windowWidth = width;
         c.windowHeight = height;
         c.seed = 1;
@@ -107,7 +107,7 @@ protected:
         return c;
     }
     void steps(double seconds) {
-        for (int i = 0; i < fw::Harness::framesFor(seconds); ++i) ASSERT_EQ(embed::step(), Status::Ok);
+        for (int i = 0; i < fw::GameRunner::framesFor(seconds); ++i) ASSERT_EQ(embed::step(), Status::Ok);
     }
     // A tap at a design point, given in window pixels of a window of width × height.
     void tap(float x, float y, int width, int height) {

@@ -15,7 +15,7 @@
 
 #include <sys/stat.h>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "backends/sdl/SdlAudio.h"
 
 #include <SDL.h>
@@ -148,7 +148,7 @@ TEST_F(SdlAudio, MissingOrUndecodableFilesPlayNothing) {
 }
 
 TEST_F(SdlAudio, TheAudioFrontHandsItsIdsToTheBackend) {
-    fw::Harness h;
+    fw::GameRunner h;
     auto backend = std::move(audio_);
     SdlAudioBackend* sdl = backend.get();
     h.setAudioBackend(std::move(backend));

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "backends/sdl/SdlText.h"
 #include "backends/web/ColourBitmaps.h"
 #include "backends/web/WebText.h"
@@ -136,7 +136,7 @@ TEST(ColourBitmaps, FindsEveryEmojiPictureAndRefusesDamagedFiles) {
 // chosen and sized alike, so the line is as wide (and wraps alike) in both.
 TEST(WebText, LaysOutMixedLinesAsTheDesktopDoes) {
     Renderers r;
-    Harness harness;
+    GameRunner runner;
     const std::string line = "Zoé Łucj ❄🎄 Привет";
     for (const char* font : {"DancingScript-Regular.otf", "crackregular.ttf"}) {
         SCOPED_TRACE(font);

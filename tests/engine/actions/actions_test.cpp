@@ -88,7 +88,7 @@ TEST_P(IntervalActionTest, ReachesHalfwayAndEndValueInFrame30AndStopsCounting) {
     stepTo(f + 30);
     expectValues(c.probe(n), c.atEnd, "at frame 30");
     EXPECT_EQ(n->getNumberOfRunningActions(), 0) << "a finished action stops counting in the frame it finishes";
-    harness.step(5);
+    runner.step(5);
     expectValues(c.probe(n), c.atEnd, "after the end");
 }
 
@@ -143,7 +143,7 @@ TEST_F(ActionTest, CallFunctionRunsOnceInTheNextFrame) {
     FrameLog log(director());
     uint64_t f = frame();
     addNode()->runAction(log.mark());
-    harness.step(3);
+    runner.step(3);
     EXPECT_EQ(log.frames(), (std::vector<uint64_t>{f + 1}));
 }
 
@@ -165,7 +165,7 @@ TEST_F(ActionTest, SequenceOfStepsShorterThanAFrameKeepsTheirSum) {
     FrameLog log(director());
     uint64_t f = frame();
     addNode()->runAction(act::sequence(act::delay(0.125), log.mark(), act::delay(0.125), log.mark()));
-    harness.step(20);
+    runner.step(20);
     EXPECT_EQ(log.frames(), (std::vector<uint64_t>{f + 8, f + 15}));
 }
 
@@ -200,7 +200,7 @@ TEST_F(ActionTest, RepeatRunsItsActionNTimesBackToBack) {
     Node* n = addNode();
     uint64_t f = frame();
     n->runAction(act::repeat(act::sequence(act::delay(0.25), log.mark()), 3));
-    harness.step(60);
+    runner.step(60);
     EXPECT_EQ(log.frames(), (std::vector<uint64_t>{f + 15, f + 30, f + 45}));
     EXPECT_EQ(n->getNumberOfRunningActions(), 0);
 }
@@ -209,7 +209,7 @@ TEST_F(ActionTest, RepeatOfAnInstantActionRunsOnceAFrame) {
     FrameLog log(director());
     uint64_t f = frame();
     addNode()->runAction(act::repeat(log.mark(), 3));
-    harness.step(5);
+    runner.step(5);
     EXPECT_EQ(log.frames(), (std::vector<uint64_t>{f + 1, f + 2, f + 3}));
 }
 
@@ -225,7 +225,7 @@ TEST_F(ActionTest, RepeatMaxCountRunsWithoutOverflowOrDrift) {
     EXPECT_DOUBLE_EQ(raw->duration(), 0.5 * 4294967295.0);
     Node* n = addNode();
     n->runAction(std::move(repeat));
-    harness.step(10000);
+    runner.step(10000);
     EXPECT_EQ(pulses, 333);
     EXPECT_EQ(raw->completed(), 333u);
     EXPECT_EQ(n->getNumberOfRunningActions(), 1);
@@ -239,7 +239,7 @@ TEST_F(ActionTest, RepeatForeverNeverEnds) {
     ActionPtr forever = act::repeatForever(pulse(pulses));
     EXPECT_LT(forever->duration(), 0);
     n->runAction(std::move(forever));
-    harness.step(10000);
+    runner.step(10000);
     EXPECT_EQ(pulses, 333);
     EXPECT_EQ(n->getNumberOfRunningActions(), 1);
 }
@@ -273,7 +273,7 @@ TEST_F(ActionTest, StoppingLeavesEveryPropertyWhereItIs) {
     EXPECT_EQ(n->getNumberOfRunningActions(), 0);
     Vec2 where = n->getPosition();
     uint8_t alpha = n->getOpacity();
-    harness.step(60);
+    runner.step(60);
     EXPECT_NEAR(where.x, 45, 1e-3);
     EXPECT_EQ(n->getPosition(), where);
     EXPECT_EQ(n->getOpacity(), alpha);
@@ -297,10 +297,10 @@ TEST_F(ActionTest, NodeRemovedByItsOwnSequenceLivesUntilTheStepIsOver) {
     bool aliveForNextStep = false;
     auto* n = watchedNode(destroyed);
     layer->addChild(n);
-    harness.step();  // the release pool lets go; the layer alone holds the node now
+    runner.step();  // the release pool lets go; the layer alone holds the node now
     n->runAction(act::sequence(act::callFunc([n] { n->removeFromParent(); }),
                                act::callFunc([&] { aliveForNextStep = !*destroyed; })));
-    harness.step();
+    runner.step();
     EXPECT_TRUE(aliveForNextStep);
     EXPECT_TRUE(*destroyed);
 }
@@ -389,7 +389,7 @@ protected:
         n->runAction(ease(act::moveTo(1, {100, 0})));
         std::vector<float> xs;
         for (int i = 0; i < 60; ++i) {
-            harness.step();
+            runner.step();
             xs.push_back(n->getPositionX());
         }
         return xs;
@@ -418,9 +418,9 @@ TEST_F(EasedActionTest, BounceOutNeverPassesTheTarget) {
 TEST_F(EasedActionTest, EaseOutRateMovesFastFirst) {
     Node* n = addNode();
     n->runAction(act::easeOut(act::moveTo(1, {100, 0}), 2));
-    harness.step(15);
+    runner.step(15);
     EXPECT_NEAR(n->getPositionX(), 50, 1e-3) << "sqrt(0.25) of the way after a quarter of the time";
-    harness.step(45);
+    runner.step(45);
     EXPECT_EQ(n->getPositionX(), 100);
 }
 

@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(TraceTest, EveryLineIsJsonWithTimeFrameAndEventFirst) {
-    harness.step(7);
+    runner.step(7);
     log("line with \"quotes\", a back\\slash,\ta tab and a\nbreak \x01");
     director().trace().emit("sample", {{"int", 3}, {"real", 0.1}, {"big", 1.2345679e10}, {"flag", false},
                                        {"nan", std::numeric_limits<double>::quiet_NaN()}, {"text", "Schnee ❄"}});

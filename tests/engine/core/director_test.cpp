@@ -43,7 +43,7 @@ protected:
             if (fade > 0) director().replaceSceneWithFade(s, fade);
             else director().replaceScene(s);
         }));
-        harness.step();
+        runner.step();
         return frame();
     }
     // Gives the running scene a call and an action due after `seconds`, and a watched child.
@@ -60,12 +60,12 @@ protected:
 TEST_F(DirectorTest, ReplacingAtOnceEntersInTheSameFrameAndDropsTheOldScene) {
     keepOldSceneBusy(0.2f);
     uint64_t f = replaceInNextFrame(0);
-    EXPECT_EQ(harness.runningSceneName(), "Next");
-    auto entered = harness.eventsWith("scene", "name", "Next");
+    EXPECT_EQ(runner.runningSceneName(), "Next");
+    auto entered = runner.eventsWith("scene", "name", "Next");
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0].f, f);
     EXPECT_TRUE(*oldGone);
-    harness.step(30);
+    runner.step(30);
     EXPECT_TRUE(oldFired.empty());
 }
 
@@ -76,7 +76,7 @@ TEST_F(DirectorTest, FadeStartsTheNewSceneAtOnceAndDropsTheOldOneAtItsEnd) {
         l->scheduleOnce([&] { ++nextCalls; }, 0.1f, "k");
         l->runAction(act::moveTo(0.5, {50, 0}));
     });
-    EXPECT_EQ(harness.eventsWith("scene", "name", "Next").at(0).f, f) << "entered at the start of the fade";
+    EXPECT_EQ(runner.eventsWith("scene", "name", "Next").at(0).f, f) << "entered at the start of the fade";
     EXPECT_TRUE(director().isInTransition());
     stepTo(f + 6);
     EXPECT_EQ(nextCalls, 1);
@@ -93,7 +93,7 @@ TEST_F(DirectorTest, FadeStartsTheNewSceneAtOnceAndDropsTheOldOneAtItsEnd) {
 TEST_F(DirectorTest, OldSceneCallsDueAfterTheFadeNeverFire) {
     keepOldSceneBusy(2.f);
     replaceInNextFrame(0.5f);
-    harness.step(180);
+    runner.step(180);
     EXPECT_TRUE(*oldGone);
     EXPECT_TRUE(oldFired.empty());
 }
@@ -114,7 +114,7 @@ TEST_F(DirectorTest, NoSceneGetsInputWhileAFadeLasts) {
     for (int id = 0; frame() < f + 31; ++id) {
         director().eventDispatcher().queueTouch(TouchPhase::Began, id, {1, 1});
         director().eventDispatcher().queueKey(kKeyBack);
-        harness.step();
+        runner.step();
     }
     EXPECT_TRUE(oldTouches.empty());
     EXPECT_EQ(newTouches, (std::vector<uint64_t>{f + 31})) << "the first frame after the fade hears input";
@@ -125,7 +125,7 @@ TEST_F(DirectorTest, NoSceneGetsInputWhileAFadeLasts) {
 TEST_F(DirectorTest, FadeLeavesADisabledSwitchDisabled) {
     director().eventDispatcher().setEnabled(false);
     replaceInNextFrame(0.5f);
-    harness.step(40);
+    runner.step(40);
     EXPECT_FALSE(director().eventDispatcher().isEnabled());
 }
 

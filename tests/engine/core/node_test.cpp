@@ -125,7 +125,7 @@ TEST_F(NodeTest, MissingPictureGivesAPlaceholderAndOneReport) {
     Sprite* b = Sprite::create("nowhere.png");
     EXPECT_EQ(a->getContentSize(), (Size{64, 64}));
     EXPECT_EQ(b->getTextureName(), "nowhere.png");
-    EXPECT_EQ(harness.eventsWith("missingAsset", "file", "nowhere.png").size(), 1u);
+    EXPECT_EQ(runner.eventsWith("missingAsset", "file", "nowhere.png").size(), 1u);
     EXPECT_EQ(logLines().size(), 1u);
 }
 
@@ -189,7 +189,7 @@ TEST_F(NodeTest, UnadoptedNodesAreFreedAtTheEndOfTheFrame) {
     bool *orphanGone, *adoptedGone;
     watchedNode(orphanGone);
     layer->addChild(watchedNode(adoptedGone));
-    harness.step();
+    runner.step();
     EXPECT_TRUE(*orphanGone);
     EXPECT_FALSE(*adoptedGone);
 }
@@ -198,13 +198,13 @@ TEST_F(NodeTest, RemovedNodeIsFreedAndItsCallsAndActionsStop) {
     bool* gone;
     auto* n = watchedNode(gone);
     layer->addChild(n);
-    harness.step();
+    runner.step();
     int fired = 0;
     n->scheduleOnce([&] { ++fired; }, 0.1f, "k");
     n->runAction(act::sequence(act::delay(0.1), act::callFunc([&] { ++fired; })));
     n->removeFromParent();
     EXPECT_TRUE(*gone);
-    harness.step(20);
+    runner.step(20);
     EXPECT_EQ(fired, 0);
 }
 
@@ -214,7 +214,7 @@ TEST_F(NodeTest, AddingANodeToAnotherParentMovesIt) {
     Node* first = addNode();
     Node* second = addNode();
     first->addChild(n);
-    harness.step();  // only `first` holds it now
+    runner.step();  // only `first` holds it now
     second->addChild(n, 3);
     EXPECT_FALSE(*gone);
     EXPECT_EQ(n->getParent(), second);

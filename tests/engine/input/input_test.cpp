@@ -42,7 +42,7 @@ TEST_F(InputTest, EveryListenerHearsEveryTouchFrontMostFirst) {
     listen(back, "back");
     listen(front, "front");
     listen(frontChild, "frontChild");
-    harness.down({10, 20});
+    runner.down({10, 20});
     EXPECT_EQ(heard, (std::vector<std::string>{"frontChild began 10,20", "front began 10,20", "back began 10,20",
                                                "layer began 10,20"}));
 }
@@ -53,22 +53,22 @@ TEST_F(InputTest, TouchPhasesCarryLocationsAndMoves) {
     TouchListener watchDelta;
     watchDelta.onMoved = [&](const Touches& t) { delta = t[0]->getDelta(); };
     dispatcher().addTouchListener(layer, watchDelta);
-    harness.drag({100, 100}, {130, 60}, 2);
+    runner.drag({100, 100}, {130, 60}, 2);
     EXPECT_EQ(heard, (std::vector<std::string>{"l began 100,100", "l moved 115,80", "l moved 130,60", "l ended 130,60"}));
     EXPECT_EQ(delta, (Vec2{15, -20}));
 }
 
 TEST_F(InputTest, CancelledTouchIsHandledAsEnded) {
     listen(layer, "l");
-    harness.down({5, 5});
-    harness.cancel({6, 6});
+    runner.down({5, 5});
+    runner.cancel({6, 6});
     EXPECT_EQ(heard, (std::vector<std::string>{"l began 5,5", "l ended 6,6"}));
 }
 
 TEST_F(InputTest, TouchThatNeverBeganIsNotDelivered) {
     listen(layer, "l");
-    harness.move({5, 5});
-    harness.up({5, 5});
+    runner.move({5, 5});
+    runner.up({5, 5});
     EXPECT_TRUE(heard.empty());
 }
 
@@ -79,7 +79,7 @@ TEST_F(InputTest, ListenerRemovedByAnEarlierOneMissesTheEvent) {
     TouchListener remover;
     remover.onBegan = [&](const Touches&) { back->removeFromParent(); };
     dispatcher().addTouchListener(front, remover);
-    harness.down({1, 1});
+    runner.down({1, 1});
     EXPECT_TRUE(heard.empty());
 }
 
@@ -88,8 +88,8 @@ TEST_F(InputTest, KeyListenersGetTheReleasedKeyCode) {
     KeyListener keys;
     keys.onReleased = [&](int code) { codes.push_back(code); };
     dispatcher().addKeyListener(layer, keys);
-    harness.back();
-    harness.key(42);
+    runner.back();
+    runner.key(42);
     EXPECT_EQ(codes, (std::vector<int>{6, 42}));
 }
 
@@ -98,22 +98,22 @@ TEST_F(InputTest, GlobalSwitchStopsAllDispatchAndOutlivesTheScene) {
     dispatcher().setEnabled(false);
     Layer* next = nullptr;
     director().replaceScene(makeScene(&next));
-    harness.step();
+    runner.step();
     listen(next, "next");
     KeyListener keys;
     keys.onReleased = [&](int code) { codes.push_back(code); };
     dispatcher().addKeyListener(next, keys);
-    harness.tap({1, 1});
-    harness.back();
+    runner.tap({1, 1});
+    runner.back();
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(codes.empty());
     EXPECT_FALSE(dispatcher().isEnabled());
     dispatcher().setEnabled(true);
-    harness.tap({2, 2});
-    harness.back();
+    runner.tap({2, 2});
+    runner.back();
     EXPECT_EQ(heard, (std::vector<std::string>{"next began 2,2", "next ended 2,2"}));
     EXPECT_EQ(codes, (std::vector<int>{6}));
-    auto switches = harness.eventsOf("input");
+    auto switches = runner.eventsOf("input");
     ASSERT_EQ(switches.size(), 2u);
     EXPECT_EQ(switches[0].get("enabled"), "false");
     EXPECT_EQ(switches[1].get("enabled"), "true");
@@ -123,7 +123,7 @@ TEST_F(InputTest, ListenersOfRemovedNodesHearNothing) {
     Node* n = addNode();
     listen(n, "gone");
     n->removeFromParent();
-    harness.tap({1, 1});
+    runner.tap({1, 1});
     EXPECT_TRUE(heard.empty());
 }
 
@@ -136,16 +136,16 @@ TEST_F(InputTest, GoingToTheBackgroundCancelsEveryTouchInProgress) {
     l.onMoved = [&](const Touches& t) { heard.push_back("moved " + std::to_string(t.at(0)->id)); };
     l.onEnded = [&](const Touches& t) { heard.push_back("ended " + std::to_string(t.at(0)->id)); };
     dispatcher().addTouchListener(n, l);
-    harness.down({10, 10}, 0);
-    harness.down({20, 20}, 1);
-    harness.background();
+    runner.down({10, 10}, 0);
+    runner.down({20, 20}, 1);
+    runner.background();
     EXPECT_EQ(cancelled, (std::vector<std::string>{"0", "1"}));
     EXPECT_EQ(dispatcher().touchesInProgress(), 0u);
     // The lift in the background and a late move of the same finger are not news.
-    harness.up({10, 10}, 0);
-    harness.foreground();
-    harness.move({30, 30}, 1);
-    harness.up({30, 30}, 1);
+    runner.up({10, 10}, 0);
+    runner.foreground();
+    runner.move({30, 30}, 1);
+    runner.up({30, 30}, 1);
     EXPECT_TRUE(heard.empty()) << heard.front();
     EXPECT_EQ(cancelled.size(), 2u);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleDefinition.h"
@@ -24,7 +24,7 @@ std::string plistXml(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body + "</dict></plist>";
 }
 
-std::string writeFile(const Harness& h, const std::string& name, const std::string& text) {
+std::string writeFile(const GameRunner& h, const std::string& name, const std::string& text) {
     std::string path = h.dataDir() + "/" + name;
     std::ofstream(path) << text;
     return path;
@@ -33,7 +33,7 @@ std::string writeFile(const Harness& h, const std::string& name, const std::stri
 ParticleDefinition definitionFrom(const std::string& body) { return ParticleDefinition::fromValue(plist::parse(plistXml(body))); }
 
 // A running scene the systems can be added to, so they step through the frame loop.
-Scene* runScene(Harness& h) {
+Scene* runScene(GameRunner& h) {
     Scene* scene = Scene::create();
     h.director().runWithScene(scene);
     h.step();
@@ -50,9 +50,9 @@ const char* kBurst =
     "<key>startParticleSize</key><real>20</real><key>finishParticleSize</key><real>4</real>";
 
 std::vector<Vec2> positionsAfter(uint64_t seed, int frames) {
-    Harness::Options options;
+    GameRunner::Options options;
     options.seed = seed;
-    Harness h(options);
+    GameRunner h(options);
     ParticleSystem* ps = ParticleSystem::createWithDefinition(definitionFrom(kBurst));
     for (int i = 0; i < frames; ++i) ps->update(kFrame);
     return ps->particlePositions();
@@ -70,7 +70,7 @@ TEST(ParticleSystem, SameSeedRepeatsExactlyAndAnotherSeedDiffers) {
 }
 
 TEST(ParticleSystem, EmissionStopsAfterTheDurationAndTheLastParticleDies) {
-    Harness h;
+    GameRunner h;
     Scene* scene = runScene(h);
     // 60 a second for 0.5 s, each living exactly 1 s; the file's own duration is overridden.
     ParticleSystem* ps = ParticleSystem::createWithDefinition(definitionFrom(
@@ -93,7 +93,7 @@ TEST(ParticleSystem, EmissionStopsAfterTheDurationAndTheLastParticleDies) {
 }
 
 TEST(ParticleSystem, EndlessSystemKeepsItsCountNearTheMaximum) {
-    Harness h;
+    GameRunner h;
     Scene* scene = runScene(h);
     ParticleSystem* ps = ParticleSystem::createWithDefinition(definitionFrom(
         "<key>maxParticles</key><integer>50</integer><key>duration</key><real>-1</real>"
@@ -124,7 +124,7 @@ TEST(ParticleSystem, UnusableDefinitionsFallBackToDefaults) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Harness h;
+        GameRunner h;
         std::string file = c.content.empty() ? h.dataDir() + "/" + c.name : writeFile(h, c.name, c.content);
         ParticleSystem* ps = ParticleSystem::create(file);
         ASSERT_NE(ps, nullptr);
@@ -167,7 +167,7 @@ TEST(ParticleSystem, ValuesBeyondSaneRangesAreClampedWithOneWarningEach) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.value);
-        Harness h;
+        GameRunner h;
         std::string body = std::string("<key>") + c.key + "</key><real>" + c.value + "</real>";
         std::string file = writeFile(h, "hostile.plist", plistXml(body + body));  // the key twice
         ParticleSystem* ps = ParticleSystem::create(file);
@@ -183,7 +183,7 @@ TEST(ParticleSystem, ValuesBeyondSaneRangesAreClampedWithOneWarningEach) {
     }
 
     // The file that took a level a minute a frame: now a bounded effect.
-    Harness h;
+    GameRunner h;
     Scene* scene = runScene(h);
     ParticleSystem* ps = ParticleSystem::createWithDefinition(definitionFrom(
         "<key>maxParticles</key><integer>1000000</integer><key>particleLifespan</key><real>1e-30</real>"));
@@ -201,7 +201,7 @@ TEST(ParticleSystem, RadialEmitterMovesParticlesOnCircles) {
     // Constant radius, and a radius shrinking to nothing over the one-second life.
     for (Case c : {Case{100, 100}, Case{100, 0}}) {
         SCOPED_TRACE(c.minRadius);
-        Harness h;
+        GameRunner h;
         ParticleSystem* ps = ParticleSystem::createWithDefinition(definitionFrom(
             "<key>emitterType</key><integer>1</integer><key>maxParticles</key><integer>60</integer>"
             "<key>particleLifespan</key><real>1</real><key>particleLifespanVariance</key><real>0</real>"
@@ -226,7 +226,7 @@ TEST(ParticleSystem, RadialEmitterMovesParticlesOnCircles) {
 TEST(ParticleSystem, DrawsOneQuadPerParticleAtTheNodePositionWithItsBlend) {
     for (int destination : {771, 1}) {
         SCOPED_TRACE(destination);
-        Harness h;
+        GameRunner h;
         Scene* scene = runScene(h);
         ParticleSystem* ps = ParticleSystem::createWithDefinition(definitionFrom(
             "<key>maxParticles</key><integer>10</integer><key>speed</key><real>0</real>"

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <thread>
 
-#include "backends/headless/Script.h"
-#include "backends/headless/ScriptRunner.h"
+#include "app/run/Script.h"
+#include "app/run/ScriptRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlRenderShot.h"
 #include "engine/core/Director.h"
@@ -63,7 +63,7 @@ protected:
         layer->addChild(s);
         return s;
     }
-    size_t missingEvents(const std::string& file) { return harness.eventsWith("missingAsset", "file", file).size(); }
+    size_t missingEvents(const std::string& file) { return runner.eventsWith("missingAsset", "file", file).size(); }
 };
 
 TEST_F(PictureTest, CodecKeepsColoursAndAlpha) {
@@ -91,7 +91,7 @@ TEST_F(PictureTest, MissingOrBrokenPicturesShowThePlaceholderAndAreReportedOnce)
         auto rt = RenderTexture::create(200, 200);
         rt->draw(layer);
         rt->draw(layer);
-        harness.step();
+        runner.step();
         // The checker's first square is magenta.
         Vec2 corner = s->convertToWorldSpace({1, s->getContentSize().height - 1});
         auto p = pixelOf(rt->image(), int(corner.x), 200 - 1 - int(corner.y));
@@ -139,9 +139,9 @@ TEST_F(PictureTest, PhotoIsWrittenWithAlphaAndCompletesOnTheNextFrame) {
         });
     }  // the game lets go of the target at once; the save keeps it
     uint64_t asked = frame();
-    harness.step();  // the file is written after this frame
-    harness.step();  // and the completion runs at the start of this one
-    std::string full = harness.dataDir() + "/SantaPhoto.png";
+    runner.step();  // the file is written after this frame
+    runner.step();  // and the completion runs at the start of this one
+    std::string full = runner.dataDir() + "/SantaPhoto.png";
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(doneFrame, asked + 1);
     EXPECT_TRUE(fs::equivalent(donePath, full));
@@ -154,12 +154,12 @@ TEST_F(PictureTest, PhotoIsWrittenWithAlphaAndCompletesOnTheNextFrame) {
     ASSERT_TRUE(img);
     EXPECT_EQ(pixelOf(*img, 512, 384), (std::array<int, 4>{255, 0, 0, 255}));
     EXPECT_EQ(pixelOf(*img, 10, 10)[3], 0);
-    auto photos = harness.eventsOf("photo");
+    auto photos = runner.eventsOf("photo");
     ASSERT_EQ(photos.size(), 1u);
     EXPECT_EQ(photos[0].get("file"), "SantaPhoto.png");
     EXPECT_EQ(photos[0].get("w"), "1024");
     EXPECT_EQ(photos[0].get("h"), "768");
-    for (const auto& e : fs::directory_iterator(harness.dataDir()))
+    for (const auto& e : fs::directory_iterator(runner.dataDir()))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
 }
 
@@ -179,33 +179,33 @@ TEST_F(PictureTest, FailedWriteCallsNothingAndKeepsThePreviousPhoto) {
     auto rt = RenderTexture::create(100, 100);
     rt->draw(layer);
     rt->saveToFile("SantaPhoto.png", [&](const std::string&) { ++calls; });
-    harness.step(2);
+    runner.step(2);
     ASSERT_EQ(calls, 1);
-    std::string full = harness.dataDir() + "/SantaPhoto.png";
+    std::string full = runner.dataDir() + "/SantaPhoto.png";
     std::string before = readTextFile(full);
 
     FailingCodec failing;
     director().textureCache().setCodec(&failing);
     rt->saveToFile("SantaPhoto.png", [&](const std::string&) { ++calls; });
-    harness.step(3);
+    runner.step(3);
     installSdlImageCodec();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(readTextFile(full), before);
-    EXPECT_EQ(harness.eventsOf("photo").size(), 1u);
+    EXPECT_EQ(runner.eventsOf("photo").size(), 1u);
 
     // A writable directory that cannot exist (its parent is a file): root can't write there
     // either.
     writeTextFile(assets.file("plainfile"), "x");
     director().files().setWritablePath(assets.file("plainfile") + "/photos");
     rt->saveToFile("SantaPhoto.png", [&](const std::string&) { ++calls; });
-    harness.step(3);
+    runner.step(3);
     EXPECT_EQ(calls, 1);
     bool logged = false;
     for (const auto& line : logLines())
         logged = logged || (line.find("the photo could not be saved") != std::string::npos &&
                             line.find(std::strerror(ENOTDIR)) != std::string::npos);
     EXPECT_TRUE(logged) << "a warning with the reason";
-    for (const auto& e : fs::directory_iterator(harness.dataDir()))
+    for (const auto& e : fs::directory_iterator(runner.dataDir()))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
 }
 
@@ -213,12 +213,12 @@ TEST_F(PictureTest, ShotWritesTheWholeFrameWithTheFadeCover) {
     writePicture(assets.file("green.png"), 100, 100, 0, 255, 0, 255);
     addSprite("green.png", {100, 668});  // near the top-left corner
     TempDir shots;
-    ScriptRunner runner(harness, shots.path().string());
-    runner.setShotWriter(writeFrameShot);
+    ScriptRunner scriptRunner(runner, shots.path().string());
+    scriptRunner.setShotWriter(writeFrameShot);
     ScriptError err{};
     auto script = Script::parse("shot plain.png\n", err);
     ASSERT_TRUE(script);
-    ASSERT_TRUE(runner.run(*script));
+    ASSERT_TRUE(scriptRunner.run(*script));
     int w = 0, h = 0;
     ASSERT_TRUE(TextureCache::readPngSize(shots.file("plain.png"), w, h));
     EXPECT_EQ(w, 1024);
@@ -230,7 +230,7 @@ TEST_F(PictureTest, ShotWritesTheWholeFrameWithTheFadeCover) {
 
     // Half way into the first half of a fade the leaving scene is half covered.
     director().replaceSceneWithFade(makeScene(), 1.0f);
-    harness.step(16);
+    runner.step(16);
     ASSERT_TRUE(writeFrameShot(shots.file("fade.png")));
     auto faded = SdlImageCodec().decode(shots.file("fade.png"));
     ASSERT_TRUE(faded);
@@ -307,9 +307,9 @@ TEST_F(PictureTest, PicturesOnlyADroppedSceneShowedAreReleasedOnceItGoes) {
         Layer* oldLayer = nullptr;
         Scene* oldScene = makeScene(&oldLayer);
         director().replaceScene(oldScene);
-        harness.step();
+        runner.step();
         for (const char* name : {"old.png", "both.png"}) oldLayer->addChild(Sprite::create(name));
-        harness.step();
+        runner.step();
         std::weak_ptr<Texture> oldTex = director().textureCache().get("old.png");
         TexturePtr bothTex = director().textureCache().get("both.png");
         oldTex.lock()->pixels();
@@ -318,9 +318,9 @@ TEST_F(PictureTest, PicturesOnlyADroppedSceneShowedAreReleasedOnceItGoes) {
         Scene* newScene = makeScene(&newLayer);
         for (const char* name : {"both.png", "new.png"}) newLayer->addChild(Sprite::create(name));
         director().replaceSceneWithFade(newScene, fade);
-        harness.step();
+        runner.step();
         EXPECT_EQ(oldTex.expired(), fade == 0) << "the leaving scene still shows during its fade";
-        harness.wait(fade + 0.1);
+        runner.wait(fade + 0.1);
         EXPECT_TRUE(oldTex.expired());
         // A picture the new scene shows too is the same texture, decoded once.
         EXPECT_EQ(director().textureCache().get("both.png"), bothTex);
@@ -351,7 +351,7 @@ TEST_F(PictureTest, PicturesDecodedInTheBackgroundAreTheFileAndABrokenOneIsRepor
     EXPECT_FALSE(held[1]->opaque);
     EXPECT_EQ(pixelOf(held[2]->pixels(), 0, 0), (std::array<int, 4>{255, 0, 255, 255}));
     cache.decode(textures);
-    harness.step();
+    runner.step();
     EXPECT_EQ(missingEvents("cut.png"), 1u);
     EXPECT_EQ(missingEvents("solid.png"), 0u);
 }
@@ -368,7 +368,7 @@ TEST_F(PictureTest, WhileFramesAreDrawnPicturesAreDecodedAheadAsTheSceneIsBuilt)
     hidden->setVisible(false);  // shown later: decoded as well
     next->addChild(hidden);
     director().replaceSceneWithFade(nextScene, 1.0f);
-    harness.step();
+    runner.step();
     TexturePtr shown = director().textureCache().get("next.png"), later = director().textureCache().get("hidden.png");
     for (int i = 0; i < 2000 && !(shown->decodeTried && later->decodeTried); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -380,7 +380,7 @@ TEST_F(PictureTest, WhileFramesAreDrawnPicturesAreDecodedAheadAsTheSceneIsBuilt)
     // Without drawing (a headless run without shots) nothing is decoded that is not drawn.
     writePicture(assets.file("unseen.png"), 8, 8, 1, 2, 3, 255);
     TexturePtr unseen = director().textureCache().get("unseen.png");
-    harness.step(3);
+    runner.step(3);
     EXPECT_FALSE(unseen->decodeTried);
 }
 

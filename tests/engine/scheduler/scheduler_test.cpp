@@ -24,11 +24,11 @@ class DelayTest : public EngineTest, public ::testing::WithParamInterface<DelayC
 
 TEST_P(DelayTest, FiresInTheFirstFrameWhoseTimeReachesTheDelay) {
     Node* n = addNode();
-    harness.step(7);  // not from time 0, so that the due time is measured from the scheduling frame
+    runner.step(7);  // not from time 0, so that the due time is measured from the scheduling frame
     uint64_t f = frame();
     std::vector<uint64_t> fired;
     n->scheduleOnce([&] { fired.push_back(frame()); }, static_cast<float>(GetParam().delay), "k");
-    harness.step(static_cast<int>(GetParam().firesInFrame) + 5);
+    runner.step(static_cast<int>(GetParam().firesInFrame) + 5);
     EXPECT_EQ(fired, (std::vector<uint64_t>{f + GetParam().firesInFrame}));
 }
 
@@ -50,9 +50,9 @@ TEST_F(SchedulerTest, CallScheduledFromATouchFiresInALaterFrame) {
         n->scheduleOnce([&] { fired.push_back(frame()); }, 0.5f, "later");
     };
     director().eventDispatcher().addTouchListener(n, l);
-    harness.step(3);
-    harness.down({1, 1});
-    harness.step(40);
+    runner.step(3);
+    runner.down({1, 1});
+    runner.step(40);
     ASSERT_NE(touchFrame, 0u);
     EXPECT_EQ(fired, (std::vector<uint64_t>{touchFrame + 1, touchFrame + 30}));
 }
@@ -71,8 +71,8 @@ TEST_F(SchedulerTest, UpdateTurnedOnFromATouchStartsInTheNextFrame) {
         n->scheduleUpdate();
     };
     director().eventDispatcher().addTouchListener(n, l);
-    harness.down({1, 1});
-    harness.step(2);
+    runner.down({1, 1});
+    runner.step(2);
     EXPECT_EQ(n->frames, (std::vector<uint64_t>{touchFrame + 1, touchFrame + 2}));
 }
 
@@ -90,7 +90,7 @@ TEST_F(SchedulerTest, SchedulingAWaitingKeyKeepsTheFirstTime) {
     EXPECT_EQ(fired, (std::vector<std::string>{"first"}));
     EXPECT_FALSE(n->isScheduled("k"));
     n->scheduleOnce([&] { fired.push_back("again"); }, 0, "k");
-    harness.step(2);
+    runner.step(2);
     EXPECT_EQ(fired, (std::vector<std::string>{"first", "again"}));
 }
 
@@ -101,7 +101,7 @@ TEST_F(SchedulerTest, KeysBelongToTheirNode) {
     a->scheduleOnce([&] { ++calls; }, 0, "k");
     b->scheduleOnce([&] { ++calls; }, 0, "k");
     a->scheduleOnce([&] { ++calls; }, 0, "other");
-    harness.step();
+    runner.step();
     EXPECT_EQ(calls, 3);
 }
 
@@ -114,7 +114,7 @@ TEST_F(SchedulerTest, ACallMayScheduleItsOwnKeyAgain) {
     };
     uint64_t f = frame();
     n->scheduleOnce(tick, 0, "tick");
-    harness.step(5);
+    runner.step(5);
     EXPECT_EQ(fired, (std::vector<uint64_t>{f + 1, f + 2, f + 3}));
 }
 
@@ -131,10 +131,10 @@ TEST_F(SchedulerTest, UnscheduleCancelsOneKeyAndUnscheduleAllCancelsEverything) 
     n->scheduleOnce([&] { fired.push_back("c"); }, 0.2f, "c");
     n->scheduleUpdate();
     n->unschedule("a");
-    harness.step(5);
+    runner.step(5);
     n->unscheduleAllCallbacks();
     EXPECT_FALSE(n->isScheduled("b"));
-    harness.step(60);
+    runner.step(60);
     EXPECT_TRUE(fired.empty());
     EXPECT_EQ(n->updates, 5);
 }
@@ -148,9 +148,9 @@ TEST_F(SchedulerTest, EveryFrameUpdateGetsTheFrameStepWhileOn) {
     layer->addChild(n);
     n->scheduleUpdate();
     n->scheduleUpdate();  // twice is still once a frame
-    harness.step(3);
+    runner.step(3);
     n->unscheduleUpdate();
-    harness.step(3);
+    runner.step(3);
     ASSERT_EQ(n->steps.size(), 3u);
     for (float dt : n->steps) EXPECT_FLOAT_EQ(dt, 1 / 60.f);
 }
@@ -167,11 +167,11 @@ TEST_F(SchedulerTest, AFrameRunsInputThenActionsThenUpdatesThenCalls) {
     TouchListener l;
     l.onBegan = [&](const Touches&) { order.push_back("input"); };
     director().eventDispatcher().addTouchListener(n, l);
-    harness.step();
+    runner.step();
     n->runAction(act::callFunc([&] { order.push_back("action"); }));
     n->scheduleOnce([&] { order.push_back("call"); }, 0, "k");
     n->scheduleUpdate();
-    harness.down({1, 1});
+    runner.down({1, 1});
     EXPECT_EQ(order, (std::vector<std::string>{"input", "action", "update", "call"}));
 }
 
@@ -187,7 +187,7 @@ TEST_F(SchedulerTest, ACallDueAsAnActionEndsSeesItEnded) {
     layer->addChild(w);
     Node* mover = addNode();
     w->mover = mover;
-    harness.step();
+    runner.step();
     mover->runAction(act::moveTo(0.5f, {150, 0}));
     w->scheduleUpdate();
     Vec2 atCall{-1, -1};
@@ -198,7 +198,7 @@ TEST_F(SchedulerTest, ACallDueAsAnActionEndsSeesItEnded) {
             runningAtCall = mover->getNumberOfRunningActions();
         },
         0.5f, "next stage");
-    harness.step(30);
+    runner.step(30);
     EXPECT_FLOAT_EQ(atCall.x, 150) << "the move has arrived when the call runs";
     EXPECT_EQ(runningAtCall, 0);
     ASSERT_EQ(w->running.size(), 30u);

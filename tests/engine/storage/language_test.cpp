@@ -97,7 +97,7 @@ protected:
     }
     std::vector<std::string> logLines() const {
         std::vector<std::string> lines;
-        for (const auto& e : harness.eventsOf("log")) lines.push_back(e.get("text"));
+        for (const auto& e : runner.eventsOf("log")) lines.push_back(e.get("text"));
         return lines;
     }
     TempDir root;
@@ -150,7 +150,7 @@ TEST_F(LanguageOverlayTest, ScreenTextsAreTheLanguagesOwnElseTheEnglishTextItsel
     game.setLanguage("fr");
     EXPECT_EQ(fw::translatedText("Type Name"), "Type Name");
     EXPECT_EQ(fw::translatedText("Type Name"), "Type Name");
-    EXPECT_TRUE(harness.eventsOf("missingAsset").empty()) << "a language without its texts is no missing asset";
+    EXPECT_TRUE(runner.eventsOf("missingAsset").empty()) << "a language without its texts is no missing asset";
     int said = 0;
     for (const std::string& line : logLines()) said += line == "Texts.plist has no fr version: the English one is used";
     EXPECT_EQ(said, 1);

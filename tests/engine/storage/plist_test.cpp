@@ -83,7 +83,7 @@ TEST_F(PlistTest, BrokenXmlGivesNullAndALogLine) {
     const char* broken[] = {"<plist><dict><key>a</key><string>x</dict></plist>", "", "not xml at all <<<",
                             "<plist></plist>"};
     for (const char* xml : broken) {
-        harness.clearTrace();
+        runner.clearTrace();
         Value v = plist::parse(xml, "Story.plist");
         EXPECT_TRUE(v.isNull()) << xml;
         EXPECT_TRUE(v["anything"].isNull());
@@ -95,7 +95,7 @@ TEST_F(PlistTest, BrokenXmlGivesNullAndALogLine) {
 TEST_F(PlistTest, MissingFileGivesNullAndOneMissingAssetEvent) {
     Value v = plist::readFile("Story.plist");
     EXPECT_TRUE(v.isNull());
-    EXPECT_EQ(harness.eventsWith("missingAsset", "file", "Story.plist").size(), 1u);
+    EXPECT_EQ(runner.eventsWith("missingAsset", "file", "Story.plist").size(), 1u);
 }
 
 TEST_F(PlistTest, ReadsAFileFromTheAssetRoot) {

@@ -38,9 +38,9 @@ TEST_F(SettingsTest, ValuesSurviveAFlushAndAReopen) {
     EXPECT_TRUE(reread.getBoolForKey("AllowApplovin", false));
     EXPECT_FALSE(reread.getBoolForKey("Other", true));
     EXPECT_TRUE(reread.getBoolForKey("NeverSet", true));
-    EXPECT_EQ(harness.eventsWith("setting", "key", "AllowApplovin").at(0).get("value"), "true");
-    EXPECT_EQ(harness.eventsOf("flush").size(), 1u);
-    EXPECT_EQ(harness.eventsOf("flush").at(0).get("ok"), "true");
+    EXPECT_EQ(runner.eventsWith("setting", "key", "AllowApplovin").at(0).get("value"), "true");
+    EXPECT_EQ(runner.eventsOf("flush").size(), 1u);
+    EXPECT_EQ(runner.eventsOf("flush").at(0).get("ok"), "true");
 }
 
 TEST_F(SettingsTest, FlushLeavesNoTemporaryFileBehind) {
@@ -72,9 +72,9 @@ TEST_F(SettingsTest, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_FALSE(written);
     EXPECT_EQ(readTextFile(path()), before);
     EXPECT_FALSE(logLines().empty());
-    ASSERT_FALSE(harness.eventsOf("flush").empty());
-    EXPECT_EQ(harness.eventsOf("flush").back().get("ok"), "false") << "the trace tells a failed flush";
-    EXPECT_EQ(harness.eventsOf("flush").back().get("error"), std::strerror(EFBIG)) << "and why";
+    ASSERT_FALSE(runner.eventsOf("flush").empty());
+    EXPECT_EQ(runner.eventsOf("flush").back().get("ok"), "false") << "the trace tells a failed flush";
+    EXPECT_EQ(runner.eventsOf("flush").back().get("error"), std::strerror(EFBIG)) << "and why";
     EXPECT_EQ(settings.lastWriteError(), EFBIG);
     Settings reread;
     reread.open(path());
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CorruptCase{"unknownType", "frostwick-settings 1\nint\tAllowApplovin\t1\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsTest, HarnessStoreLivesInTheWritableDirectory) {
+TEST_F(SettingsTest, RunnerStoreLivesInTheWritableDirectory) {
     Settings& s = director().settings();
     EXPECT_EQ(fs::path(s.path()).parent_path(), fs::path(director().files().getWritablePath()).parent_path());
     s.setBoolForKey("AllowApplovin", true);

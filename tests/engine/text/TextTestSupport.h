@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "backends/sdl/SdlText.h"
 #include "engine/core/Scene.h"
 
@@ -45,20 +45,20 @@ private:
     bool ok_ = false;
 };
 
-// A harness over the font assets, with SDL_ttf installed and a scene running.
-struct TextHarness {
+// A runner over the font assets, with SDL_ttf installed and a scene running.
+struct TextRunner {
     FontAssets assets;
-    fw::Harness harness{options()};
+    fw::GameRunner runner{options()};
     fw::Scene* scene = nullptr;
 
-    TextHarness() {
+    TextRunner() {
         installSdlText();
         scene = fw::Scene::create();
-        harness.director().runWithScene(scene);
-        harness.step();
+        runner.director().runWithScene(scene);
+        runner.step();
     }
-    fw::Harness::Options options() const {
-        fw::Harness::Options o;
+    fw::GameRunner::Options options() const {
+        fw::GameRunner::Options o;
         o.assets = assets.root();
         return o;
     }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "backends/sdl/SdlText.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
@@ -20,13 +20,13 @@ namespace {
 
 // The bundled assets, with SDL_ttf drawing.
 struct BundledFonts {
-    Harness harness;
+    GameRunner runner;
     Scene* scene = nullptr;
     BundledFonts() {
         installSdlText();
         scene = Scene::create();
-        harness.director().runWithScene(scene);
-        harness.step();
+        runner.director().runWithScene(scene);
+        runner.step();
     }
 };
 
@@ -72,7 +72,7 @@ TEST(FallbackFont, EveryLetterOfLatinGreekAndCyrillicIsDrawn) {
             EXPECT_GT(label->getContentSize().width, 5);
             EXPECT_EQ(Font::get(fontFile, 50).drawablePart(letter), letter) << "refused when typed";
         }
-    EXPECT_EQ(f.harness.eventsOf("missingAsset").size(), 0u);
+    EXPECT_EQ(f.runner.eventsOf("missingAsset").size(), 0u);
 }
 
 TEST(FallbackFont, ANameWithAFallbackLetterShowsItWhereItStandsOnTheSameBaseline) {

@@ -13,7 +13,7 @@
 #include "tests/engine/text/TextTestSupport.h"
 
 using namespace fw;
-using fwtest::TextHarness;
+using fwtest::TextRunner;
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST(TextLayout, BreaksAtSpacesAndAtTheTextsOwnLineBreaks) {
 }
 
 TEST(Label, ContentSizeIsTheBoxOrTheRenderedText) {
-    TextHarness th;
+    TextRunner th;
     REQUIRE_FONT(th);
     Label* one = Label::createWithTTF("Snow", "crackregular.ttf", 40);
     Label* longer = Label::createWithTTF("Snowman", "crackregular.ttf", 40);
@@ -84,11 +84,11 @@ TEST(Label, ContentSizeIsTheBoxOrTheRenderedText) {
     EXPECT_EQ(twoLines->getContentSize().height, 2 * s.height);
     EXPECT_EQ(boxed->getContentSize(), Size(260, 115));
     EXPECT_EQ(widthOnly->getContentSize(), Size(260, 2 * s.height));
-    EXPECT_TRUE(th.harness.eventsOf("missingAsset").empty());
+    EXPECT_TRUE(th.runner.eventsOf("missingAsset").empty());
 }
 
 TEST(Label, WrapsAtSpacesInsideItsBox) {
-    TextHarness th;
+    TextRunner th;
     REQUIRE_FONT(th);
     const std::string text = "Santa packs the sleigh with presents for every good child";
     Label* label = Label::createWithTTF(text, "crackregular.ttf", 30, {260, 200});
@@ -111,7 +111,7 @@ TEST(Label, WrapsAtSpacesInsideItsBox) {
 }
 
 TEST(Label, DrawsItsTextTintedAndAlignedInItsBox) {
-    TextHarness th;
+    TextRunner th;
     REQUIRE_FONT(th);
     struct Case {
         TextVAlignment v;
@@ -157,15 +157,15 @@ TEST(Label, MissingOrBrokenFontIsReportedOnceShowsNothingAndStillHasASize) {
     // A name found nowhere, and a file that is there but is no font.
     for (const std::string font : {"no-such-font-for-labels.ttf", "broken-font-for-labels.ttf"}) {
         SCOPED_TRACE(font);
-        TextHarness th;
+        TextRunner th;
         std::ofstream(th.assets.root() + "broken-font-for-labels.ttf") << "not a font";
         Label* a = Label::createWithTTF("Merry", font, 30);
         Label* b = Label::createWithTTF("Merry\nChristmas", font, 30);
         b->setString("Merry\nChristmas\nto all");
         th.scene->addChild(a);
         th.scene->addChild(b);
-        th.harness.step();
-        EXPECT_EQ(th.harness.eventsWith("missingAsset", "file", font).size(), 1u);
+        th.runner.step();
+        EXPECT_EQ(th.runner.eventsWith("missingAsset", "file", font).size(), 1u);
         EXPECT_FALSE(a->isShowingText());
         EXPECT_TRUE(quadsOf(th.scene).empty());
         EXPECT_GT(a->getContentSize().width, 0);

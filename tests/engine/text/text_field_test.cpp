@@ -10,7 +10,7 @@
 #include "tests/engine/text/TextTestSupport.h"
 
 using namespace fw;
-using fwtest::TextHarness;
+using fwtest::TextRunner;
 
 namespace {
 
@@ -35,7 +35,7 @@ TextField* makeField(int maxLength) {
 }  // namespace
 
 TEST(TextField, MaximumLengthCountsCharactersAndNeverCutsOne) {
-    TextHarness th;
+    TextRunner th;
     struct Case {
         int max;
         std::vector<std::string> typed;
@@ -57,7 +57,7 @@ TEST(TextField, MaximumLengthCountsCharactersAndNeverCutsOne) {
 }
 
 TEST(TextField, InsertBeyondTheMaximumIsRejectedAndDeleteRemovesWholeCharacters) {
-    TextHarness th;
+    TextRunner th;
     TextField* field = makeField(3);
     EventLog log;
     log.listenTo(field, "f");
@@ -85,7 +85,7 @@ TEST(TextField, InsertBeyondTheMaximumIsRejectedAndDeleteRemovesWholeCharacters)
 }
 
 TEST(TextField, TouchAttachesTheKeyboardAndTypingReachesTheAttachedField) {
-    TextHarness th;
+    TextRunner th;
     TextField* name = makeField(14);
     TextField* message = makeField(50);
     name->setTextAreaSize({470, 70});
@@ -98,7 +98,7 @@ TEST(TextField, TouchAttachesTheKeyboardAndTypingReachesTheAttachedField) {
     message->setPosition(543, 268);
     th.scene->addChild(name);
     th.scene->addChild(message);
-    th.harness.step();
+    th.runner.step();
     EventLog log;
     log.listenTo(name, "name");
     log.listenTo(message, "message");
@@ -106,10 +106,10 @@ TEST(TextField, TouchAttachesTheKeyboardAndTypingReachesTheAttachedField) {
     name->onDetach = [&] { ++detachCalls; };
     TextInput& input = TextInput::instance();
 
-    th.harness.tap({483 - 200, 480});  // inside the text area, outside the touch area
+    th.runner.tap({483 - 200, 480});  // inside the text area, outside the touch area
     EXPECT_EQ(input.attached(), nullptr);
-    th.harness.tap({483, 480});
-    th.harness.tap({483 + 90, 480 + 40});  // again, while attached: no second attach
+    th.runner.tap({483, 480});
+    th.runner.tap({483 + 90, 480 + 40});  // again, while attached: no second attach
     EXPECT_EQ(input.attached(), name);
     input.type("Noëlle");
     input.erase(2);
@@ -118,10 +118,10 @@ TEST(TextField, TouchAttachesTheKeyboardAndTypingReachesTheAttachedField) {
     EXPECT_EQ(input.attached(), nullptr);
     EXPECT_EQ(detachCalls, 1);
 
-    th.harness.tap({483, 480});
-    th.harness.tap({543, 268});  // the message field takes the keyboard from the name field
+    th.runner.tap({483, 480});
+    th.runner.tap({543, 268});  // the message field takes the keyboard from the name field
     input.type("Dear Santa");
-    th.harness.tap({100, 700});  // a tap elsewhere closes the keyboard
+    th.runner.tap({100, 700});  // a tap elsewhere closes the keyboard
     input.type(" lost");
     EXPECT_EQ(message->getString(), "Dear Santa");
     EXPECT_EQ(log.events, (std::vector<std::string>{"name:attach", "name:insert", "name:delete", "name:delete",
@@ -130,7 +130,7 @@ TEST(TextField, TouchAttachesTheKeyboardAndTypingReachesTheAttachedField) {
 }
 
 TEST(TextField, FieldInAClosedPopupOrRemovedFromTheSceneTakesNoInput) {
-    TextHarness th;
+    TextRunner th;
     Layer* popup = Layer::create();
     popup->setScale(0);
     TextField* field = makeField(10);
@@ -138,17 +138,17 @@ TEST(TextField, FieldInAClosedPopupOrRemovedFromTheSceneTakesNoInput) {
     field->setPosition(512, 384);
     popup->addChild(field);
     th.scene->addChild(popup);
-    th.harness.step();
-    th.harness.tap({512, 384});
+    th.runner.step();
+    th.runner.tap({512, 384});
     EXPECT_EQ(TextInput::instance().attached(), nullptr) << "a pop-up scaled to nothing cannot be touched";
 
     popup->setScale(1);
-    th.harness.tap({512, 384});
+    th.runner.tap({512, 384});
     ASSERT_EQ(TextInput::instance().attached(), field);
     bool detachHeard = false;
     field->onDetach = [&] { detachHeard = true; };
     popup->removeFromParent();
-    th.harness.step();  // the field is freed with its pop-up
+    th.runner.step();  // the field is freed with its pop-up
     EXPECT_EQ(TextInput::instance().attached(), nullptr);
     EXPECT_FALSE(detachHeard);
     TextInput::instance().type("still safe");
@@ -157,7 +157,7 @@ TEST(TextField, FieldInAClosedPopupOrRemovedFromTheSceneTakesNoInput) {
 }
 
 TEST(TextField, MessageLayoutKeepsItsRendererBoxAndWrapsNarrowerWhileTyping) {
-    TextHarness th;
+    TextRunner th;
     REQUIRE_FONT(th);
     TextField* message = makeField(50);
     message->setTextAreaSize({470, 170});
@@ -177,7 +177,7 @@ TEST(TextField, MessageLayoutKeepsItsRendererBoxAndWrapsNarrowerWhileTyping) {
 }
 
 TEST(TextField, LengthAndBackspaceCountUserPerceivedCharacters) {
-    TextHarness th;
+    TextRunner th;
     // Drawn by this fixture's one font (DejaVu Sans); joined emoji, flags and skin tones are not.
     const std::string smile = "\U0001F600", snowflake = "\u2744", heart = "\u2764";
     const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
@@ -220,7 +220,7 @@ TEST(TextField, LengthAndBackspaceCountUserPerceivedCharacters) {
 // The message field lifts the pop-up while it has the keyboard; a tap on the lifted name
 // box closes it (which lowers the pop-up) and must still give the name the keyboard.
 TEST(TextField, OneTapMovesTheKeyboardToAFieldThatTheOtherOnesDetachMoves) {
-    TextHarness th;
+    TextRunner th;
     TextField* name = makeField(14);
     TextField* message = makeField(50);
     const Vec2 nameAt{483, 480}, messageAt{543, 268}, lift{0, 200};
@@ -241,15 +241,15 @@ TEST(TextField, OneTapMovesTheKeyboardToAFieldThatTheOtherOnesDetachMoves) {
         name->setPosition(nameAt);
         message->setPosition(messageAt);
     };
-    th.harness.step();
+    th.runner.step();
     TextInput& input = TextInput::instance();
-    th.harness.tap(messageAt);
+    th.runner.tap(messageAt);
     ASSERT_EQ(input.attached(), message);
-    th.harness.tap(nameAt + lift);
+    th.runner.tap(nameAt + lift);
     EXPECT_EQ(input.attached(), name) << "the tap only closed the message's keyboard";
     EXPECT_EQ(name->getPosition(), nameAt);
-    th.harness.tap(messageAt);  // and back, in one tap too
+    th.runner.tap(messageAt);  // and back, in one tap too
     EXPECT_EQ(input.attached(), message);
-    th.harness.tap({100, 700});  // a tap on no field still closes the keyboard
+    th.runner.tap({100, 700});  // a tap on no field still closes the keyboard
     EXPECT_EQ(input.attached(), nullptr);
 }

@@ -14,8 +14,8 @@ protected:
         button->setPosition({200, 200});
     }
     fw::Vec2 centre() const { return {button->getBoundingBox().midX(), button->getBoundingBox().midY()}; }
-    size_t clicks() const { return harness.eventsWith("effect", "file", kit::kClickSound).size(); }
-    void stepSeconds(double seconds) { stepTo(frame() + static_cast<uint64_t>(fw::Harness::framesFor(seconds))); }
+    size_t clicks() const { return runner.eventsWith("effect", "file", kit::kClickSound).size(); }
+    void stepSeconds(double seconds) { stepTo(frame() + static_cast<uint64_t>(fw::GameRunner::framesFor(seconds))); }
 
     fw::Node* button = nullptr;
 };

@@ -119,9 +119,9 @@ TEST_F(DragTest, ACarriedNodeStaysInsideTheWindowWhereverTheFingerGoes) {
 TEST_F(DragTest, SendHomeReturnsInHalfASecond) {
     box->setPosition({400, 400});
     kit::sendHome(box, home)();
-    harness.wait(0.25);
+    runner.wait(0.25);
     EXPECT_NE(box->getPosition(), home);
-    harness.wait(0.25);
+    runner.wait(0.25);
     EXPECT_EQ(box->getPosition(), home);
 }
 

@@ -59,7 +59,7 @@ TEST_F(PathTest, MovesThroughEachPointInTurnBetweenWhatComesBeforeAndAfter) {
     const fw::Vec2 points[] = {{100, 0}, {100, 100}, {0, 100}};
     node->runAction(kit::path(fw::act::list(fw::act::delay(0.5)), points, 0.5, fw::act::list(fw::act::fadeOut(0.5))));
     const uint64_t start = frame();
-    auto at = [&](double seconds) { stepTo(start + static_cast<uint64_t>(fw::Harness::framesFor(seconds))); };
+    auto at = [&](double seconds) { stepTo(start + static_cast<uint64_t>(fw::GameRunner::framesFor(seconds))); };
     at(0.5);
     EXPECT_EQ(node->getPosition(), (fw::Vec2{0, 0})) << "it waits first";
     for (int i = 0; i < 3; ++i) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
@@ -53,7 +53,7 @@ protected:
         return n->getParent()->convertToWorldSpace(centreOf(n));
     }
 
-    fw::Harness h;
+    fw::GameRunner h;
 };
 
 }  // namespace fwtest

@@ -123,7 +123,7 @@ class LoadingRoutingTest : public ScreenTest, public ::testing::WithParamInterfa
 TEST_P(LoadingRoutingTest, RoutesByExactScreenCodeAfterSixSeconds) {
     whichLevel = GetParam().code;
     start<LoadingScreen>(LoadingScreen::createScene());
-    h.wait(6.0 - fw::Harness::kFrame);
+    h.wait(6.0 - fw::GameRunner::kFrame);
     EXPECT_EQ(h.runningSceneName(), "LoadingScreen");
     h.step();
     EXPECT_EQ(h.runningSceneName(), GetParam().scene);

@@ -1,5 +1,5 @@
 #pragma once
-// A headless harness with a stand-in activity built on the shared activity frame, a picture
+// A headless runner with a stand-in activity built on the shared activity frame, a picture
 // encoder the test controls, and helpers to read the trace.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Sprite.h"
 #include "engine/render/Image.h"
 #include "game/shell/ActivityView.h"

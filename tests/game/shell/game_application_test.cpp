@@ -19,7 +19,7 @@ using GameApplicationTest = ShellTest;
 TEST(GameApplicationStartTest, StartsTheLoadingSceneInTheExactFitDesignFrame) {
     for (bool hostMadeView : {false, true}) {
         SCOPED_TRACE(hostMadeView ? "view made by the host" : "no view yet");
-        fw::Harness fresh;
+        fw::GameRunner fresh;
         fw::Director& d = fresh.director();
         if (hostMadeView) {
             auto view = std::make_unique<fw::View>("HostView");

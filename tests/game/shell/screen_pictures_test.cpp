@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "game/shell/GameState.h"
@@ -24,7 +24,7 @@ namespace {
 const std::string kListsFile = std::string(FROSTWICK_SOURCE_DIR) + "/game/ScreenPictureLists.h";
 
 std::set<std::string> askedForInFirstSecond(const game::ScreenEntry& screen) {
-    fw::Harness h;
+    fw::GameRunner h;
     game::resetGameState();
     whichLevel = screen.code;
     h.director().runWithScene(screen.createScene());

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "backends/sdl/SdlText.h"
 #include "engine/core/Director.h"
 #include "engine/render/DrawList.h"
@@ -73,19 +73,19 @@ protected:
     DesktopHostTest() {
         auto made = std::make_unique<fw::DesktopHost>(christmasEve);
         desktop = made.get();
-        harness.setHost(std::move(made));
-        pictures = fs::path(harness.dataDir()) / "Pictures";
+        runner.setHost(std::move(made));
+        pictures = fs::path(runner.dataDir()) / "Pictures";
     }
-    bool flag() { return harness.director().settings().getBoolForKey("AllowApplovin"); }
+    bool flag() { return runner.director().settings().getBoolForKey("AllowApplovin"); }
     bool call(const char* method, const char* signature, std::optional<bool> arg = std::nullopt,
               const char* cls = kActivity) {
         return desktop->callStaticVoid(cls, method, signature, arg);
     }
     void writePhoto(const std::string& content) {
-        std::ofstream(harness.dataDir() + "/SantaPhoto.png", std::ios::binary) << content;
+        std::ofstream(runner.dataDir() + "/SantaPhoto.png", std::ios::binary) << content;
     }
 
-    fw::Harness harness;
+    fw::GameRunner runner;
     fw::DesktopHost* desktop = nullptr;
     fs::path pictures;
 };
@@ -102,25 +102,25 @@ TEST_F(DesktopHostTest, AnswersOnlyTheFourMethodsOfTheActivityClass) {
 TEST_F(DesktopHostTest, RewardedVideoSetsTheFlagWhenItsThreeSecondsAreOver) {
     ASSERT_TRUE(call("ApplovinInterstitial", "()V"));
     EXPECT_TRUE(desktop->overlayActive());
-    harness.step(179);
+    runner.step(179);
     EXPECT_TRUE(desktop->overlayActive());
     EXPECT_FALSE(flag()) << "the reward came before the video ended";
-    harness.clearTrace();
-    harness.step();
+    runner.clearTrace();
+    runner.step();
     EXPECT_FALSE(desktop->overlayActive());
     EXPECT_TRUE(flag());
-    ASSERT_EQ(harness.eventsOf("flush").size(), 1u);
-    harness.director().settings().reload();
+    ASSERT_EQ(runner.eventsOf("flush").size(), 1u);
+    runner.director().settings().reload();
     EXPECT_TRUE(flag()) << "the flag was not on disk";
 }
 
 TEST_F(DesktopHostTest, InterstitialIsAShortOverlayWithoutReward) {
     ASSERT_TRUE(call("showInterstitial", "()V"));
-    harness.step(89);
+    runner.step(89);
     EXPECT_TRUE(desktop->overlayActive());
-    harness.step();
+    runner.step();
     EXPECT_FALSE(desktop->overlayActive());
-    harness.wait(3.0);
+    runner.wait(3.0);
     EXPECT_FALSE(flag());
 }
 
@@ -140,9 +140,9 @@ TEST_F(DesktopHostTest, OverlayCoversTheWindowAndItsBarGrows) {
         const auto& bar = list.quads().back();
         return bar.corners[1].x - bar.corners[0].x;
     };
-    harness.step(30);
+    runner.step(30);
     float early = filled();
-    harness.step(90);
+    runner.step(90);
     float later = filled();
     EXPECT_GT(early, 0.f);
     EXPECT_NEAR(later, 4 * early, 1e-3f) << "the bar must follow the video's progress";
@@ -173,57 +173,57 @@ TEST_F(DesktopHostTest, BreaksShowTheirCardAndCountTheSecondsDown) {
         ASSERT_TRUE(call(c.method, "()V"));
         int at = 0;
         for (auto [frame, seconds] : c.secondsAtFrame) {
-            harness.step(frame - at);
+            runner.step(frame - at);
             at = frame;
             SCOPED_TRACE("frame " + std::to_string(frame));
             EXPECT_EQ(desktop->secondsLeft(), seconds);
             EXPECT_EQ(picturesOf(*desktop),
                       (std::vector<std::string>{c.card, "AdBreak_Count" + std::to_string(seconds) + ".png"}));
         }
-        harness.step();
+        runner.step();
         EXPECT_FALSE(desktop->overlayActive()) << "the break must end on time";
         EXPECT_EQ(desktop->secondsLeft(), 0);
     }
-    EXPECT_TRUE(harness.eventsOf("missingAsset").empty()) << "the break's pictures are generated assets";
+    EXPECT_TRUE(runner.eventsOf("missingAsset").empty()) << "the break's pictures are generated assets";
 }
 
 // The preload call asks for the breaks' pictures: in a window (which decodes every picture
 // asked for in the background) the frame in which a break starts does not stop to decode
 // its card.
 TEST_F(DesktopHostTest, ThePreloadCallAsksForTheBreaksPicturesAhead) {
-    fw::TextureCache& cache = harness.director().textureCache();
+    fw::TextureCache& cache = runner.director().textureCache();
     const size_t before = cache.size();
     ASSERT_TRUE(call("cache_Interstitial", "()V"));
     EXPECT_EQ(cache.size(), before + 5) << "two cards and three count badges";
     EXPECT_FALSE(desktop->overlayActive()) << "a preload shows nothing";
     const size_t prepared = cache.size();
     ASSERT_TRUE(call("showInterstitial", "()V"));
-    harness.step(60);
+    runner.step(60);
     EXPECT_EQ(cache.size(), prepared) << "the break shows the pictures asked for ahead";
-    EXPECT_TRUE(harness.eventsOf("missingAsset").empty());
+    EXPECT_TRUE(runner.eventsOf("missingAsset").empty());
 }
 
 // Without its pictures a break is still a dimmed screen with a moving bar, never a
 // placeholder checker over the game.
 TEST(DesktopHostWithoutArtTest, BreakWithoutItsPicturesKeepsTheCoverAndTheBar) {
     fwtest::TempDir assets;
-    fw::Harness::Options options;
+    fw::GameRunner::Options options;
     options.assets = assets.path().string();
-    fw::Harness harness(options);
+    fw::GameRunner runner(options);
     auto made = std::make_unique<fw::DesktopHost>(christmasEve);
     fw::DesktopHost* desktop = made.get();
-    harness.setHost(std::move(made));
+    runner.setHost(std::move(made));
     ASSERT_TRUE(desktop->callStaticVoid(kActivity, "ApplovinInterstitial", "()V", std::nullopt));
-    harness.step(30);
+    runner.step(30);
     fw::DrawList list;
     desktop->appendOverlay(list);
     ASSERT_EQ(list.quads().size(), 3u) << "cover, bar track, bar";
     for (const auto& q : list.quads()) EXPECT_EQ(q.texture, nullptr);
-    EXPECT_FALSE(harness.eventsOf("missingAsset").empty()) << "the missing pictures are reported";
+    EXPECT_FALSE(runner.eventsOf("missingAsset").empty()) << "the missing pictures are reported";
 }
 
 TEST_F(DesktopHostTest, PicturesFolderFollowsXdgThenTheDesktopsUserDirsThenHome) {
-    const fs::path config = fs::path(harness.dataDir()) / "config";
+    const fs::path config = fs::path(runner.dataDir()) / "config";
     fs::create_directories(config);
     struct Case {
         const char* xdg;
@@ -256,7 +256,7 @@ TEST_F(DesktopHostTest, PicturesFolderFollowsXdgThenTheDesktopsUserDirsThenHome)
 }
 
 TEST_F(DesktopHostTest, PhotoCopiesNeverOverwriteAnEarlierOne) {
-    std::string photo = harness.dataDir() + "/SantaPhoto.png";
+    std::string photo = runner.dataDir() + "/SantaPhoto.png";
     std::vector<std::string> names;
     for (int i = 1; i <= 3; ++i) {
         writePhoto("photo " + std::to_string(i));
@@ -308,22 +308,22 @@ TEST_F(DesktopHostTest, ASavedPhotoShowsWhereItWentForTwoSecondsWithoutStoppingP
     }
     // What a photo draws (the running scene) never holds the card.
     fw::DrawList scene;
-    harness.director().collectFrame(scene);
+    runner.director().collectFrame(scene);
     for (const auto& q : scene.quads()) {
         if (!q.texture) continue;
         EXPECT_NE(q.texture->name, "savedCardText");
         EXPECT_NE(q.texture->name, "Desktop_SavedCard.png");
     }
-    harness.step(119);
+    runner.step(119);
     EXPECT_EQ(picturesOf(*desktop).size(), 2u);
-    harness.step();
+    runner.step();
     EXPECT_TRUE(picturesOf(*desktop).empty()) << "gone after 2 s";
     EXPECT_EQ(desktop->savedCardText(), "");
     // A photo that could not be copied says nothing of a folder.
-    fs::remove(harness.dataDir() + "/SantaPhoto.png");
+    fs::remove(runner.dataDir() + "/SantaPhoto.png");
     ASSERT_TRUE(call("SaveImageAndroidJNI", "(Z)V", true));
     EXPECT_TRUE(picturesOf(*desktop).empty());
-    EXPECT_TRUE(harness.eventsOf("missingAsset").empty());
+    EXPECT_TRUE(runner.eventsOf("missingAsset").empty());
 }
 
 TEST(HostKeyboardTest, OnlyHostsWhoseKeyboardCoversTheScreenAskForTheLift) {
@@ -338,7 +338,7 @@ TEST(HostKeyboardTest, OnlyHostsWhoseKeyboardCoversTheScreenAskForTheLift) {
 TEST_F(DesktopHostTest, AFailedCopyStopsAtOnceAndLeavesNoPartialFile) {
     writePhoto(std::string(256 * 1024, 'p'));
     fs::create_directories(pictures / "Frostwick");
-    harness.clearTrace();
+    runner.clearTrace();
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit oldLimit{};
     getrlimit(RLIMIT_FSIZE, &oldLimit);
@@ -346,13 +346,13 @@ TEST_F(DesktopHostTest, AFailedCopyStopsAtOnceAndLeavesNoPartialFile) {
     small.rlim_cur = 64 * 1024;  // any file this process writes stops at 64 KB
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string copied =
-        fw::DesktopHost::copyPhoto(harness.dataDir() + "/SantaPhoto.png", pictures.string(), christmasEve());
+        fw::DesktopHost::copyPhoto(runner.dataDir() + "/SantaPhoto.png", pictures.string(), christmasEve());
     setrlimit(RLIMIT_FSIZE, &oldLimit);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(copied, "");
     EXPECT_TRUE(fs::is_empty(pictures / "Frostwick")) << "partial or empty copies were left";
-    ASSERT_EQ(harness.eventsOf("log").size(), 1u);
-    EXPECT_NE(harness.eventsOf("log")[0].get("text").find(std::strerror(EFBIG)), std::string::npos)
+    ASSERT_EQ(runner.eventsOf("log").size(), 1u);
+    EXPECT_NE(runner.eventsOf("log")[0].get("text").find(std::strerror(EFBIG)), std::string::npos)
         << "the warning names the cause, not a generic input/output error";
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/HostChoice.h"
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "backends/sdl/SdlText.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameRenderer.h"
@@ -110,7 +110,7 @@ TEST_F(GrownUpGateTest, BackButtonOrTheBackKeyCloseTheCardAndLeaveTheLinkUnopene
 
     // Through the window's wiring: Escape (the back key) closes it; the touches that began
     // on the card stay the card's, the game's own are the game's.
-    fw::Harness harness;
+    fw::GameRunner runner;
     fw::HostChoice host = fw::chooseHost("sim", "sim");
     ASSERT_NE(host.desktop, nullptr);
     EXPECT_FALSE(host.takeBackKey()) << "without a card the back key is the game's";
@@ -127,7 +127,7 @@ TEST_F(GrownUpGateTest, BackButtonOrTheBackKeyCloseTheCardAndLeaveTheLinkUnopene
 
 TEST_F(GrownUpGateTest, PlayerSeesTheCardAndTheButtonFillAsItIsHeld) {
     ::installSdlText();
-    fw::Harness harness;
+    fw::GameRunner runner;
     fw::DesktopHost host;
     auto pixelAt = [](const fw::Image& image, Vec2 design) {
         // Design units have y up; the frame's rows go down.

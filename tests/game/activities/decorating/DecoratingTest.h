@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -23,13 +23,13 @@
 namespace fwtest {
 
 // A tap, then the wait a child leaves before the next touch (longer than every bounce).
-inline void tapAndSettle(fw::Harness& h, fw::Vec2 p) {
+inline void tapAndSettle(fw::GameRunner& h, fw::Vec2 p) {
     h.tap(p);
     h.wait(1.1);
 }
 
 // Brings category c's button onto the category column's page and touches it.
-inline void showCategory(fw::Harness& h, picker::ItemPicker& pick, int c) {
+inline void showCategory(fw::GameRunner& h, picker::ItemPicker& pick, int c) {
     const picker::PickerLayout& layout = pick.layout();
     if (pick.categoryPageCount() > 0) {
         int page = 0;

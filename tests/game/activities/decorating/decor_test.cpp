@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
 #include "game/activities/decorating/DecorPickerLayout.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "game/activities/decorating/CrystalBallLayout.h"
@@ -155,7 +155,7 @@ protected:
         return drawn;
     }
 
-    fw::Harness h;
+    fw::GameRunner h;
     fw::Node* view = nullptr;
     ItemPicker* pick = nullptr;
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "engine/render/RenderTexture.h"
 #include "game/activities/decorating/TreeFallView.h"
@@ -26,7 +26,7 @@ protected:
 
     // Steps to `seconds` after the scene entered.
     void at(double seconds) {
-        h.step(static_cast<int>(entered + fw::Harness::framesFor(seconds) - h.director().frame()));
+        h.step(static_cast<int>(entered + fw::GameRunner::framesFor(seconds) - h.director().frame()));
     }
     std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "game/activities/gifts/GiftView.h"

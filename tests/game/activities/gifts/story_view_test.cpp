@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlText.h"
 #include "engine/core/Director.h"
@@ -391,7 +391,7 @@ TEST(StoryFileTest, TextsBeyondSaneLimitsAreCutOrSkippedWithAWarning) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fw::Harness h;
+        fw::GameRunner h;
         Stories stories{};
         StoryView::readStories(fw::plist::parse(storyFile(c.entries), "Story.plist"), stories);
         for (const auto& s : stories) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "game/activities/kitchen/CookieView.h"
 #include "game/shell/GameState.h"
@@ -49,7 +49,7 @@ const fw::Vec2 kLastServedPlace{457, 176};  // where the plucker puts down cooki
 const fw::Vec2 kHints[] = {{},         {595, 326}, {243, 368}, {663, 348}, {861, 313}, {625, 318},
                            {969, 224}, {750, 382}, {769, 489}, {251, 352}, {952, 185}, {743, 375}};
 
-fw::Sprite* spriteAtZ(const fw::Harness& h, const std::string& texture, int z) {
+fw::Sprite* spriteAtZ(const fw::GameRunner& h, const std::string& texture, int z) {
     for (fw::Node* n : h.findAllByTexture(texture))
         if (n->getLocalZOrder() == z) return dynamic_cast<fw::Sprite*>(n);
     ADD_FAILURE() << texture << " at z " << z;
@@ -58,7 +58,7 @@ fw::Sprite* spriteAtZ(const fw::Harness& h, const std::string& texture, int z) {
 
 // The kitchen's pictures, by the names they have when it is built; arrays count from 1.
 struct Kitchen {
-    explicit Kitchen(const fw::Harness& h)
+    explicit Kitchen(const fw::GameRunner& h)
         : blender(fwtest::spriteWith(h, "Blender1.png")),
           carton(fwtest::spriteWith(h, "KitchenTool_Egg.png")),
           shell(fwtest::spriteWith(h, "KitchenEggBreak1.png")),

@@ -2,7 +2,7 @@
 // drop it, and a drag cut short by the app going to the background ends there.
 #include <gtest/gtest.h>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "game/activities/kitchen/CookieView.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "game/activities/kitchen/HomeCleanView.h"
@@ -58,7 +58,7 @@ bool noneVisible(const Sprites& s) {
 constexpr int kLaundryCount = 11;
 constexpr int kTrashCount = 6;
 
-Sprites numbered(const fw::Harness& h, const std::string& prefix, int count) {
+Sprites numbered(const fw::GameRunner& h, const std::string& prefix, int count) {
     Sprites all;
     for (int i = 1; i <= count; ++i) all.push_back(fwtest::spriteWith(h, prefix + std::to_string(i) + ".png"));
     return all;
@@ -67,7 +67,7 @@ Sprites numbered(const fw::Harness& h, const std::string& prefix, int count) {
 // The room's pictures as it is built, counted from 0; the arrows stand in the order of
 // their targets: dust, dirt, snow, laundry, trash.
 struct Room {
-    explicit Room(const fw::Harness& h)
+    explicit Room(const fw::GameRunner& h)
         : broom(fwtest::spriteWith(h, "HomeCleanView_DustRemover.png")),
           floorCleaner(fwtest::spriteWith(h, "HomeCleanView_FloorCleaner.png")),
           snowRemover(fwtest::spriteWith(h, "HomeCleanView_SnowRemover.png")),
@@ -285,7 +285,7 @@ TEST_F(HomeCleanTest, OpeningLineHintAndFirstVoiceOverComeAtTheirTimes) {
 
 TEST_F(HomeCleanTest, DustArrowsAppearAfterOnePointThreeSeconds) {
     Sprites arrows = room.dustArrows;
-    h.step(fw::Harness::framesFor(1.3) - 1);
+    h.step(fw::GameRunner::framesFor(1.3) - 1);
     EXPECT_TRUE(noneVisible(arrows));
     h.step();
     EXPECT_TRUE(allVisible(arrows));
@@ -485,11 +485,11 @@ TEST_F(HomeCleanTest, EachRubbingStageEndsOnceAndBringsInTheNextTool) {
         rubWithTip(tool.spots.back(), tool.tip, 3);
         h.up(centreOf(tool.sprite));
         EXPECT_FLOAT_EQ(tool.sprite->getRotation(), 0.f);
-        h.step(fw::Harness::framesFor(0.5) - static_cast<int>(frame() - ended));
+        h.step(fw::GameRunner::framesFor(0.5) - static_cast<int>(frame() - ended));
         EXPECT_EQ(tool.sprite->getOpacity(), 0);
         EXPECT_EQ(tool.sprite->getPosition(), fw::kParkingPoint);
 
-        h.step(fw::Harness::framesFor(1.3) - 1 - static_cast<int>(frame() - ended));
+        h.step(fw::GameRunner::framesFor(1.3) - 1 - static_cast<int>(frame() - ended));
         EXPECT_TRUE(noneVisible(room.*c.arrows));
         EXPECT_EQ(effectCount(c.voice), 0u);
         h.step();
@@ -577,7 +577,7 @@ TEST_P(HomeCleanCarryTest, ItemLetGoOutsideFliesHomeAndArrowsShowAgainAfterHalfA
     EXPECT_EQ(items()[index - 1]->getPosition(), kNowhere);
     h.up(kNowhere);
 
-    h.step(fw::Harness::framesFor(0.5) - 1);
+    h.step(fw::GameRunner::framesFor(0.5) - 1);
     EXPECT_FALSE(all[index - 1]->isVisible());
     h.step();
     EXPECT_TRUE(allVisible(all));
@@ -608,7 +608,7 @@ TEST_P(HomeCleanCarryTest, ItemDroppedOnTheContainerFallsInAndIsCountedOnce) {
     h.up(c.dropAt);
     EXPECT_EQ(stored(), 1u);
 
-    h.step(fw::Harness::framesFor(0.5) - static_cast<int>(frame() - dropped) - 1);
+    h.step(fw::GameRunner::framesFor(0.5) - static_cast<int>(frame() - dropped) - 1);
     EXPECT_EQ(effectCount("success_particle_4.mp3"), bursts);
     h.step();
     EXPECT_EQ(effectCount("success_particle_4.mp3"), bursts + 1);
@@ -634,7 +634,7 @@ TEST_F(HomeCleanTest, LastLaundryTakesTheBasketAwayAndBringsTheTrashCan) {
     EXPECT_EQ(view->cleaningStage(), 5);
     h.up(kInBasket);
 
-    auto at = [&](double seconds) { h.step(fw::Harness::framesFor(seconds) - static_cast<int>(frame() - last)); };
+    auto at = [&](double seconds) { h.step(fw::GameRunner::framesFor(seconds) - static_cast<int>(frame() - last)); };
     at(1.0);
     EXPECT_EQ(room.basketFront->getOpacity(), 255);
     EXPECT_EQ(room.trashCanBack->getPosition(), (fw::Vec2{-694, 165}));
@@ -645,7 +645,7 @@ TEST_F(HomeCleanTest, LastLaundryTakesTheBasketAwayAndBringsTheTrashCan) {
     EXPECT_TRUE(allVisible(room.trashArrows));
     auto voice = h.eventsWith("effect", "file", kVoiceOvers[4]);
     ASSERT_EQ(voice.size(), 1u);
-    EXPECT_EQ(voice[0].f, last + static_cast<uint64_t>(fw::Harness::framesFor(1.6)));
+    EXPECT_EQ(voice[0].f, last + static_cast<uint64_t>(fw::GameRunner::framesFor(1.6)));
     at(2.1);
     EXPECT_EQ(room.trashCanBack->getPosition(), (fw::Vec2{306, 165}));
     EXPECT_EQ(room.trashCanFront->getPosition(), (fw::Vec2{306, 165}));
@@ -665,7 +665,7 @@ TEST_F(HomeCleanTest, LastTrashCelebratesOnceAndLeavesNothingToGrab) {
     EXPECT_EQ(view->settingsPanel->levelButton->getNumberOfRunningActions(), 2);  // moving out and pulsing
     h.up(kInTrashCan);
 
-    h.step(fw::Harness::framesFor(0.5) - static_cast<int>(frame() - last));
+    h.step(fw::GameRunner::framesFor(0.5) - static_cast<int>(frame() - last));
     auto sparkle = h.eventsWith("effect", "file", "success_particle_1.mp3");
     ASSERT_EQ(sparkle.size(), 1u);
     EXPECT_EQ(sparkle[0].f, last + 30);

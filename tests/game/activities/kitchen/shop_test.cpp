@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "game/activities/kitchen/ShopView.h"
 #include "game/shell/GameState.h"

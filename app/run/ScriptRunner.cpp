@@ -1,4 +1,4 @@
-#include "backends/headless/ScriptRunner.h"
+#include "app/run/ScriptRunner.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -22,7 +22,7 @@ std::string ScriptRunner::outPath(const std::string& name) const {
 bool ScriptRunner::run(const Script& script) {
     bool ok = true;
     for (const auto& c : script.commands) {
-        if (harness_.director().hasEnded()) break;
+        if (runner_.director().hasEnded()) break;
         ok = runCommand(c) && ok;
     }
     return ok;
@@ -32,28 +32,28 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
     auto& text = TextInput::instance();
     switch (c.kind) {
-        case Kind::Wait: harness_.wait(c.seconds); break;
-        case Kind::Tap: harness_.tap(c.a); break;
-        case Kind::Down: harness_.down(c.a, c.finger); break;
-        case Kind::Move: harness_.move(c.a, c.finger); break;
-        case Kind::Up: harness_.up(c.a, c.finger); break;
-        case Kind::Cancel: harness_.cancel(c.a, c.finger); break;
-        case Kind::Drag: harness_.drag(c.a, c.b, c.count); break;
-        case Kind::Key: harness_.key(c.count); break;
-        case Kind::Reward: harness_.reward(); break;
-        case Kind::Background: harness_.background(); break;
-        case Kind::Foreground: harness_.foreground(); break;
+        case Kind::Wait: runner_.wait(c.seconds); break;
+        case Kind::Tap: runner_.tap(c.a); break;
+        case Kind::Down: runner_.down(c.a, c.finger); break;
+        case Kind::Move: runner_.move(c.a, c.finger); break;
+        case Kind::Up: runner_.up(c.a, c.finger); break;
+        case Kind::Cancel: runner_.cancel(c.a, c.finger); break;
+        case Kind::Drag: runner_.drag(c.a, c.b, c.count); break;
+        case Kind::Key: runner_.key(c.count); break;
+        case Kind::Reward: runner_.reward(); break;
+        case Kind::Background: runner_.background(); break;
+        case Kind::Foreground: runner_.foreground(); break;
         case Kind::Type:
             text.type(c.text);
-            harness_.step();
+            runner_.step();
             break;
         case Kind::Erase:
             text.erase(c.count);
-            harness_.step();
+            runner_.step();
             break;
         case Kind::Enter:
             text.enter();
-            harness_.step();
+            runner_.step();
             break;
         case Kind::Shot: {
             std::string path = outPath(c.text);
@@ -65,7 +65,7 @@ bool ScriptRunner::runCommand(const ScriptCommand& c) {
         }
         case Kind::Dump: {
             std::string path = outPath(c.text);
-            if (!FileUtils::writeFileAtomically(path, dumpNodeTree(harness_.director().getRunningScene()))) {
+            if (!FileUtils::writeFileAtomically(path, dumpNodeTree(runner_.director().getRunningScene()))) {
                 warn("line %d: cannot write dump %s", c.line, path.c_str());
                 return false;
             }

@@ -1,4 +1,4 @@
-#include "backends/headless/Script.h"
+#include "app/run/Script.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,7 +1,8 @@
 #pragma once
-// Drives the engine frame by frame with exact 1/60 s steps: the headless runner and the
-// tests share it. It launches an application, feeds touches and keys at design points,
-// finds nodes and reads the trace.
+// Runs the game frame by frame in exact 1/60 s steps, for every port: the window and the
+// browser pace it with real time, the phone library with the host's clock, headless runs
+// and tests step it as fast as they can. It launches an application, feeds touches and
+// keys at design points, finds nodes and reads the trace.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,7 +22,7 @@ class Director;
 class Host;
 class AudioBackend;
 
-class Harness {
+class GameRunner {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
@@ -36,18 +37,18 @@ public:
         // null: kept in memory only.
         std::ostream* traceStream = nullptr;
     };
-    explicit Harness(Options options);
-    Harness();
-    ~Harness();
-    Harness(const Harness&) = delete;
-    Harness& operator=(const Harness&) = delete;
+    explicit GameRunner(Options options);
+    GameRunner();
+    ~GameRunner();
+    GameRunner(const GameRunner&) = delete;
+    GameRunner& operator=(const GameRunner&) = delete;
 
-    // The recording host is installed unless another is given (the harness keeps it alive).
+    // The recording host is installed unless another is given (the runner keeps it alive).
     void setHost(std::unique_ptr<Host> host);
     Host& host() { return *host_; }
     void setAudioBackend(std::unique_ptr<AudioBackend> backend);
 
-    // Calls the application's launch; the harness keeps the application.
+    // Calls the application's launch; the runner keeps the application.
     bool launch(std::unique_ptr<Application> app);
     Application* application() { return app_.get(); }
     Director& director();

@@ -1,4 +1,4 @@
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -18,14 +18,14 @@ namespace fw {
 
 namespace fs = std::filesystem;
 
-std::string Harness::bundledAssets() {
+std::string GameRunner::bundledAssets() {
     if (const char* env = std::getenv("FROSTWICK_ASSETS")) return env;
     return FROSTWICK_ASSET_DIR;
 }
 
-Harness::Harness() : Harness(Options{}) {}
+GameRunner::GameRunner() : GameRunner(Options{}) {}
 
-Harness::Harness(Options options) {
+GameRunner::GameRunner(Options options) {
     Director::reset();
     Director* d = Director::getInstance();
     setLogToStderr(options.logToStderr);
@@ -52,7 +52,7 @@ Harness::Harness(Options options) {
     setHost(std::make_unique<RecordingHost>());
 }
 
-Harness::~Harness() {
+GameRunner::~GameRunner() {
     Director::reset();
     app_.reset();
     host_.reset();
@@ -62,51 +62,51 @@ Harness::~Harness() {
     }
 }
 
-Director& Harness::director() { return *Director::getInstance(); }
+Director& GameRunner::director() { return *Director::getInstance(); }
 
-void Harness::setHost(std::unique_ptr<Host> host) {
+void GameRunner::setHost(std::unique_ptr<Host> host) {
     host_ = std::move(host);
     director().host().setHost(host_.get());
 }
 
-void Harness::setAudioBackend(std::unique_ptr<AudioBackend> backend) { director().audio().setBackend(std::move(backend)); }
+void GameRunner::setAudioBackend(std::unique_ptr<AudioBackend> backend) { director().audio().setBackend(std::move(backend)); }
 
-bool Harness::launch(std::unique_ptr<Application> app) {
+bool GameRunner::launch(std::unique_ptr<Application> app) {
     app_ = std::move(app);
     return app_ && app_->applicationDidFinishLaunching();
 }
 
-int64_t Harness::framesFor(double seconds) { return static_cast<int64_t>(std::ceil(seconds * 60.0 - 1e-6)); }
+int64_t GameRunner::framesFor(double seconds) { return static_cast<int64_t>(std::ceil(seconds * 60.0 - 1e-6)); }
 
-void Harness::step(int64_t frames) {
+void GameRunner::step(int64_t frames) {
     for (int64_t i = 0; i < frames && !director().hasEnded(); ++i) director().mainLoop(kFrame);
 }
 
-void Harness::wait(double seconds) { step(framesFor(seconds)); }
+void GameRunner::wait(double seconds) { step(framesFor(seconds)); }
 
-void Harness::down(Vec2 p, int id) {
+void GameRunner::down(Vec2 p, int id) {
     director().eventDispatcher().queueTouch(TouchPhase::Began, id, p);
     step();
 }
-void Harness::move(Vec2 p, int id) {
+void GameRunner::move(Vec2 p, int id) {
     director().eventDispatcher().queueTouch(TouchPhase::Moved, id, p);
     step();
 }
-void Harness::up(Vec2 p, int id) {
+void GameRunner::up(Vec2 p, int id) {
     director().eventDispatcher().queueTouch(TouchPhase::Ended, id, p);
     step();
 }
-void Harness::cancel(Vec2 p, int id) {
+void GameRunner::cancel(Vec2 p, int id) {
     director().eventDispatcher().queueTouch(TouchPhase::Cancelled, id, p);
     step();
 }
 
-void Harness::tap(Vec2 p) {
+void GameRunner::tap(Vec2 p) {
     down(p);
     up(p);
 }
 
-void Harness::drag(Vec2 from, Vec2 to, int moves) {
+void GameRunner::drag(Vec2 from, Vec2 to, int moves) {
     down(from);
     for (int i = 1; i <= moves; ++i) {
         float k = static_cast<float>(i) / static_cast<float>(moves);
@@ -115,19 +115,19 @@ void Harness::drag(Vec2 from, Vec2 to, int moves) {
     up(to);
 }
 
-void Harness::key(int code) {
+void GameRunner::key(int code) {
     director().eventDispatcher().queueKey(code);
     step();
 }
 
-void Harness::reward() {
+void GameRunner::reward() {
     host_->reportRewardWatched();
     step();
 }
 
 // Without a launched application (a test that runs a scene by itself) the director alone
 // goes away and comes back, as the application would make it.
-void Harness::background() {
+void GameRunner::background() {
     if (app_)
         app_->applicationDidEnterBackground();
     else
@@ -135,7 +135,7 @@ void Harness::background() {
     step();
 }
 
-void Harness::foreground() {
+void GameRunner::foreground() {
     if (app_)
         app_->applicationWillEnterForeground();
     else
@@ -151,7 +151,7 @@ void walk(Node* n, const std::function<bool(Node*)>& visit) {
 }
 }  // namespace
 
-std::vector<Node*> Harness::findAllByTexture(const std::string& texture) const {
+std::vector<Node*> GameRunner::findAllByTexture(const std::string& texture) const {
     std::vector<Node*> found;
     walk(Director::getInstance()->getRunningScene(), [&](Node* n) {
         if (auto* s = dynamic_cast<Sprite*>(n); s && s->getTextureName() == texture) found.push_back(n);
@@ -160,12 +160,12 @@ std::vector<Node*> Harness::findAllByTexture(const std::string& texture) const {
     return found;
 }
 
-Node* Harness::findByTexture(const std::string& texture) const {
+Node* GameRunner::findByTexture(const std::string& texture) const {
     auto all = findAllByTexture(texture);
     return all.empty() ? nullptr : all.front();
 }
 
-Node* Harness::findByTag(int tag) const {
+Node* GameRunner::findByTag(int tag) const {
     Node* found = nullptr;
     walk(Director::getInstance()->getRunningScene(), [&](Node* n) {
         if (!found && n->getTag() == tag) found = n;
@@ -174,7 +174,7 @@ Node* Harness::findByTag(int tag) const {
     return found;
 }
 
-Node* Harness::findByClass(const std::string& className) const {
+Node* GameRunner::findByClass(const std::string& className) const {
     Node* found = nullptr;
     walk(Director::getInstance()->getRunningScene(), [&](Node* n) {
         if (!found && n->className() == className && std::string(n->typeName()) != "Scene") found = n;
@@ -183,21 +183,21 @@ Node* Harness::findByClass(const std::string& className) const {
     return found;
 }
 
-std::string Harness::runningSceneName() const {
+std::string GameRunner::runningSceneName() const {
     Scene* s = Director::getInstance()->getRunningScene();
     return s ? s->className() : std::string();
 }
 
-const std::vector<TraceEvent>& Harness::events() const { return Director::getInstance()->trace().events(); }
+const std::vector<TraceEvent>& GameRunner::events() const { return Director::getInstance()->trace().events(); }
 
-std::vector<TraceEvent> Harness::eventsOf(const std::string& ev) const {
+std::vector<TraceEvent> GameRunner::eventsOf(const std::string& ev) const {
     std::vector<TraceEvent> out;
     for (const auto& e : events())
         if (e.ev == ev) out.push_back(e);
     return out;
 }
 
-std::vector<TraceEvent> Harness::eventsWith(const std::string& ev, const std::string& key,
+std::vector<TraceEvent> GameRunner::eventsWith(const std::string& ev, const std::string& key,
                                             const std::string& value) const {
     std::vector<TraceEvent> out;
     for (const auto& e : events())
@@ -205,6 +205,6 @@ std::vector<TraceEvent> Harness::eventsWith(const std::string& ev, const std::st
     return out;
 }
 
-void Harness::clearTrace() { Director::getInstance()->trace().clearMemory(); }
+void GameRunner::clearTrace() { Director::getInstance()->trace().clearMemory(); }
 
 }  // namespace fw

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Script.h"
-#include "backends/headless/ScriptRunner.h"
+#include "app/run/Script.h"
+#include "app/run/ScriptRunner.h"
 #include "engine/input/EventDispatcher.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Json.h"
@@ -160,8 +160,8 @@ TEST(ScriptParse, CommandThatMerelyStartsWithTypeIsUnknown) {
 class ScriptRunTest : public EngineTest {
 protected:
     void run(const std::string& text) {
-        ScriptRunner runner(harness, shots.path().string());
-        EXPECT_TRUE(runner.run(parseOk(text)));
+        ScriptRunner scriptRunner(runner, shots.path().string());
+        EXPECT_TRUE(scriptRunner.run(parseOk(text)));
     }
     TempDir shots;
 };
@@ -177,10 +177,10 @@ TEST_F(ScriptRunTest, WaitTakesWholeFramesAndInputTakesOneFrameEach) {
     EXPECT_EQ(frame(), 66u);
 }
 
-TEST(HarnessFrames, LongRunsCountTheirFramesWithoutOverflow) {
+TEST(RunnerFrames, LongRunsCountTheirFramesWithoutOverflow) {
     // 35791395 s is 2147483700 frames: one past what an int holds.
-    EXPECT_EQ(Harness::framesFor(35791395.0), 2147483700LL);
-    EXPECT_EQ(Harness::framesFor(1e7), 600000000LL);
+    EXPECT_EQ(GameRunner::framesFor(35791395.0), 2147483700LL);
+    EXPECT_EQ(GameRunner::framesFor(1e7), 600000000LL);
 }
 
 TEST_F(ScriptRunTest, EachFingerArrivesAsATouchOfItsOwn) {
