@@ -107,7 +107,7 @@ int runWindow(const Options& o) {
     SdlWindow window;
     const std::string dataDir = d.files().getWritablePath();
     if (!window.open(windowConfig(o, RememberedWindow::load(dataDir), d))) return 1;
-    if (View* view = d.getOpenGLView()) {
+    if (View* view = d.view()) {
         WindowSize size = window.size();
         view->setFrameSize({float(size.width), float(size.height)});
     }
@@ -125,7 +125,7 @@ int runWindow(const Options& o) {
     events.foreground = [&] { app->applicationWillEnterForeground(); };
     events.quit = [&] { quit = true; };
     events.resized = [&](Size px) {
-        if (View* view = d.getOpenGLView()) view->setFrameSize(px);
+        if (View* view = d.view()) view->setFrameSize(px);
     };
     // While a script plays, the window only shows it: closing it ends the run.
     SdlWindow::Events watchOnly;

@@ -255,7 +255,7 @@ Status prepare(Session& s, Config& c) {
 }
 
 void applyWindowSize() {
-    if (View* view = director().getOpenGLView())
+    if (View* view = director().view())
         view->setFrameSize({static_cast<float>(g_session->windowWidth), static_cast<float>(g_session->windowHeight)});
 }
 

@@ -60,14 +60,12 @@ public:
     bool isAnimating() const { return animating_; }
     void setAnimationInterval(double seconds) { interval_ = seconds; }
     double getAnimationInterval() const { return interval_; }
-    void setDisplayStats(bool on) { displayStats_ = on; }
-    bool isDisplayStats() const { return displayStats_; }
     uint64_t frame() const { return frame_; }
     double time() const { return time_; }
 
     // The view and the window size in design units.
-    void setOpenGLView(std::unique_ptr<View> view) { view_ = std::move(view); }
-    View* getOpenGLView() const { return view_.get(); }
+    void setView(std::unique_ptr<View> view) { view_ = std::move(view); }
+    View* view() const { return view_.get(); }
     Size getWinSize() const;
 
     // Work for the end of the frame (after drawing), and work handed in from other threads
@@ -120,7 +118,6 @@ private:
 
     bool ended_ = false;
     bool animating_ = true;
-    bool displayStats_ = false;
     double interval_ = 1.0 / 60.0;
     uint64_t frame_ = 0;
     double time_ = 0;

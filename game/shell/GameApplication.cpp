@@ -17,10 +17,9 @@ fw::SurfaceAttributes GameApplication::surfaceAttributes() {
 bool GameApplication::applicationDidFinishLaunching() {
     fw::Director* director = fw::Director::getInstance();
     // A host that made its own view keeps it.
-    if (!director->getOpenGLView()) director->setOpenGLView(std::make_unique<fw::View>("Glimmerfox"));
-    director->setDisplayStats(false);
+    if (!director->view()) director->setView(std::make_unique<fw::View>("Glimmerfox"));
     director->setAnimationInterval(1.0 / 60.0);
-    director->getOpenGLView()->setDesignResolutionSize(1024, 768, fw::ResolutionPolicy::ExactFit);
+    director->view()->setDesignResolutionSize(1024, 768, fw::ResolutionPolicy::ExactFit);
     director->runWithScene(game::createLoadingScene());
     return true;
 }

@@ -24,18 +24,16 @@ TEST(GameApplicationStartTest, StartsTheLoadingSceneInTheExactFitDesignFrame) {
         if (hostMadeView) {
             auto view = std::make_unique<fw::View>("HostView");
             view->setDesignResolutionSize(640, 480, fw::ResolutionPolicy::ExactFit);
-            d.setOpenGLView(std::move(view));
+            d.setView(std::move(view));
         }
-        d.setDisplayStats(true);
         d.setAnimationInterval(0.5);
         game::resetGameState();
         ASSERT_TRUE(fresh.launch(std::make_unique<GameApplication>()));
-        ASSERT_NE(d.getOpenGLView(), nullptr);
-        EXPECT_EQ(d.getOpenGLView()->name(), hostMadeView ? "HostView" : "Glimmerfox");
-        EXPECT_FALSE(d.isDisplayStats());
+        ASSERT_NE(d.view(), nullptr);
+        EXPECT_EQ(d.view()->name(), hostMadeView ? "HostView" : "Glimmerfox");
         EXPECT_DOUBLE_EQ(d.getAnimationInterval(), 1.0 / 60.0);
-        EXPECT_EQ(d.getOpenGLView()->designResolutionSize(), fw::Size(1024, 768));
-        EXPECT_EQ(d.getOpenGLView()->policy(), fw::ResolutionPolicy::ExactFit);
+        EXPECT_EQ(d.view()->designResolutionSize(), fw::Size(1024, 768));
+        EXPECT_EQ(d.view()->policy(), fw::ResolutionPolicy::ExactFit);
         EXPECT_EQ(d.getWinSize(), fw::Size(1024, 768));
         auto scenes = fresh.eventsOf("scene");
         ASSERT_EQ(scenes.size(), 1u);
