@@ -29,8 +29,7 @@ const fw::Vec2 kCamera{969, 720};
 class Level10Test : public fwtest::ScenarioTest {};
 
 TEST_F(Level10Test, APostcardFromTheMapToTheCelebrationAndThePhoto) {
-    fwtest::playToLevel(h, 10);
-    ASSERT_EQ(h.runningSceneName(), "InvitationView");
+    ASSERT_TRUE(fwtest::playIntoLevel(h, 10, "InvitationView"));
     const size_t entered = fwtest::enteredAt(h, "InvitationView");
     h.wait(1);
 

@@ -56,10 +56,8 @@ const Drag kBake[] = {
     {{910, 149}, {786, 357}, 23.0},       // the plucker serves, then the finale
 };
 
-class LevelOneTest : public fwtest::ScenarioTest {
+class LevelOneTest : public fwtest::HeadlessScenarioTest {
 protected:
-    LevelOneTest() : ScenarioTest(fwtest::Pictures::Headless) {}
-
     void toTheMap() {
         fwtest::playToMap(h);
         ASSERT_EQ(h.runningSceneName(), "LevelScreen");

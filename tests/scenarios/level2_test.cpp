@@ -49,10 +49,8 @@ const std::vector<std::string> kVoiceOvers = {
 // A little more than the 125 strokes a spot needs, as a child would rub.
 constexpr int kMovesPerSpot = 130;
 
-class Level2Test : public fwtest::ScenarioTest {
+class Level2Test : public fwtest::HeadlessScenarioTest {
 protected:
-    Level2Test() : ScenarioTest(fwtest::Pictures::Headless) {}
-
     void playToLevelTwo() {
         fwtest::playToMap(h);
         ASSERT_EQ(h.runningSceneName(), "LevelScreen");

@@ -81,9 +81,8 @@ void collect(const fwtest::Json& node, std::vector<DumpedSprite>& out) {
         for (const fwtest::Json& child : node["children"].items) collect(child, out);
 }
 
-class Level3Test : public fwtest::ScenarioTest {
+class Level3Test : public fwtest::HeadlessScenarioTest {
 protected:
-    Level3Test() : ScenarioTest(fwtest::Pictures::Headless) {}
     void enterSnowman() {
         fwtest::playToLevel(h, 3);
         ASSERT_EQ(h.runningSceneName(), "SnowmanView");

@@ -25,9 +25,8 @@ const fw::Vec2 kBall{58, 519}, kStand{54, 412}, kFigure{53, 301};
 const fw::Vec2 kSlotRow[] = {{966, 563}, {966, 442}, {966, 320}, {966, 196}};
 const fw::Vec2 kSlotsForward{970, 116};
 
-class Level7Test : public fwtest::ScenarioTest {
+class Level7Test : public fwtest::HeadlessScenarioTest {
 protected:
-    Level7Test() : ScenarioTest(fwtest::Pictures::Headless) {}
     void tapAndSettle(fw::Vec2 p) {
         h.tap(p);
         h.wait(1.1);

@@ -21,8 +21,7 @@ const fw::Vec2 kCamera{969, 720};
 class Level9Test : public fwtest::ScenarioTest {};
 
 TEST_F(Level9Test, SocksFromTheMapToTheCelebrationAndThePhoto) {
-    fwtest::playToLevel(h, 9);
-    ASSERT_EQ(h.runningSceneName(), "SocksView");
+    ASSERT_TRUE(fwtest::playIntoLevel(h, 9, "SocksView"));
     EXPECT_EQ(h.eventsWith("host", "method", "ApplovinInterstitial").size(), 1u) << "the badge asked for its video";
     const size_t entered = fwtest::enteredAt(h, "SocksView");
 
