@@ -16,6 +16,7 @@
 #include "game/shell/SettingsPanel.h"
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/TapPoints.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
@@ -135,7 +136,7 @@ TEST_F(LevelOneTest, FromTheMapThroughTheShopAndTheKitchenToTheFinale) {
     EXPECT_EQ(h.findByTexture("PlateCookieColorPaste.png")->getOpacity(), 255);
 
     // And the pulsing button leads back to the map.
-    h.tap({240, 720});
+    h.tap(fwtest::panel::kLevelMap);
     h.wait(1);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
 }

@@ -13,12 +13,12 @@
 #include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/TapPoints.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
 
 // Design points a player touches.
-const fw::Vec2 kLevelMapButton{240, 720};  // once the finished level has folded the menu out
 
 const fw::Vec2 kBroom{827, 315};
 const fw::Vec2 kFloorCleaner{735, 228};
@@ -130,7 +130,7 @@ TEST_F(Level2Test, HouseIsCleanedStageByStageFromTheLevelMapToTheCelebration) {
     EXPECT_EQ(h.runningSceneName(), "HomeCleanView");
 
     // The pulsing button leads straight back to the map.
-    h.tap(kLevelMapButton);
+    h.tap(fwtest::panel::kLevelMap);
     h.wait(0.5);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
     EXPECT_EQ(sceneNames(), fwtest::roadFromLaunch({"HomeCleanView", "LevelScreen"}));

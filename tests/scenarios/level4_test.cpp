@@ -11,11 +11,11 @@
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/ScenarioTest.h"
 #include "tests/support/SceneDump.h"
+#include "tests/support/TapPoints.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
 
-const fw::Vec2 kLevelMapButton{240, 720};  // once the finished level has folded the menu out
 constexpr int kSweepMoves = 40;            // one way across the cart's range, a move a frame
 constexpr int kGiveUpFrames = 60 * 60;
 
@@ -92,7 +92,7 @@ TEST_F(Level4Test, SevenGiftsCaughtBySweepingTheCartFromTheLevelMapToTheCelebrat
     h.wait(1);
     EXPECT_NE(view->fallIndex, before);
 
-    h.tap(kLevelMapButton);
+    h.tap(fwtest::panel::kLevelMap);
     h.wait(0.5);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
 }

@@ -12,15 +12,12 @@
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/ScenarioTest.h"
 #include "tests/support/SceneDump.h"
+#include "tests/support/TapPoints.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
 
-const fw::Vec2 kLeftTitle{289, 676};
-const fw::Vec2 kRightTitle{720, 676};
-const fw::Vec2 kTitleNext{950, 654};
-const fw::Vec2 kPageNext{383, 142};
-const fw::Vec2 kLevelMapButton{240, 720};
+using namespace fwtest::storybook;
 
 struct Reading {
     fw::Vec2 title;
@@ -89,7 +86,7 @@ TEST_F(Level8Test, EveryStoryIsReadToItsLastPageFromTheLevelMapToTheCelebration)
     EXPECT_TRUE(book->celebrated);
     EXPECT_EQ(book->pageNextButton->getOpacity(), 150);  // story 5's last page
 
-    h.tap(kLevelMapButton);
+    h.tap(fwtest::panel::kLevelMap);
     h.wait(0.5);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
 }

@@ -9,6 +9,7 @@
 #include "tests/support/ActivityTest.h"
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/TapPoints.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
@@ -16,7 +17,6 @@ namespace {
 const fw::Vec2 kSock1{300, 420};
 const fw::Vec2 kSock2{760, 430};
 const fw::Vec2 kBall{506, 547};
-const fw::Vec2 kCamera{969, 720};
 
 class Level9Test : public fwtest::ScenarioTest {};
 
@@ -45,7 +45,7 @@ TEST_F(Level9Test, SocksFromTheMapToTheCelebrationAndThePhoto) {
     EXPECT_EQ(view->ballSprite->getTextureName(), "SV_BallThumb1.png");
 
     h.wait(1.5);  // the panel takes presses again
-    h.tap(kCamera);
+    h.tap(fwtest::panel::kCamera);
     h.wait(1);
     auto photos = h.eventsOf("photo");
     ASSERT_EQ(photos.size(), 1u);
