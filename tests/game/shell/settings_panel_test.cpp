@@ -18,7 +18,9 @@ namespace {
 
 class SettingsPanelTest : public ShellTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { startPanel(); }
+    // A level-2 activity with its panel.
+    void startPanel() {
         whichLevel = 2;
         ASSERT_NE(startProbe(), nullptr);
         panel = probe()->settingsPanel;
@@ -126,9 +128,7 @@ TEST_F(SettingsPanelTest, EveryPressShrinksToNinetyFivePercentAndBackInSixTenths
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game::resetGameState();
-        whichLevel = 2;
-        ASSERT_NE(startProbe(), nullptr);
-        panel = probe()->settingsPanel;
+        ASSERT_NO_FATAL_FAILURE(startPanel());
         panel->openPanel();
         unlock();
         fw::Sprite* button = panel->*c.button;
@@ -282,9 +282,7 @@ TEST_F(SettingsPanelTest, MenuButtonsLeaveAtOnceWithoutFadeAfterTheirDelay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         game::resetGameState();
-        whichLevel = 2;
-        ASSERT_NE(startProbe(), nullptr);
-        panel = probe()->settingsPanel;
+        ASSERT_NO_FATAL_FAILURE(startPanel());
         // What an activity does when it is finished.
         panel->openPanel();
         panel->pulseLevelButton();
