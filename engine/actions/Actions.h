@@ -275,6 +275,9 @@ inline std::unique_ptr<OrbitCamera> orbitCamera(double d, float radius, float de
     return std::make_unique<OrbitCamera>(d, radius, deltaRadius, angleZ, deltaAngleZ, angleX, deltaAngleX);
 }
 inline IntervalPtr delay(double d) { return std::make_unique<DelayTime>(d); }
+// The most loops an animation or repeat can be asked for: endless for any play, yet with a
+// duration, unlike repeatForever.
+inline constexpr unsigned kEndlessLoops = 4294967295u;
 inline IntervalPtr animate(std::vector<std::string> frames, double delayPerFrame, unsigned loops = 1) {
     return std::make_unique<Animate>(std::move(frames), delayPerFrame, loops);
 }
