@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kSweepMoves = 40;            // one way across the cart's range, a move a frame
+constexpr int kSweepMoves = 40;  // one way across the cart's range, a move a frame
 constexpr int kGiveUpFrames = 60 * 60;
 
 GiftCollectView* sky(fw::GameRunner& h) { return dynamic_cast<GiftCollectView*>(h.findByClass("GiftCollectView")); }
