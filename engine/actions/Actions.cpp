@@ -9,7 +9,6 @@
 namespace fw {
 
 namespace {
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
 uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
     float v = static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t;
     return static_cast<uint8_t>(std::clamp(v, 0.f, 255.f));
@@ -38,21 +37,39 @@ double ActionInterval::step(double dt) {
 
 // ---- interval actions -------------------------------------------------------------
 
-void MoveTo::startWithTarget(Node* target) {
+namespace {
+Vec2 valueOf(const Node& n, Tweened what) {
+    switch (what) {
+        case Tweened::Position: return n.getPosition();
+        case Tweened::Rotation: return {n.getRotation(), 0};
+        case Tweened::Scale: return {n.getScaleX(), n.getScaleY()};
+        case Tweened::Skew: return {n.getSkewX(), n.getSkewY()};
+    }
+    return {};
+}
+
+void setValue(Node& n, Tweened what, Vec2 v) {
+    switch (what) {
+        case Tweened::Position: n.setPosition(v); break;
+        case Tweened::Rotation: n.setRotation(v.x); break;
+        case Tweened::Scale: n.setScale(v.x, v.y); break;
+        case Tweened::Skew:
+            n.setSkewX(v.x);
+            n.setSkewY(v.y);
+            break;
+    }
+}
+}  // namespace
+
+void Tween::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    from_ = target->getPosition();
+    from_ = valueOf(*target, what_);
     delta_ = relative_ ? to_ : to_ - from_;
 }
 
-// The end values are set exactly at t == 1 only: eases such as back-out pass t > 1 on the
-// way to overshoot the target.
-void MoveTo::update(float t) {
-    if (t == 1.f && !relative_) {
-        target_->setPosition(to_);
-        return;
-    }
-    target_->setPosition(from_ + delta_ * t);
-}
+// The goal is set exactly at t == 1 only: eases such as back-out pass t > 1 on the way to
+// overshoot it.
+void Tween::update(float t) { setValue(*target_, what_, t == 1.f && !relative_ ? to_ : from_ + delta_ * t); }
 
 void JumpTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -69,45 +86,6 @@ void JumpTo::update(float t) {
     float frac = std::fmod(t * static_cast<float>(jumps_), 1.f);
     float y = height_ * 4.f * frac * (1.f - frac) + delta_.y * t;
     target_->setPosition(from_.x + delta_.x * t, from_.y + y);
-}
-
-void ScaleTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    fromX_ = target->getScaleX();
-    fromY_ = target->getScaleY();
-}
-
-void ScaleTo::update(float t) {
-    if (t == 1.f) {
-        target_->setScale(toX_, toY_);
-        return;
-    }
-    target_->setScale(lerp(fromX_, toX_, t), lerp(fromY_, toY_, t));
-}
-
-void RotateTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    from_ = target->getRotation();
-    delta_ = relative_ ? to_ : to_ - from_;
-}
-
-void RotateTo::update(float t) {
-    if (t == 1.f && !relative_) {
-        target_->setRotation(to_);
-        return;
-    }
-    target_->setRotation(from_ + delta_ * t);
-}
-
-void SkewTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    fromX_ = target->getSkewX();
-    fromY_ = target->getSkewY();
-}
-
-void SkewTo::update(float t) {
-    target_->setSkewX(t == 1.f ? toX_ : lerp(fromX_, toX_, t));
-    target_->setSkewY(t == 1.f ? toY_ : lerp(fromY_, toY_, t));
 }
 
 void FadeTo::startWithTarget(Node* target) {
@@ -194,7 +172,7 @@ std::vector<ActionPtr> cloneAll(const std::vector<ActionPtr>& v) {
 }
 }  // namespace
 
-Sequence::Sequence(std::vector<ActionPtr> actions) : actions_(std::move(actions)) {
+ActionGroup::ActionGroup(std::vector<ActionPtr> actions) : actions_(std::move(actions)) {
     actions_.erase(std::remove(actions_.begin(), actions_.end(), nullptr), actions_.end());
 }
 
@@ -228,10 +206,6 @@ double Sequence::duration() const {
 }
 
 ActionPtr Sequence::clone() const { return std::make_unique<Sequence>(cloneAll(actions_)); }
-
-Spawn::Spawn(std::vector<ActionPtr> actions) : actions_(std::move(actions)) {
-    actions_.erase(std::remove(actions_.begin(), actions_.end(), nullptr), actions_.end());
-}
 
 void Spawn::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -14,14 +14,21 @@ using IntervalPtr = std::unique_ptr<ActionInterval>;
 
 // ---- interval actions -------------------------------------------------------------
 
-class MoveTo : public ActionInterval {
+// What a tween drives: two numbers of the target (a rotation uses the first alone).
+enum class Tweened { Position, Rotation, Scale, Skew };
+
+// Takes one property of the target in a straight line from its value when the action starts
+// to `to`, or by `to` when relative.
+class Tween : public ActionInterval {
 public:
-    MoveTo(double d, Vec2 to, bool relative = false) : ActionInterval(d), to_(to), relative_(relative) {}
+    Tween(double d, Tweened what, Vec2 to, bool relative = false)
+        : ActionInterval(d), what_(what), to_(to), relative_(relative) {}
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    ActionPtr clone() const override { return std::make_unique<MoveTo>(duration_, to_, relative_); }
+    ActionPtr clone() const override { return std::make_unique<Tween>(duration_, what_, to_, relative_); }
 
 private:
+    Tweened what_;
     Vec2 to_, from_, delta_;
     bool relative_;
 };
@@ -39,41 +46,6 @@ private:
     float height_;
     int jumps_;
     bool relative_;
-};
-
-class ScaleTo : public ActionInterval {
-public:
-    ScaleTo(double d, float sx, float sy) : ActionInterval(d), toX_(sx), toY_(sy) {}
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-    ActionPtr clone() const override { return std::make_unique<ScaleTo>(duration_, toX_, toY_); }
-
-private:
-    float toX_, toY_, fromX_ = 1, fromY_ = 1;
-};
-
-// Plain linear turn from the current angle to the target (no shortest way round).
-class RotateTo : public ActionInterval {
-public:
-    RotateTo(double d, float degrees, bool relative = false) : ActionInterval(d), to_(degrees), relative_(relative) {}
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-    ActionPtr clone() const override { return std::make_unique<RotateTo>(duration_, to_, relative_); }
-
-private:
-    float to_, from_ = 0, delta_ = 0;
-    bool relative_;
-};
-
-class SkewTo : public ActionInterval {
-public:
-    SkewTo(double d, float sx, float sy) : ActionInterval(d), toX_(sx), toY_(sy) {}
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
-    ActionPtr clone() const override { return std::make_unique<SkewTo>(duration_, toX_, toY_); }
-
-private:
-    float toX_, toY_, fromX_ = 0, fromY_ = 0;
 };
 
 class FadeTo : public ActionInterval {
@@ -193,34 +165,39 @@ private:
 
 // ---- composites -------------------------------------------------------------------
 
-class Sequence : public Action {
+// Actions run as one, in turn or all at once; null entries are left out.
+class ActionGroup : public Action {
 public:
-    explicit Sequence(std::vector<ActionPtr> actions);
-    void startWithTarget(Node* target) override;
-    double step(double dt) override;
+    explicit ActionGroup(std::vector<ActionPtr> actions);
     bool isDone() const override { return done_; }
-    double duration() const override;
-    ActionPtr clone() const override;
 
-private:
+protected:
     std::vector<ActionPtr> actions_;
-    size_t current_ = 0;
     bool done_ = false;
 };
 
-class Spawn : public Action {
+class Sequence : public ActionGroup {
 public:
-    explicit Spawn(std::vector<ActionPtr> actions);
+    using ActionGroup::ActionGroup;
     void startWithTarget(Node* target) override;
     double step(double dt) override;
-    bool isDone() const override { return done_; }
     double duration() const override;
     ActionPtr clone() const override;
 
 private:
-    std::vector<ActionPtr> actions_;
+    size_t current_ = 0;
+};
+
+class Spawn : public ActionGroup {
+public:
+    using ActionGroup::ActionGroup;
+    void startWithTarget(Node* target) override;
+    double step(double dt) override;
+    double duration() const override;
+    ActionPtr clone() const override;
+
+private:
     double elapsed_ = 0;
-    bool done_ = false;
 };
 
 // Runs an action `times` times (up to 4294967295); times 0 repeats for ever.
@@ -267,19 +244,26 @@ private:
 
 namespace act {
 
-inline IntervalPtr moveTo(double d, Vec2 p) { return std::make_unique<MoveTo>(d, p); }
-inline IntervalPtr moveBy(double d, Vec2 delta) { return std::make_unique<MoveTo>(d, delta, true); }
+inline IntervalPtr moveTo(double d, Vec2 p) { return std::make_unique<Tween>(d, Tweened::Position, p); }
+inline IntervalPtr moveBy(double d, Vec2 delta) { return std::make_unique<Tween>(d, Tweened::Position, delta, true); }
 inline IntervalPtr jumpTo(double d, Vec2 p, float height, int jumps) {
     return std::make_unique<JumpTo>(d, p, height, jumps);
 }
 inline IntervalPtr jumpBy(double d, Vec2 delta, float height, int jumps) {
     return std::make_unique<JumpTo>(d, delta, height, jumps, true);
 }
-inline IntervalPtr scaleTo(double d, float s) { return std::make_unique<ScaleTo>(d, s, s); }
-inline IntervalPtr scaleTo(double d, float sx, float sy) { return std::make_unique<ScaleTo>(d, sx, sy); }
-inline IntervalPtr rotateTo(double d, float deg) { return std::make_unique<RotateTo>(d, deg); }
-inline IntervalPtr rotateBy(double d, float deg) { return std::make_unique<RotateTo>(d, deg, true); }
-inline IntervalPtr skewTo(double d, float sx, float sy) { return std::make_unique<SkewTo>(d, sx, sy); }
+inline IntervalPtr scaleTo(double d, float sx, float sy) {
+    return std::make_unique<Tween>(d, Tweened::Scale, Vec2{sx, sy});
+}
+inline IntervalPtr scaleTo(double d, float s) { return scaleTo(d, s, s); }
+// A plain linear turn from the current angle to the target (no shortest way round).
+inline IntervalPtr rotateTo(double d, float deg) { return std::make_unique<Tween>(d, Tweened::Rotation, Vec2{deg, 0}); }
+inline IntervalPtr rotateBy(double d, float deg) {
+    return std::make_unique<Tween>(d, Tweened::Rotation, Vec2{deg, 0}, true);
+}
+inline IntervalPtr skewTo(double d, float sx, float sy) {
+    return std::make_unique<Tween>(d, Tweened::Skew, Vec2{sx, sy});
+}
 inline IntervalPtr fadeTo(double d, uint8_t o) { return std::make_unique<FadeTo>(d, o); }
 inline IntervalPtr fadeIn(double d) { return std::make_unique<FadeTo>(d, 255); }
 inline IntervalPtr fadeOut(double d) { return std::make_unique<FadeTo>(d, 0); }
@@ -291,6 +275,9 @@ inline std::unique_ptr<OrbitCamera> orbitCamera(double d, float radius, float de
     return std::make_unique<OrbitCamera>(d, radius, deltaRadius, angleZ, deltaAngleZ, angleX, deltaAngleX);
 }
 inline IntervalPtr delay(double d) { return std::make_unique<DelayTime>(d); }
+// The most loops an animation or repeat can be asked for: endless for any play, yet with a
+// duration, unlike repeatForever.
+inline constexpr unsigned kEndlessLoops = 4294967295u;
 inline IntervalPtr animate(std::vector<std::string> frames, double delayPerFrame, unsigned loops = 1) {
     return std::make_unique<Animate>(std::move(frames), delayPerFrame, loops);
 }

@@ -19,6 +19,11 @@ std::string resolveSound(const std::string& file) {
 }
 }  // namespace
 
+void Audio::send(const char* event, void (AudioBackend::*command)()) {
+    trace().emit(event);
+    ((*backend_).*command)();
+}
+
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
 }
@@ -29,20 +34,11 @@ void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     if (!path.empty()) backend_->playMusic(path, loop);
 }
 
-void Audio::stopBackgroundMusic() {
-    trace().emit("musicStop");
-    backend_->stopMusic();
-}
+void Audio::stopBackgroundMusic() { send("musicStop", &AudioBackend::stopMusic); }
 
-void Audio::pauseBackgroundMusic() {
-    trace().emit("musicPause");
-    backend_->pauseMusic();
-}
+void Audio::pauseBackgroundMusic() { send("musicPause", &AudioBackend::pauseMusic); }
 
-void Audio::resumeBackgroundMusic() {
-    trace().emit("musicResume");
-    backend_->resumeMusic();
-}
+void Audio::resumeBackgroundMusic() { send("musicResume", &AudioBackend::resumeMusic); }
 
 void Audio::setBackgroundMusicVolume(float volume) {
     musicVolume_ = volume;
@@ -67,19 +63,10 @@ void Audio::stopEffect(unsigned id) {
     backend_->stopEffect(id);
 }
 
-void Audio::pauseAllEffects() {
-    trace().emit("effectsPause");
-    backend_->pauseAllEffects();
-}
+void Audio::pauseAllEffects() { send("effectsPause", &AudioBackend::pauseAllEffects); }
 
-void Audio::resumeAllEffects() {
-    trace().emit("effectsResume");
-    backend_->resumeAllEffects();
-}
+void Audio::resumeAllEffects() { send("effectsResume", &AudioBackend::resumeAllEffects); }
 
-void Audio::stopAllEffects() {
-    trace().emit("effectsStopAll");
-    backend_->stopAllEffects();
-}
+void Audio::stopAllEffects() { send("effectsStopAll", &AudioBackend::stopAllEffects); }
 
 }  // namespace fw

@@ -59,6 +59,9 @@ public:
     void stopAllEffects();
 
 private:
+    // A command that carries nothing but its name: traced, then handed to the backend.
+    void send(const char* event, void (AudioBackend::*command)());
+
     std::unique_ptr<AudioBackend> backend_ = std::make_unique<SilentAudioBackend>();
     unsigned nextId_ = 1;
     float musicVolume_ = 1.f;

@@ -5,6 +5,7 @@
 // in the order they came.
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 
@@ -28,8 +29,12 @@ public:
     void stopAllEffects() override;
 
 private:
-    // The job keeps the target alive, so one still queued when the game goes runs safely.
-    void forward(std::function<void(AudioBackend&)> call);
+    // A job that calls `method` of the target with copies of `args`. The job keeps the target
+    // alive, so one still queued when the game goes runs safely.
+    template <typename... Params, typename... Args>
+    void forward(void (AudioBackend::*method)(Params...), Args&&... args) {
+        post_([target = target_, method, ... args = std::forward<Args>(args)] { ((*target).*method)(args...); });
+    }
 
     std::shared_ptr<AudioBackend> target_;
     Post post_;

@@ -27,6 +27,17 @@ std::string format(const char* fmt, va_list args) {
     if (n > 0) std::vsnprintf(buf.data(), buf.size(), fmt, args);
     return buf.data();
 }
+
+// Whether `line` is new. Remembered up to a bound: broken data with ever new names (a
+// fuzzer's, a hostile file's) must not grow memory for ever; past it, nothing is new (and so
+// is logged, not warned).
+bool firstTime(const std::string& line) {
+    constexpr size_t kRemembered = 4096;
+    static std::mutex mutex;
+    static std::set<std::string> shown;
+    std::lock_guard<std::mutex> lock(mutex);
+    return shown.size() < kRemembered && shown.insert(line).second;
+}
 }  // namespace
 
 void setLogToStderr(bool on) { g_toStderr = on; }
@@ -47,17 +58,7 @@ void warnOnce(const char* fmt, ...) {
     va_start(args, fmt);
     std::string line = format(fmt, args);
     va_end(args);
-    // Remembered up to a bound: broken data with ever new names (a fuzzer's, a hostile
-    // file's) must not grow memory for ever; past it, new lines go to the trace only.
-    constexpr size_t kRemembered = 4096;
-    static std::mutex mutex;
-    static std::set<std::string> shown;
-    bool first = false;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (shown.size() < kRemembered) first = shown.insert(line).second;
-    }
-    if (first)
+    if (firstTime(line))
         warnLine(line);
     else
         logLine(line);
@@ -66,17 +67,15 @@ void warnOnce(const char* fmt, ...) {
 void log(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string line = format(fmt, args);
+    logLine(format(fmt, args));
     va_end(args);
-    logLine(line);
 }
 
 void warn(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string line = format(fmt, args);
+    warnLine(format(fmt, args));
     va_end(args);
-    warnLine(line);
 }
 
 }  // namespace fw

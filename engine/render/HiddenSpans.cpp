@@ -111,6 +111,20 @@ struct BandScratch {
     };
     std::vector<Part> parts;  // last first
     CoveredColumns covered;
+
+    // Fills `pieces` with the pieces of `quads` over rows [rowBegin, rowEnd) that `keep` takes.
+    template <typename Keep>
+    void gatherPieces(std::span<const PreparedQuad* const> quads, int rowBegin, int rowEnd, int width, Keep keep) {
+        pieces.clear();
+        for (const PreparedQuad* q : quads) {
+            if (q->r1 <= rowBegin || q->r0 >= rowEnd) continue;
+            for (int i = 0; i < q->count; ++i) {
+                const Piece& p = q->pieces[i];
+                if (p.r1 > rowBegin && p.r0 < rowEnd && keep(*q, p))
+                    pieces.push_back({p.r0, p.r1, p.colMin, std::min(p.colMax, width), q, &p, inversesOf(p)});
+            }
+        }
+    }
 };
 
 BandScratch& bandScratch() {
@@ -122,15 +136,7 @@ BandScratch& bandScratch() {
 
 void drawBandLeavingOutHidden(Image& target, std::span<const PreparedQuad* const> quads, int rowBegin, int rowEnd) {
     BandScratch& s = bandScratch();
-    s.pieces.clear();
-    for (const PreparedQuad* q : quads) {
-        if (q->r1 <= rowBegin || q->r0 >= rowEnd) continue;
-        for (int i = 0; i < q->count; ++i) {
-            const Piece& p = q->pieces[i];
-            if (p.r1 > rowBegin && p.r0 < rowEnd)
-                s.pieces.push_back({p.r0, p.r1, p.colMin, std::min(p.colMax, target.width), q, &p, inversesOf(p)});
-        }
-    }
+    s.gatherPieces(quads, rowBegin, rowEnd, target.width, [](const PreparedQuad&, const Piece&) { return true; });
     for (int r = rowBegin; r < rowEnd; ++r) {
         s.covered.clear();
         s.parts.clear();
@@ -167,15 +173,7 @@ bool sparesClear(const PreparedQuad& q, const Piece& p) {
 void clearWhereShown(Image& target, std::span<const PreparedQuad* const> quads, uint32_t color, int rowBegin,
                      int rowEnd) {
     BandScratch& s = bandScratch();
-    s.pieces.clear();
-    for (const PreparedQuad* q : quads) {
-        if (q->r1 <= rowBegin || q->r0 >= rowEnd) continue;
-        for (int i = 0; i < q->count; ++i) {
-            const Piece& p = q->pieces[i];
-            if (p.r1 > rowBegin && p.r0 < rowEnd && sparesClear(*q, p))
-                s.pieces.push_back({p.r0, p.r1, p.colMin, std::min(p.colMax, target.width), q, &p, inversesOf(p)});
-        }
-    }
+    s.gatherPieces(quads, rowBegin, rowEnd, target.width, sparesClear);
     for (int r = rowBegin; r < rowEnd; ++r) {
         s.covered.clear();
         for (const BandScratch::BandPiece& bp : s.pieces) {

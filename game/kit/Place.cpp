@@ -34,4 +34,10 @@ std::string numbered(const char* pattern, int n) {
     return name;
 }
 
+std::vector<std::string> numberedFrames(const char* pattern, int count) {
+    std::vector<std::string> frames;
+    for (int i = 1; i <= count; ++i) frames.push_back(numbered(pattern, i));
+    return frames;
+}
+
 }  // namespace kit

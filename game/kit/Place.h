@@ -2,12 +2,16 @@
 // Placing pictures in design units. The design frame is 1024 × 768 with exact fit, so the
 // window's scale factors are computed here once and every screen places through these.
 //
+//   #include "engine/actions/Actions.h"
 //   kit::addBackground(this, "DecorView_Bg.png");                 // over the whole frame
 //   fw::Sprite* tree = kit::addPicture(this, "DecorView_Tree.png", {512, 360}, 2);
 //   fw::Sprite* star = kit::addPicture(this, "DecorView_Star.png", {0, 0});
 //   star->setPosition(kit::toLayer({300, 600}));
 //   kit::addPicture(this, kit::numbered("Snowman_Hat%d.png", 3), {820, 600});
+//   fw::Sprite* lights = kit::addPicture(this, "GiftView_Light1.png", {514, 406});
+//   lights->runAction(fw::act::animate(kit::numberedFrames("GiftView_Light%d.png", 8), 0.1));
 #include <string>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
@@ -27,5 +31,7 @@ fw::Sprite* addPicture(fw::Node* parent, const std::string& file, fw::Vec2 desig
 fw::Sprite* addBackground(fw::Node* parent, const std::string& file, int z = 0);
 // printf-style file name with one number: numbered("Gift%d.png", 3) is "Gift3.png".
 std::string numbered(const char* pattern, int n);
+// The frames of a picture animation: numbered(pattern, 1) to numbered(pattern, count).
+std::vector<std::string> numberedFrames(const char* pattern, int count);
 
 }  // namespace kit

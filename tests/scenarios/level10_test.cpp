@@ -12,6 +12,7 @@
 #include "tests/support/ActivityTest.h"
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/TapPoints.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
@@ -24,13 +25,11 @@ const fw::Vec2 kNameLine{750, 384};
 const fw::Vec2 kNameField{483, 480};
 const fw::Vec2 kMessageField{543, 268};
 const fw::Vec2 kPopupClose{845, 623};
-const fw::Vec2 kCamera{969, 720};
 
 class Level10Test : public fwtest::ScenarioTest {};
 
 TEST_F(Level10Test, APostcardFromTheMapToTheCelebrationAndThePhoto) {
-    fwtest::playToLevel(h, 10);
-    ASSERT_EQ(h.runningSceneName(), "InvitationView");
+    ASSERT_TRUE(fwtest::playIntoLevel(h, 10, "InvitationView"));
     const size_t entered = fwtest::enteredAt(h, "InvitationView");
     h.wait(1);
 
@@ -86,7 +85,7 @@ TEST_F(Level10Test, APostcardFromTheMapToTheCelebrationAndThePhoto) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "success_particle_1.mp3"), 1);
     EXPECT_EQ(h.eventsWith("host", "method", "ApplovinInterstitial").size(), 2u) << "the badge and border 4";
 
-    h.tap(kCamera);
+    h.tap(fwtest::panel::kCamera);
     h.wait(1);
     ASSERT_EQ(h.eventsOf("photo").size(), 1u);
     EXPECT_EQ(h.eventsWith("host", "method", "SaveImageAndroidJNI").size(), 1u);

@@ -16,6 +16,7 @@
 #include "game/shell/SettingsPanel.h"
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/TapPoints.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
@@ -56,10 +57,8 @@ const Drag kBake[] = {
     {{910, 149}, {786, 357}, 23.0},       // the plucker serves, then the finale
 };
 
-class LevelOneTest : public fwtest::ScenarioTest {
+class LevelOneTest : public fwtest::HeadlessScenarioTest {
 protected:
-    LevelOneTest() : ScenarioTest(fwtest::Pictures::Headless) {}
-
     void toTheMap() {
         fwtest::playToMap(h);
         ASSERT_EQ(h.runningSceneName(), "LevelScreen");
@@ -137,7 +136,7 @@ TEST_F(LevelOneTest, FromTheMapThroughTheShopAndTheKitchenToTheFinale) {
     EXPECT_EQ(h.findByTexture("PlateCookieColorPaste.png")->getOpacity(), 255);
 
     // And the pulsing button leads back to the map.
-    h.tap({240, 720});
+    h.tap(fwtest::panel::kLevelMap);
     h.wait(1);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
 }

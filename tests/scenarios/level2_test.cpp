@@ -13,12 +13,12 @@
 #include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/TapPoints.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
 
 // Design points a player touches.
-const fw::Vec2 kLevelMapButton{240, 720};  // once the finished level has folded the menu out
 
 const fw::Vec2 kBroom{827, 315};
 const fw::Vec2 kFloorCleaner{735, 228};
@@ -49,10 +49,8 @@ const std::vector<std::string> kVoiceOvers = {
 // A little more than the 125 strokes a spot needs, as a child would rub.
 constexpr int kMovesPerSpot = 130;
 
-class Level2Test : public fwtest::ScenarioTest {
+class Level2Test : public fwtest::HeadlessScenarioTest {
 protected:
-    Level2Test() : ScenarioTest(fwtest::Pictures::Headless) {}
-
     void playToLevelTwo() {
         fwtest::playToMap(h);
         ASSERT_EQ(h.runningSceneName(), "LevelScreen");
@@ -132,7 +130,7 @@ TEST_F(Level2Test, HouseIsCleanedStageByStageFromTheLevelMapToTheCelebration) {
     EXPECT_EQ(h.runningSceneName(), "HomeCleanView");
 
     // The pulsing button leads straight back to the map.
-    h.tap(kLevelMapButton);
+    h.tap(fwtest::panel::kLevelMap);
     h.wait(0.5);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
     EXPECT_EQ(sceneNames(), fwtest::roadFromLaunch({"HomeCleanView", "LevelScreen"}));

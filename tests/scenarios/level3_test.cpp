@@ -17,11 +17,10 @@
 #include "tests/support/Json.h"
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/TapPoints.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
-
-const fw::Vec2 kLevelMapButton{240, 720};  // once the finished level has folded the menu out
 
 // Category buttons (rows of three pages), slots (rows), page buttons.
 const fw::Vec2 kCategoryRow[] = {{60, 559}, {60, 437}, {60, 315}, {60, 196}};
@@ -81,9 +80,8 @@ void collect(const fwtest::Json& node, std::vector<DumpedSprite>& out) {
         for (const fwtest::Json& child : node["children"].items) collect(child, out);
 }
 
-class Level3Test : public fwtest::ScenarioTest {
+class Level3Test : public fwtest::HeadlessScenarioTest {
 protected:
-    Level3Test() : ScenarioTest(fwtest::Pictures::Headless) {}
     void enterSnowman() {
         fwtest::playToLevel(h, 3);
         ASSERT_EQ(h.runningSceneName(), "SnowmanView");
@@ -149,7 +147,7 @@ TEST_F(Level3Test, SnowmanIsDressedInEveryCategoryFromTheLevelMapToTheCelebratio
     EXPECT_EQ(h.runningSceneName(), "SnowmanView");
 
     // The pulsing button leads straight back to the map.
-    h.tap(kLevelMapButton);
+    h.tap(fwtest::panel::kLevelMap);
     h.wait(0.5);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
     EXPECT_EQ(sceneNames(), std::vector<std::string>{"LevelScreen"});

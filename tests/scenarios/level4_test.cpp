@@ -3,26 +3,21 @@
 // cart from side to side until the seventh catch celebrates, and on to the map.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/run/GameRunner.h"
 #include "game/activities/gifts/GiftCollectView.h"
-#include "game/shell/GameApplication.h"
-#include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/ScenarioTest.h"
 #include "tests/support/SceneDump.h"
+#include "tests/support/TapPoints.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
 
-const fw::Vec2 kLevelMapButton{240, 720};  // once the finished level has folded the menu out
-constexpr int kSweepMoves = 40;            // one way across the cart's range, a move a frame
+constexpr int kSweepMoves = 40;  // one way across the cart's range, a move a frame
 constexpr int kGiveUpFrames = 60 * 60;
-
-using fwtest::sceneNames;
 
 GiftCollectView* sky(fw::GameRunner& h) { return dynamic_cast<GiftCollectView*>(h.findByClass("GiftCollectView")); }
 
@@ -43,29 +38,21 @@ int sweepUntil(fw::GameRunner& h, Done done) {
     return frames;
 }
 
-// Launch, map, level 4, sweeping until the seventh catch and two seconds more.
-std::vector<std::string> playLevelFour(fw::GameRunner& h) {
-    fwtest::playToLevel(h, 4);
+// In the sky: sweeping until the seventh catch and two seconds more.
+void catchSevenGifts(fw::GameRunner& h) {
     GiftCollectView* view = sky(h);
-    if (!view) return {};
+    if (!view) {
+        ADD_FAILURE() << "no sky";
+        return;
+    }
     sweepUntil(h, [&] { return view->caughtCount >= 7; });
     h.wait(2);
-    std::vector<std::string> lines;
-    for (const auto& e : h.events()) lines.push_back(e.toJson());
-    return lines;
 }
 
-class Level4Test : public fwtest::ScenarioTest {
-protected:
-    Level4Test() : ScenarioTest(fwtest::Pictures::Headless) {}
-};
+using Level4Test = fwtest::HeadlessScenarioTest;
 
 TEST_F(Level4Test, SevenGiftsCaughtBySweepingTheCartFromTheLevelMapToTheCelebration) {
-    fwtest::playToLevel(h, 4);
-    ASSERT_EQ(h.runningSceneName(), "GiftCollectView");
-    EXPECT_EQ(whichLevel, 4.f);
-    const std::vector<std::string> road = fwtest::roadFromLaunch({"GiftCollectView"});
-    EXPECT_EQ(sceneNames(h), road);
+    ASSERT_TRUE(fwtest::playIntoLevel(h, 4, "GiftCollectView"));
     EXPECT_EQ(h.eventsWith("host", "method", "ApplovinInterstitial").size(), 1u);
 
     GiftCollectView* view = sky(h);
@@ -105,27 +92,15 @@ TEST_F(Level4Test, SevenGiftsCaughtBySweepingTheCartFromTheLevelMapToTheCelebrat
     h.wait(1);
     EXPECT_NE(view->fallIndex, before);
 
-    h.tap(kLevelMapButton);
+    h.tap(fwtest::panel::kLevelMap);
     h.wait(0.5);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
 }
 
 TEST(Level4Replay, TheSameSeedAndTouchesGiveTheSameTrace) {
-    std::vector<std::string> first, second;
-    {
-        game::resetGameState();
-        fw::GameRunner h;
-        ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
-        first = playLevelFour(h);
-    }
-    {
-        game::resetGameState();
-        fw::GameRunner h;
-        ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
-        second = playLevelFour(h);
-    }
+    const std::vector<std::string> first = fwtest::traceOfPlay(4, catchSevenGifts);
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(first, second);
+    EXPECT_EQ(first, fwtest::traceOfPlay(4, catchSevenGifts));
 }
 
 }  // namespace

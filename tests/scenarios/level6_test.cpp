@@ -3,13 +3,10 @@
 // box, the present's celebration, a replay played through once more, and back to the map.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/run/GameRunner.h"
-#include "game/shell/GameApplication.h"
-#include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/ScenarioTest.h"
 #include "tests/support/SceneDump.h"
@@ -52,17 +49,10 @@ void unwrapTheGift(fw::GameRunner& h) {
     h.wait(3.5);
 }
 
-class Level6Test : public fwtest::ScenarioTest {
-protected:
-    Level6Test() : ScenarioTest(fwtest::Pictures::Headless) {}
-};
+using Level6Test = fwtest::HeadlessScenarioTest;
 
 TEST_F(Level6Test, TheGiftIsUnwrappedFromTheLevelMapToTheCelebrationAndReplayedOnce) {
-    fwtest::playToLevel(h, 6);
-    ASSERT_EQ(h.runningSceneName(), "GiftView");
-    EXPECT_EQ(whichLevel, 6.f);
-    const std::vector<std::string> road = fwtest::roadFromLaunch({"GiftView"});
-    EXPECT_EQ(sceneNames(h), road);
+    ASSERT_TRUE(fwtest::playIntoLevel(h, 6, "GiftView"));
 
     unwrapTheGift(h);
     EXPECT_EQ(effectsSince(h, lastEntryOf(h, "GiftView")), kOneVisit);
@@ -78,8 +68,7 @@ TEST_F(Level6Test, TheGiftIsUnwrappedFromTheLevelMapToTheCelebrationAndReplayedO
     // Replay: straight into a fresh room, no loading scene, then the same play once more.
     h.tap(kReplay);
     h.wait(1);
-    std::vector<std::string> replayed = road;
-    replayed.push_back("GiftView");
+    const std::vector<std::string> replayed = fwtest::roadFromLaunch({"GiftView", "GiftView"});
     EXPECT_EQ(sceneNames(h), replayed);
     EXPECT_EQ(h.eventsWith("host", "method", "cache_Interstitial").size(), 2u);  // no new loading visit
     const uint64_t second = lastEntryOf(h, "GiftView");
@@ -94,19 +83,14 @@ TEST_F(Level6Test, TheGiftIsUnwrappedFromTheLevelMapToTheCelebrationAndReplayedO
 }
 
 TEST(Level6Replay, TheSameSeedAndTapsGiveTheSameTrace) {
-    std::vector<std::string> runs[2];
-    for (auto& lines : runs) {
-        game::resetGameState();
-        fw::GameRunner h;
-        ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
-        fwtest::playToLevel(h, 6);
+    const auto unwrapAndReplay = [](fw::GameRunner& h) {
         unwrapTheGift(h);
         h.tap(kReplay);
         h.wait(1);
-        for (const auto& e : h.events()) lines.push_back(e.toJson());
-    }
-    ASSERT_FALSE(runs[0].empty());
-    EXPECT_EQ(runs[0], runs[1]);
+    };
+    const std::vector<std::string> first = fwtest::traceOfPlay(6, unwrapAndReplay);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, fwtest::traceOfPlay(6, unwrapAndReplay));
 }
 
 }  // namespace

@@ -16,18 +16,17 @@
 #include "game/shell/HostActivity.h"
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/TapPoints.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
 
-const fw::Vec2 kLevelMapButton{240, 720};
 const fw::Vec2 kBall{58, 519}, kStand{54, 412}, kFigure{53, 301};
 const fw::Vec2 kSlotRow[] = {{966, 563}, {966, 442}, {966, 320}, {966, 196}};
 const fw::Vec2 kSlotsForward{970, 116};
 
-class Level7Test : public fwtest::ScenarioTest {
+class Level7Test : public fwtest::HeadlessScenarioTest {
 protected:
-    Level7Test() : ScenarioTest(fwtest::Pictures::Headless) {}
     void tapAndSettle(fw::Vec2 p) {
         h.tap(p);
         h.wait(1.1);
@@ -90,7 +89,7 @@ TEST_F(Level7Test, GlobeIsComposedFromTheLevelMapToTheCelebration) {
     EXPECT_EQ(h.findByTexture("Setting_2.png")->getPosition(), (fw::Vec2{150, 720}));
     EXPECT_GT(h.findByTexture("Setting_3.png")->getNumberOfRunningActions(), 0);
 
-    h.tap(kLevelMapButton);
+    h.tap(fwtest::panel::kLevelMap);
     h.wait(0.5);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
     EXPECT_EQ(sceneNames(), fwtest::roadFromLaunch({"CrystalBallView", "LevelScreen"}));

@@ -3,27 +3,21 @@
 // by its title and read to its last page, the celebration, and on to the map.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/run/GameRunner.h"
 #include "engine/storage/Plist.h"
 #include "game/activities/gifts/StoryView.h"
-#include "game/shell/GameApplication.h"
-#include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/ScenarioTest.h"
 #include "tests/support/SceneDump.h"
+#include "tests/support/TapPoints.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
 
-const fw::Vec2 kLeftTitle{289, 676};
-const fw::Vec2 kRightTitle{720, 676};
-const fw::Vec2 kTitleNext{950, 654};
-const fw::Vec2 kPageNext{383, 142};
-const fw::Vec2 kLevelMapButton{240, 720};
+using namespace fwtest::storybook;
 
 struct Reading {
     fw::Vec2 title;
@@ -36,8 +30,6 @@ const Reading kReadings[] = {
     {kLeftTitle, 1, 5, false}, {kRightTitle, 2, 3, false}, {kLeftTitle, 3, 3, true},
     {kRightTitle, 4, 3, false}, {kRightTitle, 5, 5, true},
 };
-
-using fwtest::sceneNames;
 
 // Reads every story to its last page; returns the effects a player should have heard.
 std::vector<std::string> readEveryStory(fw::GameRunner& h, std::vector<std::string>* pagesSeen = nullptr) {
@@ -63,17 +55,10 @@ std::vector<std::string> readEveryStory(fw::GameRunner& h, std::vector<std::stri
     return expected;
 }
 
-class Level8Test : public fwtest::ScenarioTest {
-protected:
-    Level8Test() : ScenarioTest(fwtest::Pictures::Headless) {}
-};
+using Level8Test = fwtest::HeadlessScenarioTest;
 
 TEST_F(Level8Test, EveryStoryIsReadToItsLastPageFromTheLevelMapToTheCelebration) {
-    fwtest::playToLevel(h, 8);
-    ASSERT_EQ(h.runningSceneName(), "StoryView");
-    EXPECT_EQ(whichLevel, 8.f);
-    const std::vector<std::string> road = fwtest::roadFromLaunch({"StoryView"});
-    EXPECT_EQ(sceneNames(h), road);
+    ASSERT_TRUE(fwtest::playIntoLevel(h, 8, "StoryView"));
     const uint64_t entered = h.eventsWith("scene", "name", "StoryView").at(0).f;
     h.wait(1.5);  // the settings panel's start lock; the book itself takes taps at once
 
@@ -101,23 +86,16 @@ TEST_F(Level8Test, EveryStoryIsReadToItsLastPageFromTheLevelMapToTheCelebration)
     EXPECT_TRUE(book->celebrated);
     EXPECT_EQ(book->pageNextButton->getOpacity(), 150);  // story 5's last page
 
-    h.tap(kLevelMapButton);
+    h.tap(fwtest::panel::kLevelMap);
     h.wait(0.5);
     EXPECT_EQ(h.runningSceneName(), "LevelScreen");
 }
 
 TEST(Level8Replay, TheSameSeedAndTapsGiveTheSameTrace) {
-    std::vector<std::string> runs[2];
-    for (auto& lines : runs) {
-        game::resetGameState();
-        fw::GameRunner h;
-        ASSERT_TRUE(h.launch(std::make_unique<GameApplication>()));
-        fwtest::playToLevel(h, 8);
-        readEveryStory(h);
-        for (const auto& e : h.events()) lines.push_back(e.toJson());
-    }
-    ASSERT_FALSE(runs[0].empty());
-    EXPECT_EQ(runs[0], runs[1]);
+    const auto readAll = [](fw::GameRunner& h) { readEveryStory(h); };
+    const std::vector<std::string> first = fwtest::traceOfPlay(8, readAll);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, fwtest::traceOfPlay(8, readAll));
 }
 
 }  // namespace

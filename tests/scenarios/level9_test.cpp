@@ -9,6 +9,7 @@
 #include "tests/support/ActivityTest.h"
 #include "tests/support/PlayToLevel.h"
 #include "tests/support/ScenarioTest.h"
+#include "tests/support/TapPoints.h"
 #include "tests/support/TraceReading.h"
 
 namespace {
@@ -16,13 +17,11 @@ namespace {
 const fw::Vec2 kSock1{300, 420};
 const fw::Vec2 kSock2{760, 430};
 const fw::Vec2 kBall{506, 547};
-const fw::Vec2 kCamera{969, 720};
 
 class Level9Test : public fwtest::ScenarioTest {};
 
 TEST_F(Level9Test, SocksFromTheMapToTheCelebrationAndThePhoto) {
-    fwtest::playToLevel(h, 9);
-    ASSERT_EQ(h.runningSceneName(), "SocksView");
+    ASSERT_TRUE(fwtest::playIntoLevel(h, 9, "SocksView"));
     EXPECT_EQ(h.eventsWith("host", "method", "ApplovinInterstitial").size(), 1u) << "the badge asked for its video";
     const size_t entered = fwtest::enteredAt(h, "SocksView");
 
@@ -46,7 +45,7 @@ TEST_F(Level9Test, SocksFromTheMapToTheCelebrationAndThePhoto) {
     EXPECT_EQ(view->ballSprite->getTextureName(), "SV_BallThumb1.png");
 
     h.wait(1.5);  // the panel takes presses again
-    h.tap(kCamera);
+    h.tap(fwtest::panel::kCamera);
     h.wait(1);
     auto photos = h.eventsOf("photo");
     ASSERT_EQ(photos.size(), 1u);

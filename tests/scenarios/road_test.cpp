@@ -22,10 +22,8 @@ const fw::Vec2 kPlay{908, 200};
 const fw::Vec2 kBadge1{132, 431};
 const fw::Vec2 kBadge4{987, 462};  // with the map scrolled to its left half
 
-class RoadTest : public fwtest::ScenarioTest {
+class RoadTest : public fwtest::HeadlessScenarioTest {
 protected:
-    RoadTest() : ScenarioTest(fwtest::Pictures::Headless) {}
-
     std::vector<std::string> sceneNames() const { return fwtest::sceneNames(h); }
     size_t calls(const std::string& method) const { return h.eventsWith("host", "method", method).size(); }
     const fw::TraceEvent* lastScene() const {

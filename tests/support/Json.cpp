@@ -53,10 +53,7 @@ private:
     }
     bool object(Json& out, int depth) {
         out.kind = Json::Kind::Object;
-        ++pos_;
-        skipSpace();
-        if (pos_ < s_.size() && s_[pos_] == '}') { ++pos_; return true; }
-        for (;;) {
+        return items('}', [&] {
             skipSpace();
             std::string key;
             if (pos_ >= s_.size() || s_[pos_] != '"' || !string(key)) return false;
@@ -66,26 +63,34 @@ private:
             if (!value(v, depth + 1)) return false;
             if (!out.has(key)) out.fieldOrder.push_back(key);
             out.fields[key] = std::move(v);
-            skipSpace();
-            if (pos_ >= s_.size()) return false;
-            char c = s_[pos_++];
-            if (c == '}') return true;
-            if (c != ',') return false;
-        }
+            return true;
+        });
     }
     bool array(Json& out, int depth) {
         out.kind = Json::Kind::Array;
-        ++pos_;
-        skipSpace();
-        if (pos_ < s_.size() && s_[pos_] == ']') { ++pos_; return true; }
-        for (;;) {
+        return items(']', [&] {
             Json v;
             if (!value(v, depth + 1)) return false;
             out.items.push_back(std::move(v));
+            return true;
+        });
+    }
+    // From the opening bracket: the items, each read by `item`, separated by commas, up to
+    // `close`.
+    template <typename Item>
+    bool items(char close, Item item) {
+        ++pos_;
+        skipSpace();
+        if (pos_ < s_.size() && s_[pos_] == close) {
+            ++pos_;
+            return true;
+        }
+        for (;;) {
+            if (!item()) return false;
             skipSpace();
             if (pos_ >= s_.size()) return false;
             char c = s_[pos_++];
-            if (c == ']') return true;
+            if (c == close) return true;
             if (c != ',') return false;
         }
     }

@@ -1,12 +1,17 @@
 #include "tests/support/PlayToLevel.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "game/screens/LevelScreen.h"
+#include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
+#include "tests/support/TraceReading.h"
 
 namespace fwtest {
 
@@ -70,6 +75,28 @@ std::vector<std::string> roadFromLaunch(const std::vector<std::string>& after) {
     std::vector<std::string> road = {"LoadingScreen", "MainScreen", "LoadingScreen", "LevelScreen", "LoadingScreen"};
     road.insert(road.end(), after.begin(), after.end());
     return road;
+}
+
+bool playIntoLevel(fw::GameRunner& h, int level, const std::string& scene) {
+    playToLevel(h, level);
+    EXPECT_EQ(whichLevel, static_cast<float>(level));
+    EXPECT_EQ(sceneNames(h), roadFromLaunch({scene}));
+    EXPECT_EQ(h.runningSceneName(), scene);
+    return h.runningSceneName() == scene;
+}
+
+std::vector<std::string> traceOfPlay(int level, const std::function<void(fw::GameRunner&)>& play) {
+    game::resetGameState();
+    fw::GameRunner h;
+    if (!h.launch(std::make_unique<GameApplication>())) {
+        ADD_FAILURE() << "the game did not launch";
+        return {};
+    }
+    playToLevel(h, level);
+    play(h);
+    std::vector<std::string> lines;
+    for (const auto& e : h.events()) lines.push_back(e.toJson());
+    return lines;
 }
 
 }  // namespace fwtest

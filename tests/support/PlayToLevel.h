@@ -3,6 +3,7 @@
 //
 //   fw::GameRunner h;  h.launch(std::make_unique<GameApplication>());
 //   fwtest::playToLevel(h, 7);   // title → map → video for level 7 → into CrystalBallView
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,12 @@ void playToLevel(fw::GameRunner& h, int level);
 fw::Vec2 mapBadge(int level);
 // The scenes such a play enters, launch to the loading scene after the map, then `after`.
 std::vector<std::string> roadFromLaunch(const std::vector<std::string>& after);
+// playToLevel, checking that the play came there as a child does: the level's code chosen
+// and the scenes of the road from launch entered, `scene` last. Returns whether `scene` runs.
+bool playIntoLevel(fw::GameRunner& h, int level, const std::string& scene);
+// The whole trace, a JSON line an event, of a fresh launch played to `level` and then by
+// `play`: the same seed and touches must give the same lines. Empty if the game does not
+// launch.
+std::vector<std::string> traceOfPlay(int level, const std::function<void(fw::GameRunner&)>& play);
 
 }  // namespace fwtest

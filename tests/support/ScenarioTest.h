@@ -32,4 +32,10 @@ protected:
     fw::GameRunner h;
 };
 
+// A play that reads its pictures through the headless runner's own codec.
+class HeadlessScenarioTest : public ScenarioTest {
+protected:
+    HeadlessScenarioTest() : ScenarioTest(Pictures::Headless) {}
+};
+
 }  // namespace fwtest

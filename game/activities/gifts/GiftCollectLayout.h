@@ -17,7 +17,6 @@ inline constexpr float kStripSpacing = 2048;
 inline constexpr float kStripFirstCentre = 1024;
 inline constexpr float kStripSeconds = 20;
 inline constexpr float kStripDelay = 0.5f;
-inline constexpr unsigned kEndlessLoops = 4294967295u;
 
 inline constexpr fw::Vec2 kPlanePosition{553, 618};
 inline constexpr fw::Vec2 kFanInPlane{78, 50};  // unscaled, inside the plane

@@ -43,9 +43,8 @@ void GiftCollectView::addLandscape() {
     // The landscape slides to the right and jumps back every 20 s, for the whole visit.
     scrollLayer->runAction(fw::act::sequence(
         fw::act::delay(kStripDelay),
-        fw::act::repeat(fw::act::sequence(fw::act::moveTo(kStripSeconds, {0, 0}),
-                                          fw::act::place({kStripStart, 0})),
-                        kEndlessLoops)));
+        fw::act::repeat(fw::act::sequence(fw::act::moveTo(kStripSeconds, {0, 0}), fw::act::place({kStripStart, 0})),
+                        fw::act::kEndlessLoops)));
 }
 
 void GiftCollectView::addPlane() {
@@ -54,9 +53,8 @@ void GiftCollectView::addPlane() {
     fanSprite = fw::Sprite::create("GiftCollect_Fan1.png");
     fanSprite->setPosition(kFanInPlane);
     planeSprite->addChild(fanSprite);
-    std::vector<std::string> frames;
-    for (int i = 1; i <= kFanFrames; ++i) frames.push_back(kit::numbered("GiftCollect_Fan%d.png", i));
-    fanSprite->runAction(fw::act::animate(frames, kFanFrameSeconds, kEndlessLoops));
+    fanSprite->runAction(fw::act::animate(kit::numberedFrames("GiftCollect_Fan%d.png", kFanFrames), kFanFrameSeconds,
+                                          fw::act::kEndlessLoops));
 }
 
 void GiftCollectView::addCartAndGifts() {

@@ -7,7 +7,6 @@ namespace giftview {
 
 inline constexpr int kBoxDesigns = 4;
 inline constexpr int kPresents = 12;
-inline constexpr unsigned kEndlessLoops = 4294967295u;
 
 // The room.
 inline constexpr fw::Vec2 kWindow{801, 625};

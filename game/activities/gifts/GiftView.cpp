@@ -62,9 +62,8 @@ void GiftView::addRoom() {
     kit::addBackground(this, "GiftView_Bg.png");
     kit::addPicture(this, "GiftView_Window.png", kWindow);
     fw::Sprite* lights = kit::addPicture(this, "GiftView_Light1.png", kLights);
-    std::vector<std::string> frames;
-    for (int i = 1; i <= kLightFrames; ++i) frames.push_back(kit::numbered("GiftView_Light%d.png", i));
-    lights->runAction(fw::act::animate(frames, kLightFrameSeconds, kEndlessLoops));
+    lights->runAction(fw::act::animate(kit::numberedFrames("GiftView_Light%d.png", kLightFrames), kLightFrameSeconds,
+                                       fw::act::kEndlessLoops));
     kit::addPicture(this, "GiftView_Bell.png", kBell);
     kit::addPicture(this, "GiftView_Gifts.png", kGiftPile);
     kit::addPicture(this, "GiftView_Carpet.png", kCarpet);

@@ -14,8 +14,6 @@ namespace act = fw::act;
 
 namespace {
 
-constexpr unsigned kPulsesForEver = 4294967295u;
-
 fw::ActionPtr fadeAndPark(double seconds) {
     return act::sequence(act::fadeOut(seconds), act::place(fw::kParkingPoint));
 }
@@ -88,7 +86,7 @@ void CookieView::bake() {
     // The tray turns grabbable (opacity 255) when the bake is done, then pulses.
     ovenTray->runAction(
         act::sequence(act::delay(0.4), act::scaleTo(0.2, scaleX, scaleY), act::delay(5), act::fadeTo(0, 255),
-                      act::repeat(act::sequence(act::scaleTo(0.3, 0.9f), act::scaleTo(0.3, 1)), kPulsesForEver)));
+                      act::repeat(act::sequence(act::scaleTo(0.3, 0.9f), act::scaleTo(0.3, 1)), act::kEndlessLoops)));
     ovenDoor->runAction(act::sequence(act::delay(0.6), act::show(), act::delay(5), act::hide()));
 
     playEffectAfter(kOvenCloseSound, 0.6f);

@@ -11,19 +11,16 @@
 #include "game/shell/HostActivity.h"
 #include "game/shell/SettingsPanel.h"
 #include "tests/game/shell/ShellTest.h"
+#include "tests/support/TapPoints.h"
 
 namespace fwtest {
 namespace {
 
-constexpr fw::Vec2 kToggle{60, 720};
-constexpr fw::Vec2 kCamera{969, 720};
-constexpr fw::Vec2 kHomeOpen{150, 720};
-constexpr fw::Vec2 kLevelOpen{240, 720};
-constexpr fw::Vec2 kMoreOpen{330, 720};
-
 class SettingsPanelTest : public ShellTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { startPanel(); }
+    // A level-2 activity with its panel.
+    void startPanel() {
         whichLevel = 2;
         ASSERT_NE(startProbe(), nullptr);
         panel = probe()->settingsPanel;
@@ -64,11 +61,11 @@ TEST_F(SettingsPanelTest, RestartsTheMusicAndLaysTheButtonsOut) {
         int tag;
     };
     const Button buttons[] = {
-        {panel->toggleButton, "Setting_1.png", kToggle, 4, 10},
-        {panel->homeButton, "Setting_2.png", kToggle, 3, 100},
-        {panel->levelButton, "Setting_3.png", kToggle, 2, 100},
-        {panel->moreAppsButton, "Setting_4.png", kToggle, 1, 100},
-        {panel->cameraButton, "Setting_Camera.png", kCamera, 100, -1},
+        {panel->toggleButton, "Setting_1.png", panel::kToggle, 4, 10},
+        {panel->homeButton, "Setting_2.png", panel::kToggle, 3, 100},
+        {panel->levelButton, "Setting_3.png", panel::kToggle, 2, 100},
+        {panel->moreAppsButton, "Setting_4.png", panel::kToggle, 1, 100},
+        {panel->cameraButton, "Setting_Camera.png", panel::kCamera, 100, -1},
     };
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.texture);
@@ -87,13 +84,13 @@ TEST_F(SettingsPanelTest, RestartsTheMusicAndLaysTheButtonsOut) {
 
 TEST_F(SettingsPanelTest, IgnoresPressesForTheFirstSecondAndAHalf) {
     h.wait(1.3);
-    h.tap(kToggle);
-    h.tap(kCamera);
+    h.tap(panel::kToggle);
+    h.tap(panel::kCamera);
     EXPECT_EQ(buttonSounds(), 0);
     EXPECT_FALSE(panel->panelOpen);
     EXPECT_EQ(probe()->captures, 0);
     h.wait(0.3);
-    h.tap(kToggle);
+    h.tap(panel::kToggle);
     EXPECT_EQ(buttonSounds(), 1);
     EXPECT_TRUE(panel->panelOpen);
 }
@@ -103,12 +100,12 @@ TEST_F(SettingsPanelTest, StartLockStillHoldsInTheFrameItEndsAndNotAfter) {
     // scheduler in a frame, so a press in frame 90 still finds the panel locked.
     ASSERT_EQ(director().frame(), 1u);
     h.step(88);
-    h.down(kToggle);
+    h.down(panel::kToggle);
     EXPECT_EQ(director().frame(), 90u);
     EXPECT_FALSE(panel->panelOpen);
     EXPECT_EQ(buttonSounds(), 0);
     EXPECT_FALSE(panel->inputLocked);
-    h.down(kToggle);
+    h.down(panel::kToggle);
     EXPECT_TRUE(panel->panelOpen);
     EXPECT_EQ(buttonSounds(), 1);
 }
@@ -121,19 +118,17 @@ TEST_F(SettingsPanelTest, EveryPressShrinksToNinetyFivePercentAndBackInSixTenths
         int framesLeft;  // frames until the scene is left; 0: it stays
     };
     const Case cases[] = {
-        {"toggle", kToggle, &SettingsPanel::toggleButton, 0},
-        {"camera", kCamera, &SettingsPanel::cameraButton, 0},
-        {"more apps", kMoreOpen, &SettingsPanel::moreAppsButton, 0},
-        {"home", kHomeOpen, &SettingsPanel::homeButton, 12},
-        {"level map", kLevelOpen, &SettingsPanel::levelButton, 24},
+        {"toggle", panel::kToggle, &SettingsPanel::toggleButton, 0},
+        {"camera", panel::kCamera, &SettingsPanel::cameraButton, 0},
+        {"more apps", panel::kMoreApps, &SettingsPanel::moreAppsButton, 0},
+        {"home", panel::kHome, &SettingsPanel::homeButton, 12},
+        {"level map", panel::kLevelMap, &SettingsPanel::levelButton, 24},
     };
     ProbeActivity::config.countCapturesOnly = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game::resetGameState();
-        whichLevel = 2;
-        ASSERT_NE(startProbe(), nullptr);
-        panel = probe()->settingsPanel;
+        ASSERT_NO_FATAL_FAILURE(startPanel());
         panel->openPanel();
         unlock();
         fw::Sprite* button = panel->*c.button;
@@ -174,7 +169,7 @@ TEST_F(SettingsPanelTest, LevelButtonPulsesForeverInStepsOfThreeTenths) {
 
 TEST_F(SettingsPanelTest, HomeUnderTheClosedToggleCannotBePressed) {
     unlock();
-    h.tap(kHomeOpen);
+    h.tap(panel::kHome);
     h.wait(1.0);
     EXPECT_TRUE(effects().empty());
     EXPECT_EQ(h.runningSceneName(), "HomeCleanView");
@@ -183,11 +178,11 @@ TEST_F(SettingsPanelTest, HomeUnderTheClosedToggleCannotBePressed) {
 
 TEST_F(SettingsPanelTest, ToggleFoldsTheMenuOutAndBackWithTheTags) {
     unlock();
-    h.down(kToggle);
+    h.down(panel::kToggle);
     EXPECT_TRUE(panel->panelOpen);
     EXPECT_TRUE(panel->inputLocked);
     EXPECT_EQ(panel->homeButton->getTag(), 100) << "the menu opens in the next frame";
-    h.up(kToggle);
+    h.up(panel::kToggle);
     for (fw::Sprite* b : foldOut()) EXPECT_EQ(b->getTag(), 10);
     h.wait(0.6);
     const float openX[] = {150, 240, 330};
@@ -195,17 +190,17 @@ TEST_F(SettingsPanelTest, ToggleFoldsTheMenuOutAndBackWithTheTags) {
     EXPECT_FLOAT_EQ(panel->toggleButton->getRotation(), 720.f);
     EXPECT_FLOAT_EQ(panel->toggleButton->getScaleX(), 1.f);
 
-    h.tap(kToggle);  // still inside the 0.8 s lock
+    h.tap(panel::kToggle);  // still inside the 0.8 s lock
     EXPECT_EQ(buttonSounds(), 1);
     EXPECT_TRUE(panel->panelOpen);
 
     h.wait(0.3);
-    h.tap(kToggle);
+    h.tap(panel::kToggle);
     h.wait(0.6);
     EXPECT_EQ(buttonSounds(), 2);
     EXPECT_FALSE(panel->panelOpen);
     for (fw::Sprite* b : foldOut()) {
-        EXPECT_EQ(b->getPosition(), kToggle);
+        EXPECT_EQ(b->getPosition(), panel::kToggle);
         EXPECT_EQ(b->getTag(), 100);
     }
     EXPECT_FLOAT_EQ(panel->toggleButton->getRotation(), -720.f);
@@ -216,15 +211,15 @@ TEST_F(SettingsPanelTest, CameraPhotographsTheActivityWithoutThePanelOpenOrClose
     for (bool open : {false, true}) {
         SCOPED_TRACE(open ? "menu open" : "menu closed");
         if (open) {
-            h.tap(kToggle);
+            h.tap(panel::kToggle);
             h.wait(1.0);
         }
         h.clearTrace();
         size_t callsBefore = hostCalls().size();
-        h.down(kCamera);
+        h.down(panel::kCamera);
         EXPECT_TRUE(panel->isVisible()) << "the panel shows again in the same frame";
         EXPECT_TRUE(panel->inputLocked);
-        h.up(kCamera);
+        h.up(panel::kCamera);
         h.step(2);
         auto photos = h.eventsOf("photo");
         ASSERT_EQ(photos.size(), 1u);
@@ -268,7 +263,7 @@ TEST_F(SettingsPanelTest, CameraPhotographsOnlyTheActivityThatWhichLevelNames) {
         ProbeActivity::config.className = c.holder;
         int before = probe()->captures;
         int soundsBefore = buttonSounds();
-        h.tap(kCamera);
+        h.tap(panel::kCamera);
         EXPECT_EQ(probe()->captures - before, c.photo ? 1 : 0);
         EXPECT_EQ(buttonSounds() - soundsBefore, 1) << "the press is heard either way";
         EXPECT_TRUE(panel->inputLocked);
@@ -283,20 +278,18 @@ TEST_F(SettingsPanelTest, MenuButtonsLeaveAtOnceWithoutFadeAfterTheirDelay) {
         int frames;
         const char* scene;
     };
-    const Case cases[] = {{kHomeOpen, 12, "MainScreen"}, {kLevelOpen, 24, "LevelScreen"}};
+    const Case cases[] = {{panel::kHome, 12, "MainScreen"}, {panel::kLevelMap, 24, "LevelScreen"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         game::resetGameState();
-        whichLevel = 2;
-        ASSERT_NE(startProbe(), nullptr);
-        panel = probe()->settingsPanel;
+        ASSERT_NO_FATAL_FAILURE(startPanel());
         // What an activity does when it is finished.
         panel->openPanel();
         panel->pulseLevelButton();
         unlock();
         EXPECT_GT(panel->levelButton->getNumberOfRunningActions(), 0);
         h.down(c.point);
-        if (c.point == kLevelOpen) {
+        if (c.point == panel::kLevelMap) {
             EXPECT_EQ(panel->levelButton->getNumberOfRunningActions(), 1) << "the pulse goes on";
             EXPECT_TRUE(panel->inputLocked);
         }
@@ -315,7 +308,7 @@ TEST_F(SettingsPanelTest, MenuButtonsLeaveAtOnceWithoutFadeAfterTheirDelay) {
 TEST_F(SettingsPanelTest, MoreAppsOpensTheStorePageAfterItsDelay) {
     panel->openPanel();
     unlock();
-    h.down(kMoreOpen);
+    h.down(panel::kMoreApps);
     EXPECT_TRUE(panel->inputLocked);
     h.step(23);
     EXPECT_TRUE(h.eventsOf("url").empty());

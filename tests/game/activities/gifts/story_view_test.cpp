@@ -18,15 +18,11 @@
 #include "game/shell/GameState.h"
 #include "tests/game/activities/gifts/TextInk.h"
 #include "tests/support/ActivityTest.h"
+#include "tests/support/TapPoints.h"
 
 namespace {
 
-constexpr fw::Vec2 kLeftTitle{289, 676};
-constexpr fw::Vec2 kRightTitle{720, 676};
-constexpr fw::Vec2 kTitleNext{950, 654};
-constexpr fw::Vec2 kTitlePrev{58, 650};
-constexpr fw::Vec2 kPageNext{383, 142};
-constexpr fw::Vec2 kPagePrev{286, 142};
+using namespace fwtest::storybook;
 
 struct StoryCase {
     int story;
