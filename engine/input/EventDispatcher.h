@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 
 namespace fw {
 

@@ -2,8 +2,8 @@
 // What a frame shows: textured quads in world (design) coordinates, in draw order.
 #include <vector>
 
+#include "engine/base/Types.h"
 #include "engine/core/TextureCache.h"
-#include "engine/core/Types.h"
 
 namespace fw {
 

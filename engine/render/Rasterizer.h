@@ -12,7 +12,7 @@
 // position stepped per pixel.
 #include <cstdint>
 
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 

@@ -9,9 +9,9 @@
 //   kit::addPicture(this, kit::numbered("Snowman_Hat%d.png", 3), {820, 600});
 #include <string>
 
+#include "engine/base/Types.h"
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
-#include "engine/core/Types.h"
 
 namespace kit {
 

@@ -10,8 +10,8 @@
 #include <span>
 #include <string>
 
+#include "engine/base/Types.h"
 #include "engine/core/TextureCache.h"
-#include "engine/core/Types.h"
 #include "engine/input/EventDispatcher.h"
 
 namespace fw {

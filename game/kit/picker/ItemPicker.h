@@ -27,8 +27,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Types.h"
 #include "engine/core/Sprite.h"
-#include "engine/core/Types.h"
 #include "game/kit/picker/PickerRules.h"
 
 class ActivityView;

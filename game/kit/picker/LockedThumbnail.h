@@ -6,9 +6,9 @@
 //   slot.lock->setVisible(false);  // a finished video unlocked it
 #include <string>
 
+#include "engine/base/Types.h"
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
-#include "engine/core/Types.h"
 
 namespace kit {
 
