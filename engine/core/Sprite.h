@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/core/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace fw {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/Types.h"
-#include "engine/core/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace fw {
 

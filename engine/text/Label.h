@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
-#include "engine/core/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/TextLayout.h"
 
 namespace fw {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/base/Types.h"
-#include "engine/core/TextureCache.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/TextureCache.h"
 
 namespace fw {
 

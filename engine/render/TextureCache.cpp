@@ -1,4 +1,4 @@
-#include "engine/core/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 #include <cstdio>
