@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
+#include "engine/nodes/ReleasePool.h"
 #include "engine/render/DrawList.h"
 
 namespace fw {

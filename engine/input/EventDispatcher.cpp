@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Director.h"
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace fw {
 

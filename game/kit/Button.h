@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "engine/base/Types.h"
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace kit {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/base/Types.h"
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace kit {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/base/Types.h"
-#include "engine/core/Node.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 
 namespace kit {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "game/shell/ScreenLayer.h"
 

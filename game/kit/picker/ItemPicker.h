@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "engine/base/Types.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/kit/picker/PickerRules.h"
 
 class ActivityView;

@@ -8,8 +8,8 @@
 
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlText.h"
+#include "engine/core/RenderTexture.h"
 #include "engine/input/TextInput.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"

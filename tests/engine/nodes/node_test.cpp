@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/DrawList.h"
 #include "tests/support/EngineTest.h"
 

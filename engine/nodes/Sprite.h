@@ -2,7 +2,7 @@
 // A node that shows a picture; its content size is the picture's size.
 #include <string>
 
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 #include "engine/render/TextureCache.h"
 
 namespace fw {

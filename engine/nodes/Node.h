@@ -179,7 +179,7 @@ T* createNode();
 
 }  // namespace fw
 
-#include "engine/core/ReleasePool.h"
+#include "engine/nodes/ReleasePool.h"
 
 namespace fw {
 template <typename T>

@@ -1,4 +1,4 @@
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 #include "engine/core/Director.h"
 #include "engine/render/DrawList.h"

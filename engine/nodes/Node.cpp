@@ -1,4 +1,4 @@
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 
 #include <algorithm>
 #include <cassert>
