@@ -18,4 +18,9 @@ private:
     std::mt19937_64 gen_{5489u};
 };
 
+// The running game's generator, which the director hands out while it lives (null before and
+// after), so every floor draws from the one seeded sequence without knowing the director.
+Random* runRandom();
+void setRunRandom(Random* random);
+
 }  // namespace fw

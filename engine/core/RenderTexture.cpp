@@ -14,6 +14,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/FrameRenderer.h"
 #include "engine/nodes/Node.h"
+#include "engine/nodes/SceneDraw.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/Rasterizer.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Director.h"
+#include "engine/base/Trace.h"
 #include "engine/nodes/Node.h"
 
 namespace fw {
@@ -28,7 +28,7 @@ void EventDispatcher::removeListeners(Node* node) {
 
 void EventDispatcher::setEnabled(bool enabled) {
     enabled_ = enabled;
-    Director::getInstance()->trace().emit("input", {{"enabled", enabled}});
+    if (Trace* trace = runTrace()) trace->emit("input", {{"enabled", enabled}});
 }
 
 void EventDispatcher::queueTouch(TouchPhase phase, int id, Vec2 location) {
@@ -145,5 +145,12 @@ void EventDispatcher::clear() {
     queue_.clear();
     touches_.clear();
 }
+
+namespace {
+EventDispatcher* g_runEventDispatcher = nullptr;
+}  // namespace
+
+EventDispatcher* runEventDispatcher() { return g_runEventDispatcher; }
+void setRunEventDispatcher(EventDispatcher* dispatcher) { g_runEventDispatcher = dispatcher; }
 
 }  // namespace fw

@@ -87,4 +87,9 @@ private:
     bool enabled_ = true;
 };
 
+// The running game's input, which the director hands out while it lives (null before and
+// after): nodes that listen for themselves register through this without knowing the director.
+EventDispatcher* runEventDispatcher();
+void setRunEventDispatcher(EventDispatcher* dispatcher);
+
 }  // namespace fw

@@ -4,8 +4,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/actions/Action.h"
-#include "engine/core/Director.h"
+#include "engine/nodes/NodeServices.h"
 
 namespace fw {
 
@@ -133,35 +132,49 @@ Rect Node::getBoundingBox() const {
     return nodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
 }
 
-Action* Node::runAction(ActionPtr action) {
-    if (!action) return nullptr;
-    Director* d = Director::getInstance();
-    return d->actionManager().add(std::move(action), this, d->frame());
+Action* Node::runAction(ActionPtr&& action) {
+    NodeServices* run = runNodeServices();
+    if (!action || !run) return nullptr;
+    return run->runAction(this, std::move(action));
 }
 
-void Node::stopAllActions() { Director::getInstance()->actionManager().removeAllFromTarget(this); }
+void Node::stopAllActions() {
+    if (NodeServices* run = runNodeServices()) run->stopAllActions(this);
+}
 
-void Node::stopAction(Action* action) { Director::getInstance()->actionManager().remove(action); }
+void Node::stopAction(Action* action) {
+    if (NodeServices* run = runNodeServices()) run->stopAction(action);
+}
 
 int Node::getNumberOfRunningActions() const {
-    return Director::getInstance()->actionManager().runningCount(this);
+    NodeServices* run = runNodeServices();
+    return run ? run->runningActionCount(this) : 0;
 }
 
 void Node::scheduleOnce(std::function<void()> fn, float delay, const std::string& key) {
-    Director::getInstance()->scheduler().scheduleOnce(this, key, std::move(fn), delay);
+    if (NodeServices* run = runNodeServices()) run->scheduleOnce(this, key, std::move(fn), delay);
 }
 
-void Node::unschedule(const std::string& key) { Director::getInstance()->scheduler().unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+    if (NodeServices* run = runNodeServices()) run->unschedule(this, key);
+}
 
 bool Node::isScheduled(const std::string& key) const {
-    return Director::getInstance()->scheduler().isScheduled(this, key);
+    NodeServices* run = runNodeServices();
+    return run && run->isScheduled(this, key);
 }
 
-void Node::scheduleUpdate() { Director::getInstance()->scheduler().scheduleUpdate(this); }
+void Node::scheduleUpdate() {
+    if (NodeServices* run = runNodeServices()) run->scheduleUpdate(this);
+}
 
-void Node::unscheduleUpdate() { Director::getInstance()->scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    if (NodeServices* run = runNodeServices()) run->unscheduleUpdate(this);
+}
 
-void Node::unscheduleAllCallbacks() { Director::getInstance()->scheduler().unscheduleAll(this); }
+void Node::unscheduleAllCallbacks() {
+    if (NodeServices* run = runNodeServices()) run->unscheduleAll(this);
+}
 
 void Node::onEnter() {
     running_ = true;
@@ -177,11 +190,9 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    if (!Director::alive()) return;
-    Director* d = Director::getInstance();
-    d->actionManager().removeAllFromTarget(this);
-    d->scheduler().unscheduleAll(this);
-    d->eventDispatcher().removeListeners(this);
+    NodeServices* run = runNodeServices();
+    if (!run) return;
+    run->forget(this);
     for (Node* child : children_) child->cleanup();
 }
 

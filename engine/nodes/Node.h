@@ -113,8 +113,9 @@ public:
     // node's transform. Visibility plays no part.
     Rect getBoundingBox() const;
 
-    // Actions. The node owns what it runs until the action finishes or is stopped.
-    Action* runAction(ActionPtr action);
+    // Actions. The node owns what it runs until the action finishes or is stopped. (Taken by
+    // reference: the node tree does not see Action's definition, so it never frees one.)
+    Action* runAction(ActionPtr&& action);
     void stopAllActions();
     void stopAction(Action* action);
     int getNumberOfRunningActions() const;

@@ -1,5 +1,6 @@
+#include "engine/nodes/SceneDraw.h"
+
 #include "engine/nodes/Node.h"
-#include "engine/render/DrawList.h"
 
 namespace fw {
 

@@ -14,7 +14,8 @@ public:
     Sprite();
 
     const char* typeName() const override { return "Sprite"; }
-    // Re-textures from a file; the content size becomes the new picture's size.
+    // Re-textures from a file, through the run's picture store; the content size becomes the
+    // new picture's size. Outside a run there is no store and nothing changes.
     void setTexture(const std::string& file);
     void setTexture(TexturePtr texture);
     const TexturePtr& getTexture() const { return texture_; }

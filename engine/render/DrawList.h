@@ -30,10 +30,4 @@ private:
     std::vector<DrawQuad> quads_;
 };
 
-class Node;
-// Walks a subtree in draw order (a node, then its children by z), skipping hidden subtrees,
-// and collects what each node shows.
-void collectDrawList(const Node* root, DrawList& list);
-void collectDrawList(const Node* root, const Affine& parentToWorld, DrawList& list);
-
 }  // namespace fw

@@ -109,4 +109,9 @@ private:
     std::atomic<int> backgroundJobs_{0};
 };
 
+// The running game's picture store, which the director hands out while it lives (null before
+// and after): the floors under it find pictures through this without knowing the director.
+TextureCache* runTextureCache();
+void setRunTextureCache(TextureCache* cache);
+
 }  // namespace fw
