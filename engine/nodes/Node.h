@@ -1,5 +1,6 @@
 #pragma once
-// The scene-graph node: transform, look, children, actions and timers.
+// The scene-graph node: transform, look, children, actions and timers. Its actions, timed
+// calls and listeners are kept by the run, which it asks through NodeServices.
 //
 // Ownership: nodes are reference counted. A node made by a create() function starts
 // owned by the frame's release pool and is freed at the end of the frame unless a parent
