@@ -11,18 +11,12 @@ namespace fw {
 
 namespace {
 Director* g_director = nullptr;
-bool g_alive = false;
 }  // namespace
 
 Director* Director::getInstance() {
-    if (!g_director) {
-        g_director = new Director();
-        g_alive = true;
-    }
+    if (!g_director) g_director = new Director();
     return g_director;
 }
-
-bool Director::alive() { return g_alive; }
 
 void Director::reset() {
     delete g_director;
@@ -53,7 +47,6 @@ Director::~Director() {
     running_ = nullptr;
     ReleasePool::drain();
     handOutServices(false);
-    g_alive = false;
 }
 
 Size Director::getWinSize() const {

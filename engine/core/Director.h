@@ -37,8 +37,6 @@ public:
     static Director* getInstance();
     // Drops every scene and service state; for a fresh launch in tests.
     static void reset();
-    // False while the director is being torn down (nodes freed then skip service calls).
-    static bool alive();
 
     // Scenes.
     void runWithScene(Scene* scene);

@@ -133,48 +133,29 @@ Rect Node::getBoundingBox() const {
 }
 
 Action* Node::runAction(ActionPtr&& action) {
-    NodeServices* run = runNodeServices();
-    if (!action || !run) return nullptr;
-    return run->runAction(this, std::move(action));
+    if (!action) return nullptr;
+    return runNodeServices().runAction(this, std::move(action));
 }
 
-void Node::stopAllActions() {
-    if (NodeServices* run = runNodeServices()) run->stopAllActions(this);
-}
+void Node::stopAllActions() { runNodeServices().stopAllActions(this); }
 
-void Node::stopAction(Action* action) {
-    if (NodeServices* run = runNodeServices()) run->stopAction(action);
-}
+void Node::stopAction(Action* action) { runNodeServices().stopAction(action); }
 
-int Node::getNumberOfRunningActions() const {
-    NodeServices* run = runNodeServices();
-    return run ? run->runningActionCount(this) : 0;
-}
+int Node::getNumberOfRunningActions() const { return runNodeServices().runningActionCount(this); }
 
 void Node::scheduleOnce(std::function<void()> fn, float delay, const std::string& key) {
-    if (NodeServices* run = runNodeServices()) run->scheduleOnce(this, key, std::move(fn), delay);
+    runNodeServices().scheduleOnce(this, key, std::move(fn), delay);
 }
 
-void Node::unschedule(const std::string& key) {
-    if (NodeServices* run = runNodeServices()) run->unschedule(this, key);
-}
+void Node::unschedule(const std::string& key) { runNodeServices().unschedule(this, key); }
 
-bool Node::isScheduled(const std::string& key) const {
-    NodeServices* run = runNodeServices();
-    return run && run->isScheduled(this, key);
-}
+bool Node::isScheduled(const std::string& key) const { return runNodeServices().isScheduled(this, key); }
 
-void Node::scheduleUpdate() {
-    if (NodeServices* run = runNodeServices()) run->scheduleUpdate(this);
-}
+void Node::scheduleUpdate() { runNodeServices().scheduleUpdate(this); }
 
-void Node::unscheduleUpdate() {
-    if (NodeServices* run = runNodeServices()) run->unscheduleUpdate(this);
-}
+void Node::unscheduleUpdate() { runNodeServices().unscheduleUpdate(this); }
 
-void Node::unscheduleAllCallbacks() {
-    if (NodeServices* run = runNodeServices()) run->unscheduleAll(this);
-}
+void Node::unscheduleAllCallbacks() { runNodeServices().unscheduleAll(this); }
 
 void Node::onEnter() {
     running_ = true;
@@ -190,9 +171,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    NodeServices* run = runNodeServices();
-    if (!run) return;
-    run->forget(this);
+    runNodeServices().forget(this);
     for (Node* child : children_) child->cleanup();
 }
 

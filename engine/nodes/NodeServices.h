@@ -3,7 +3,8 @@
 // frame, and to forget all of that, with its input listeners, when it is cleaned up. The
 // director answers and hands itself out as this while it lives, so the node tree knows
 // neither the director nor the actions, timers and input built on top of the tree. Outside
-// a run (before the director, and after it) there is none: a node's requests go nowhere.
+// a run (before the director, and after it) a stand-in answers that keeps nothing: a node's
+// actions and calls go nowhere.
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,7 +38,8 @@ protected:
     ~NodeServices() = default;
 };
 
-NodeServices* runNodeServices();
+NodeServices& runNodeServices();
+// Null: outside a run again.
 void setRunNodeServices(NodeServices* services);
 
 }  // namespace fw

@@ -159,18 +159,18 @@ TEST_F(DirectorTest, FadeShowsTheOldSceneGoingToBlackThenTheNewOneComingBack) {
 }
 
 // The floors under the director reach its services only through what it hands out: its own
-// while it lives, none once it is gone (a handle left behind would point into a freed
-// director), and the next director's after a fresh start.
+// while it lives, none (for nodes, a stand-in) once it is gone, since a handle left behind
+// would point into a freed director; and the next director's after a fresh start.
 TEST(DirectorServicesTest, AreHandedOutWhileTheDirectorLivesAndTakenBackWithIt) {
     Director::reset();
-    EXPECT_EQ(runNodeServices(), nullptr);
+    const NodeServices* outsideARun = &runNodeServices();
     Director* d = Director::getInstance();
     EXPECT_EQ(runTrace(), &d->trace());
     EXPECT_EQ(&runFiles(), &d->files());
     EXPECT_EQ(runRandom(), &d->random());
     EXPECT_EQ(runTextureCache(), &d->textureCache());
     EXPECT_EQ(runEventDispatcher(), &d->eventDispatcher());
-    ASSERT_NE(runNodeServices(), nullptr);
+    EXPECT_NE(&runNodeServices(), outsideARun);
     const FileUtils* firstFiles = &runFiles();
 
     Director::reset();
@@ -179,7 +179,7 @@ TEST(DirectorServicesTest, AreHandedOutWhileTheDirectorLivesAndTakenBackWithIt) 
     EXPECT_EQ(runRandom(), nullptr);
     EXPECT_EQ(runTextureCache(), nullptr);
     EXPECT_EQ(runEventDispatcher(), nullptr);
-    EXPECT_EQ(runNodeServices(), nullptr);
+    EXPECT_EQ(&runNodeServices(), outsideARun);
 
     Director* again = Director::getInstance();
     EXPECT_EQ(runTrace(), &again->trace());

@@ -6,7 +6,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/nodes/NodeServices.h"
 #include "engine/nodes/SceneDraw.h"
 #include "engine/nodes/Sprite.h"
 #include "tests/support/EngineTest.h"
@@ -225,8 +224,8 @@ TEST_F(NodeTest, AddingANodeToAnotherParentMovesIt) {
     EXPECT_EQ(n->getLocalZOrder(), 3);
 }
 
-// Outside a run (no director yet, or after it) a node has nobody to ask: what it would run
-// goes nowhere, and it still builds, answers and goes away.
+// Outside a run (no director yet, or after it) only a stand-in answers a node: what it would
+// run goes nowhere, and it still builds, answers and goes away.
 TEST(NodeOutsideARunTest, RunsNothingAndCleansUpWithoutADirector) {
     Director::reset();
     {
@@ -242,7 +241,6 @@ TEST(NodeOutsideARunTest, RunsNothingAndCleansUpWithoutADirector) {
         node.removeAllChildren();
         EXPECT_TRUE(node.getChildren().empty());
     }
-    EXPECT_EQ(runNodeServices(), nullptr);
 }
 
 }  // namespace
