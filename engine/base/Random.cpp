@@ -16,11 +16,4 @@ int Random::uniformInt(int a, int b) {
 
 double Random::uniformReal() { return static_cast<double>(gen_() >> 11) * (1.0 / 9007199254740992.0); }
 
-namespace {
-Random* g_runRandom = nullptr;
-}  // namespace
-
-Random* runRandom() { return g_runRandom; }
-void setRunRandom(Random* random) { g_runRandom = random; }
-
 }  // namespace fw

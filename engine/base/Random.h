@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/base/RunHandle.h"
+
 namespace fw {
 
 class Random {
@@ -18,9 +20,9 @@ private:
     std::mt19937_64 gen_{5489u};
 };
 
-// The running game's generator, which the director hands out while it lives (null before and
-// after), so every floor draws from the one seeded sequence without knowing the director.
-Random* runRandom();
-void setRunRandom(Random* random);
+// The running game's generator, so every floor draws from the one seeded sequence (see
+// RunHandle).
+inline Random* runRandom() { return RunHandle<Random>::get(); }
+inline void setRunRandom(Random* random) { RunHandle<Random>::set(random); }
 
 }  // namespace fw

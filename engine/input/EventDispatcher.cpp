@@ -146,11 +146,4 @@ void EventDispatcher::clear() {
     touches_.clear();
 }
 
-namespace {
-EventDispatcher* g_runEventDispatcher = nullptr;
-}  // namespace
-
-EventDispatcher* runEventDispatcher() { return g_runEventDispatcher; }
-void setRunEventDispatcher(EventDispatcher* dispatcher) { g_runEventDispatcher = dispatcher; }
-
 }  // namespace fw

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/RunHandle.h"
 #include "engine/base/Types.h"
 
 namespace fw {
@@ -87,9 +88,8 @@ private:
     bool enabled_ = true;
 };
 
-// The running game's input, which the director hands out while it lives (null before and
-// after): nodes that listen for themselves register through this without knowing the director.
-EventDispatcher* runEventDispatcher();
-void setRunEventDispatcher(EventDispatcher* dispatcher);
+// The running game's input, for nodes that listen for themselves (see RunHandle).
+inline EventDispatcher* runEventDispatcher() { return RunHandle<EventDispatcher>::get(); }
+inline void setRunEventDispatcher(EventDispatcher* dispatcher) { RunHandle<EventDispatcher>::set(dispatcher); }
 
 }  // namespace fw

@@ -196,11 +196,4 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
-namespace {
-TextureCache* g_runTextureCache = nullptr;
-}  // namespace
-
-TextureCache* runTextureCache() { return g_runTextureCache; }
-void setRunTextureCache(TextureCache* cache) { g_runTextureCache = cache; }
-
 }  // namespace fw

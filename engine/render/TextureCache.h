@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RunHandle.h"
 #include "engine/render/PictureShape.h"
 
 namespace fw {
@@ -109,9 +110,8 @@ private:
     std::atomic<int> backgroundJobs_{0};
 };
 
-// The running game's picture store, which the director hands out while it lives (null before
-// and after): the floors under it find pictures through this without knowing the director.
-TextureCache* runTextureCache();
-void setRunTextureCache(TextureCache* cache);
+// The running game's picture store (see RunHandle).
+inline TextureCache* runTextureCache() { return RunHandle<TextureCache>::get(); }
+inline void setRunTextureCache(TextureCache* cache) { RunHandle<TextureCache>::set(cache); }
 
 }  // namespace fw
