@@ -23,10 +23,10 @@
 #include "backends/sdl/SdlText.h"
 #include "backends/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
+#include "engine/core/FrameRenderer.h"
+#include "engine/core/RenderTexture.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/FrameRenderer.h"
-#include "engine/render/RenderTexture.h"
 
 namespace fw {
 

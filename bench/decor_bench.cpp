@@ -10,12 +10,12 @@
 
 #include "app/run/GameRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
+#include "bench/SummaryReporter.h"
 #include "engine/core/Director.h"
-#include "engine/render/FrameRenderer.h"
+#include "engine/core/FrameRenderer.h"
 #include "game/activities/decorating/DecorView.h"
 #include "game/activities/decorating/TreeLayout.h"
 #include "game/shell/GameState.h"
-#include "bench/SummaryReporter.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "app/run/GameRunner.h"
+#include "bench/SummaryReporter.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
-#include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
-#include "bench/SummaryReporter.h"
+#include "engine/nodes/ReleasePool.h"
+#include "engine/nodes/Sprite.h"
 
 namespace {
 

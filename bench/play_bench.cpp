@@ -18,8 +18,8 @@
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlText.h"
 #include "engine/core/Director.h"
+#include "engine/core/FrameRenderer.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/FrameRenderer.h"
 #include "game/shell/GameApplication.h"
 
 namespace fs = std::filesystem;

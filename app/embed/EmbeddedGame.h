@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 #include "engine/host/Host.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/storage/AssetReader.h"

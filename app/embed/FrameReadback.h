@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/FrameRenderer.h"
+#include "engine/core/FrameRenderer.h"
 
 namespace fw::embed {
 

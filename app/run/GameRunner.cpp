@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "hosts/recording/RecordingHost.h"
 
 #ifndef FROSTWICK_ASSET_DIR

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/base/Trace.h"
+#include "engine/base/Types.h"
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
-#include "engine/core/Types.h"
 
 namespace fw {
 

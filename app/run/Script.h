@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 
 namespace fw {
 

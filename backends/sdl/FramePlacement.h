@@ -6,7 +6,7 @@
 // without every snowflake on the edge drawn out into a streak.
 #include <vector>
 
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 #include "engine/render/Image.h"
 
 namespace fw {

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Director.h"
-#include "engine/render/FrameRenderer.h"
+#include "engine/core/FrameRenderer.h"
 
 namespace fw {
 

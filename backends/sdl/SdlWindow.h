@@ -8,7 +8,7 @@
 #include <string>
 
 #include "backends/sdl/WindowSize.h"
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Image.h"
 

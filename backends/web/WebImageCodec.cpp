@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Director.h"
-#include "engine/core/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/storage/FileUtils.h"
 
 #define STBI_ONLY_PNG

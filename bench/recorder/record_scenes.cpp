@@ -100,14 +100,14 @@ int main(int argc, char** argv) {
     const fs::path outDir = argv[2];
     std::set<std::string> wanted(argv + 3, argv + argc);
     const bool everyShot = wanted.empty();
-    GameRunner runner;
+    GameRunner game;
     installSdlImageCodec();
     installSdlText();
-    if (!runner.launch(std::make_unique<GameApplication>())) return 1;
+    if (!game.launch(std::make_unique<GameApplication>())) return 1;
     fs::path assetRoot = fs::path(FROSTWICK_SOURCE_DIR) / "assets";
-    // The script's dumps are of no use to the benchmark: they go to the runner's own
+    // The script's dumps are of no use to the benchmark: they go to the game runner's own
     // temporary folder, with its settings.
-    ScriptRunner runner(runner, runner.dataDir());
+    ScriptRunner runner(game, game.dataDir());
     runner.setShotWriter([&](const std::string& path) {
         std::string scene = fs::path(path).stem().string();
         if (!everyShot && wanted.erase(scene) == 0) return true;

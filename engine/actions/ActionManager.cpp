@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace fw {
 

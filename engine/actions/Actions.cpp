@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Node.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 
 namespace fw {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 
 namespace fw {
 

@@ -1,26 +1,30 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/base/Trace.h"
+#include "engine/storage/FileUtils.h"
 
 namespace fw {
 
 namespace {
-Trace& trace() { return Director::getInstance()->trace(); }
+// Into the run's trace (none outside a run).
+void traced(const std::string& ev, std::vector<TraceField> fields = {}) {
+    if (Trace* trace = runTrace()) trace->emit(ev, std::move(fields));
+}
 
 // Full path of a sound, or empty (with one log line and a missingAsset event) when missing.
 std::string resolveSound(const std::string& file) {
-    std::string path = Director::getInstance()->files().fullPathForFilename(file);
+    std::string path = runFiles().fullPathForFilename(file);
     if (path.empty()) {
         warnOnce("missing sound %s", file.c_str());
-        trace().emit("missingAsset", {{"file", file}});
+        traced("missingAsset", {{"file", file}});
     }
     return path;
 }
 }  // namespace
 
 void Audio::send(const char* event, void (AudioBackend::*command)()) {
-    trace().emit(event);
+    traced(event);
     ((*backend_).*command)();
 }
 
@@ -29,7 +33,7 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
-    trace().emit("music", {{"file", file}, {"loop", loop}});
+    traced("music", {{"file", file}, {"loop", loop}});
     std::string path = resolveSound(file);
     if (!path.empty()) backend_->playMusic(path, loop);
 }
@@ -42,7 +46,7 @@ void Audio::resumeBackgroundMusic() { send("musicResume", &AudioBackend::resumeM
 
 void Audio::setBackgroundMusicVolume(float volume) {
     musicVolume_ = volume;
-    trace().emit("musicVolume", {{"volume", volume}});
+    traced("musicVolume", {{"volume", volume}});
     backend_->setMusicVolume(volume);
 }
 
@@ -52,14 +56,14 @@ unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, floa
     if (pitch != 1.f) fields.emplace_back("pitch", pitch);
     if (pan != 0.f) fields.emplace_back("pan", pan);
     if (gain != 1.f) fields.emplace_back("gain", gain);
-    trace().emit("effect", std::move(fields));
+    traced("effect", std::move(fields));
     std::string path = resolveSound(file);
     if (!path.empty()) backend_->playEffect(id, path, loop, pitch, pan, gain);
     return id;
 }
 
 void Audio::stopEffect(unsigned id) {
-    trace().emit("effectStop", {{"id", id}});
+    traced("effectStop", {{"id", id}});
     backend_->stopEffect(id);
 }
 

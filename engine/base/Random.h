@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/base/RunHandle.h"
+
 namespace fw {
 
 class Random {
@@ -17,5 +19,10 @@ public:
 private:
     std::mt19937_64 gen_{5489u};
 };
+
+// The running game's generator, so every floor draws from the one seeded sequence (see
+// RunHandle).
+inline Random* runRandom() { return RunHandle<Random>::get(); }
+inline void setRunRandom(Random* random) { RunHandle<Random>::set(random); }
 
 }  // namespace fw

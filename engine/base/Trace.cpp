@@ -138,11 +138,4 @@ void Trace::emit(const std::string& ev, std::vector<TraceField> fields) {
     if (keep_) events_.push_back(std::move(e));
 }
 
-namespace {
-Trace* g_runTrace = nullptr;
-}  // namespace
-
-Trace* runTrace() { return g_runTrace; }
-void setRunTrace(Trace* trace) { g_runTrace = trace; }
-
 }  // namespace fw

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/RunHandle.h"
+
 namespace fw {
 
 double shortestDecimal(float v);
@@ -62,9 +64,8 @@ private:
 
 std::string jsonEscape(const std::string& s);
 
-// The running game's trace, which the director hands out while it lives (null before and
-// after): the floors under it trace through this without knowing the director.
-Trace* runTrace();
-void setRunTrace(Trace* trace);
+// The running game's trace (see RunHandle).
+inline Trace* runTrace() { return RunHandle<Trace>::get(); }
+inline void setRunTrace(Trace* trace) { RunHandle<Trace>::set(trace); }
 
 }  // namespace fw

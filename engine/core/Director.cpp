@@ -2,26 +2,21 @@
 
 #include <algorithm>
 
-#include "engine/core/ReleasePool.h"
 #include "engine/core/Scene.h"
+#include "engine/nodes/ReleasePool.h"
+#include "engine/nodes/SceneDraw.h"
 #include "engine/render/DrawList.h"
 
 namespace fw {
 
 namespace {
 Director* g_director = nullptr;
-bool g_alive = false;
 }  // namespace
 
 Director* Director::getInstance() {
-    if (!g_director) {
-        g_director = new Director();
-        g_alive = true;
-    }
+    if (!g_director) g_director = new Director();
     return g_director;
 }
-
-bool Director::alive() { return g_alive; }
 
 void Director::reset() {
     delete g_director;
@@ -30,7 +25,16 @@ void Director::reset() {
 
 Director::Director() {
     trace_.setClock([this] { return time_; }, [this] { return frame_; });
-    setRunTrace(&trace_);
+    handOutServices(true);
+}
+
+void Director::handOutServices(bool on) {
+    setRunTrace(on ? &trace_ : nullptr);
+    setRunFiles(on ? &files_ : nullptr);
+    setRunRandom(on ? &random_ : nullptr);
+    setRunTextureCache(on ? &textures_ : nullptr);
+    setRunEventDispatcher(on ? &dispatcher_ : nullptr);
+    setRunNodeServices(on ? this : nullptr);
 }
 
 Director::~Director() {
@@ -42,8 +46,7 @@ Director::~Director() {
     if (running_) dropScene(running_);
     running_ = nullptr;
     ReleasePool::drain();
-    setRunTrace(nullptr);
-    g_alive = false;
+    handOutServices(false);
 }
 
 Size Director::getWinSize() const {
@@ -203,6 +206,38 @@ void Director::startAnimation() { animating_ = true; }
 void Director::openURL(const std::string& url) {
     trace_.emit("url", {{"url", url}});
     if (urlOpener_) urlOpener_(url);
+}
+
+Action* Director::runAction(Node* target, ActionPtr&& action) {
+    return actions_.add(std::move(action), target, frame_);
+}
+
+void Director::stopAction(Action* action) { actions_.remove(action); }
+
+void Director::stopAllActions(Node* target) { actions_.removeAllFromTarget(target); }
+
+int Director::runningActionCount(const Node* target) const { return actions_.runningCount(target); }
+
+void Director::scheduleOnce(Node* owner, const std::string& key, std::function<void()> fn, double delay) {
+    scheduler_.scheduleOnce(owner, key, std::move(fn), delay);
+}
+
+void Director::unschedule(Node* owner, const std::string& key) { scheduler_.unschedule(owner, key); }
+
+bool Director::isScheduled(const Node* owner, const std::string& key) const {
+    return scheduler_.isScheduled(owner, key);
+}
+
+void Director::scheduleUpdate(Node* owner) { scheduler_.scheduleUpdate(owner); }
+
+void Director::unscheduleUpdate(Node* owner) { scheduler_.unscheduleUpdate(owner); }
+
+void Director::unscheduleAll(Node* owner) { scheduler_.unscheduleAll(owner); }
+
+void Director::forget(Node* node) {
+    actions_.removeAllFromTarget(node);
+    scheduler_.unscheduleAll(node);
+    dispatcher_.removeListeners(node);
 }
 
 }  // namespace fw

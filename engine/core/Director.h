@@ -3,7 +3,9 @@
 // deliver queued input → step the running actions → every-frame updates → due one-shot
 // calls → scene change → draw. Actions step first so that a call due in the frame where an
 // action ends sees it ended (a 0.5 s move and a call after 0.5 s: the node has arrived).
-// It also holds the engine's services.
+// It also holds the engine's services and hands them out to the floors under it, which never
+// include the director: the node tree asks it through NodeServices, the others reach their
+// own service (runTrace(), runFiles(), ...) while it lives.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,10 +17,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/base/Trace.h"
-#include "engine/core/TextureCache.h"
 #include "engine/core/View.h"
 #include "engine/host/Host.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/nodes/NodeServices.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Settings.h"
@@ -29,13 +32,11 @@ class Scene;
 class Node;
 class DrawList;
 
-class Director {
+class Director final : private NodeServices {
 public:
     static Director* getInstance();
     // Drops every scene and service state; for a fresh launch in tests.
     static void reset();
-    // False while the director is being torn down (nodes freed then skip service calls).
-    static bool alive();
 
     // Scenes.
     void runWithScene(Scene* scene);
@@ -108,6 +109,21 @@ private:
     void finishFade();
     void runMainThreadPosts();
     void releaseDroppedSceneTextures();
+    // Sets (or, when the director goes, clears) every service's handle for the floors below.
+    void handOutServices(bool on);
+
+    // What the nodes ask of the run.
+    Action* runAction(Node* target, ActionPtr&& action) override;
+    void stopAction(Action* action) override;
+    void stopAllActions(Node* target) override;
+    int runningActionCount(const Node* target) const override;
+    void scheduleOnce(Node* owner, const std::string& key, std::function<void()> fn, double delay) override;
+    void unschedule(Node* owner, const std::string& key) override;
+    bool isScheduled(const Node* owner, const std::string& key) const override;
+    void scheduleUpdate(Node* owner) override;
+    void unscheduleUpdate(Node* owner) override;
+    void unscheduleAll(Node* owner) override;
+    void forget(Node* node) override;
 
     Scene* running_ = nullptr;
     Scene* pending_ = nullptr;

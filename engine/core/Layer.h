@@ -1,6 +1,6 @@
 #pragma once
 // A full-window node whose origin sits at its position; screens are layers.
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace fw {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The root of what the director runs; each screen's scene holds its one layer.
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace fw {
 

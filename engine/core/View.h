@@ -3,7 +3,7 @@
 // design resolution stretched over it.
 #include <string>
 
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 
 namespace fw {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "engine/base/Trace.h"
-#include "engine/core/Node.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 
 namespace fw {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Director.h"
-#include "engine/core/Node.h"
+#include "engine/base/Trace.h"
+#include "engine/nodes/Node.h"
 
 namespace fw {
 
@@ -28,7 +28,7 @@ void EventDispatcher::removeListeners(Node* node) {
 
 void EventDispatcher::setEnabled(bool enabled) {
     enabled_ = enabled;
-    Director::getInstance()->trace().emit("input", {{"enabled", enabled}});
+    if (Trace* trace = runTrace()) trace->emit("input", {{"enabled", enabled}});
 }
 
 void EventDispatcher::queueTouch(TouchPhase phase, int id, Vec2 location) {

@@ -6,7 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Types.h"
+#include "engine/base/RunHandle.h"
+#include "engine/base/Types.h"
 
 namespace fw {
 
@@ -86,5 +87,9 @@ private:
     std::vector<Touch> touches_;
     bool enabled_ = true;
 };
+
+// The running game's input, for nodes that listen for themselves (see RunHandle).
+inline EventDispatcher* runEventDispatcher() { return RunHandle<EventDispatcher>::get(); }
+inline void setRunEventDispatcher(EventDispatcher* dispatcher) { RunHandle<EventDispatcher>::set(dispatcher); }
 
 }  // namespace fw

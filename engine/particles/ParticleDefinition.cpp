@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/base/Trace.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/Plist.h"
 
 namespace fw {
@@ -126,12 +127,11 @@ ParticleDefinition ParticleDefinition::fromValue(const Value& dict, const std::s
 
 ParticleDefinition ParticleDefinition::load(const std::string& file) {
     Value v = plist::readFile(file);
-    Director* d = Director::getInstance();
     // A missing file was reported by the reader; a file that is there but is no
     // dictionary is broken and is reported here.
-    if (!v.isDict() && !d->files().fullPathForFilename(file).empty()) {
+    if (!v.isDict() && !runFiles().fullPathForFilename(file).empty()) {
         warnOnce("broken particle definition %s", file.c_str());
-        d->trace().emit("missingAsset", {{"file", file}});
+        if (Trace* trace = runTrace()) trace->emit("missingAsset", {{"file", file}});
     }
     return fromValue(v, file);
 }

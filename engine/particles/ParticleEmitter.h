@@ -4,7 +4,7 @@
 // nothing of nodes or drawing, so it can be stepped and inspected on its own.
 #include <vector>
 
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 #include "engine/particles/ParticleDefinition.h"
 
 namespace fw {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Director.h"
+#include "engine/base/Random.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleTexture.h"
 #include "engine/render/DrawList.h"
@@ -69,7 +69,8 @@ void ParticleSystem::onEnter() {
 }
 
 void ParticleSystem::update(float dt) {
-    state_->emitter.step(dt, Director::getInstance()->random());
+    Random* random = runRandom();
+    if (random) state_->emitter.step(dt, *random);
     // Nothing left to move: a finished system costs nothing per frame.
     if (!isActive() && particleCount() == 0) unscheduleUpdate();
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace fw {
 

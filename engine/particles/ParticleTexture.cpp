@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Director.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 
 namespace fw {
 
@@ -43,7 +43,8 @@ TexturePtr dotTexture() {
 
 TexturePtr particleTexture(const std::string& fileName) {
     if (fileName.empty()) return dotTexture();
-    return Director::getInstance()->textureCache().get(fileName);
+    TextureCache* cache = runTextureCache();
+    return cache ? cache->get(fileName) : dotTexture();
 }
 
 }  // namespace fw

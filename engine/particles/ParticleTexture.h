@@ -2,7 +2,7 @@
 // The picture a particle system draws its particles with.
 #include <string>
 
-#include "engine/core/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace fw {
 

@@ -2,8 +2,8 @@
 // What a frame shows: textured quads in world (design) coordinates, in draw order.
 #include <vector>
 
-#include "engine/core/TextureCache.h"
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
+#include "engine/render/TextureCache.h"
 
 namespace fw {
 
@@ -29,11 +29,5 @@ public:
 private:
     std::vector<DrawQuad> quads_;
 };
-
-class Node;
-// Walks a subtree in draw order (a node, then its children by z), skipping hidden subtrees,
-// and collects what each node shows.
-void collectDrawList(const Node* root, DrawList& list);
-void collectDrawList(const Node* root, const Affine& parentToWorld, DrawList& list);
 
 }  // namespace fw

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 

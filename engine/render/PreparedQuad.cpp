@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace fw::raster {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/base/WorkerPool.h"
-#include "engine/core/Director.h"
 #include "engine/render/HiddenSpans.h"
 #include "engine/render/PreparedQuad.h"
+#include "engine/render/TextureCache.h"
 
 namespace fw {
 
@@ -210,7 +210,7 @@ void Rasterizer::prepare(const DrawList& list) {
     const Texture* last = nullptr;
     for (const DrawQuad& q : list.quads())
         if (q.texture && q.texture != last) textures.push_back(last = q.texture);
-    Director::getInstance()->textureCache().decode(textures);
+    if (TextureCache* cache = runTextureCache()) cache->decode(textures);
 }
 
 void Rasterizer::draw(const DrawList& list) {

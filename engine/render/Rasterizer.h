@@ -12,7 +12,7 @@
 // position stepped per pixel.
 #include <cstdint>
 
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 
@@ -31,8 +31,9 @@ public:
     // the same pixels as drawing it whole, so bands can be drawn on several threads (the
     // quads' pictures must have been decoded before, see prepare()).
     void draw(const DrawList& list, int rowBegin, int rowEnd);
-    // Decodes every picture the list shows that is not decoded yet (in parallel on the
-    // worker pool; main thread).
+    // Decodes every picture the list shows that is not decoded yet, through the run's
+    // picture store (in parallel on the worker pool; main thread). Outside a run there is
+    // no store, and each picture decodes when it is first drawn.
     static void prepare(const DrawList& list);
 
 private:

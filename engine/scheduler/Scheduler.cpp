@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace fw {
 

@@ -359,4 +359,16 @@ int FileUtils::removeStaleTemporaries(const std::string& dir) {
     return removed;
 }
 
+namespace {
+const FileUtils* g_runFiles = nullptr;
+}  // namespace
+
+const FileUtils& runFiles() {
+    if (g_runFiles) return *g_runFiles;
+    static const FileUtils outsideARun;
+    return outsideARun;
+}
+
+void setRunFiles(const FileUtils* files) { g_runFiles = files; }
+
 }  // namespace fw

@@ -105,4 +105,10 @@ private:
     mutable std::mutex fallbacksMutex_;
 };
 
+// The running game's files, which the director hands out while it lives: the floors under it
+// resolve names through this without knowing the director. Outside a run (before the director
+// and after it) names resolve as with no asset root: as plain paths.
+const FileUtils& runFiles();
+void setRunFiles(const FileUtils* files);
+
 }  // namespace fw

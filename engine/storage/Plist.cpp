@@ -4,7 +4,8 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/base/Trace.h"
+#include "engine/storage/FileUtils.h"
 
 namespace fw {
 
@@ -154,11 +155,11 @@ Value parse(const std::string& xml, const std::string& nameForLog) {
 }
 
 Value readFile(const std::string& nameOrPath) {
-    std::string path = Director::getInstance()->files().fullPathForFilename(nameOrPath);
+    std::string path = runFiles().fullPathForFilename(nameOrPath);
     auto text = path.empty() ? std::nullopt : FileUtils::readFile(path);
     if (!text) {
         warnOnce("missing file %s", nameOrPath.c_str());
-        Director::getInstance()->trace().emit("missingAsset", {{"file", nameOrPath}});
+        if (Trace* trace = runTrace()) trace->emit("missingAsset", {{"file", nameOrPath}});
         return Value();
     }
     return parse(*text, nameOrPath);

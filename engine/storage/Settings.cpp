@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/base/Trace.h"
 #include "engine/storage/FileUtils.h"
 
 namespace fw {
@@ -74,13 +74,14 @@ bool Settings::getBoolForKey(const std::string& key, bool defaultValue) const {
 
 void Settings::setBoolForKey(const std::string& key, bool value) {
     values_[key] = value;
-    Director::getInstance()->trace().emit("setting", {{"key", key}, {"value", value}});
+    if (Trace* trace = runTrace()) trace->emit("setting", {{"key", key}, {"value", value}});
 }
 
 bool Settings::flush() {
     writeError_ = write();
-    if (writeError_ == 0) Director::getInstance()->trace().emit("flush", {{"ok", true}});
-    else Director::getInstance()->trace().emit("flush", {{"ok", false}, {"error", std::strerror(writeError_)}});
+    Trace* trace = runTrace();
+    if (trace && writeError_ == 0) trace->emit("flush", {{"ok", true}});
+    else if (trace) trace->emit("flush", {{"ok", false}, {"error", std::strerror(writeError_)}});
     return writeError_ == 0;
 }
 

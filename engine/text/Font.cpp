@@ -5,8 +5,9 @@
 #include <set>
 
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "engine/base/Trace.h"
 #include "engine/render/Image.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/text/Utf8.h"
 
 namespace fw {
@@ -21,7 +22,7 @@ void reportUnusable(const std::string& fontFile) {
     static std::set<std::string> reported;
     if (!reported.insert(fontFile).second) return;
     warnOnce("missing font %s", fontFile.c_str());
-    Director::getInstance()->trace().emit("missingAsset", {{"file", fontFile}});
+    if (Trace* trace = runTrace()) trace->emit("missingAsset", {{"file", fontFile}});
 }
 
 // Said once: a label asks for its font at every change of text.
@@ -71,7 +72,7 @@ Font Font::get(const std::string& fontFile, float size) {
         font.faces_.push_back(face);
         return font;
     }
-    face.path = Director::getInstance()->files().fullPathForFilename(fontFile);
+    face.path = runFiles().fullPathForFilename(fontFile);
     font.faces_.push_back(face);
     if (face.path.empty() || !renderer->open(face)) {
         reportUnusable(fontFile);
@@ -79,7 +80,7 @@ Font Font::get(const std::string& fontFile, float size) {
     }
     font.renderer_ = renderer;
     for (const auto& [file, colour] : fallbacks()) {
-        FontFace fallback{Director::getInstance()->files().fullPathForFilename(file), face.size};
+        FontFace fallback{runFiles().fullPathForFilename(file), face.size};
         if (fallback.path == face.path) continue;
         if (!fallback.path.empty() && renderer->open(fallback)) {
             // Colour pictures stand as tall as the size; letters are matched to the font's.

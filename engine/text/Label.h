@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Node.h"
-#include "engine/core/TextureCache.h"
+#include "engine/nodes/Node.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/TextLayout.h"
 
 namespace fw {

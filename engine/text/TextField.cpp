@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/text/Font.h"
 #include "engine/text/Graphemes.h"
 #include "engine/text/Label.h"
@@ -176,7 +176,7 @@ void TextField::onEnter() {
             detachWithIME();
         }
     };
-    Director::getInstance()->eventDispatcher().addTouchListener(this, std::move(listener));
+    if (EventDispatcher* input = runEventDispatcher()) input->addTouchListener(this, std::move(listener));
     fieldsOnStage().push_back(this);
 }
 
@@ -189,7 +189,7 @@ bool TextField::anyFieldHit(Vec2 world, const TextField* except) {
 void TextField::onExit() {
     std::erase(fieldsOnStage(), this);
     releaseKeyboard();
-    if (Director::alive()) Director::getInstance()->eventDispatcher().removeListeners(this);
+    if (EventDispatcher* input = runEventDispatcher()) input->removeListeners(this);
     Node::onExit();
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Node.h"
 #include "engine/input/TextInput.h"
+#include "engine/nodes/Node.h"
 #include "engine/text/TextLayout.h"
 
 namespace fw {

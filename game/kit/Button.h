@@ -11,8 +11,8 @@
 //   kit::pressBounce(next, 0, 0.3);                // a slower bounce, busy only while it lasts
 #include <cstdint>
 
-#include "engine/core/Node.h"
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
+#include "engine/nodes/Node.h"
 
 namespace kit {
 

@@ -18,8 +18,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Node.h"
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
+#include "engine/nodes/Node.h"
 
 namespace kit {
 

@@ -4,7 +4,7 @@
 //
 //   kit::celebrate(*this);                 // panel out, level button pulsing, burst
 //   kit::handOverTo(&fw::Scene::create);   // the second half's createScene: a fade straight to it
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 #include "game/kit/Place.h"
 
 class ActivityView;

@@ -6,8 +6,8 @@
 //   const fw::Vec2 target = kit::toLayer({400, 300});
 //   kit::pointArrow(arrow, target, target + kit::toLayer({10, 20}));  // rests, then bobs out
 //   kit::hideArrow(arrow);
-#include "engine/core/Node.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 
 namespace kit {
 

@@ -6,7 +6,7 @@
 //   #include "game/kit/Place.h"
 //   fw::Sprite* slot = kit::addPicture(this, "thumbtext_1.png", {70, 457});
 //   bool touched = kit::isHit(slot, p);
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace kit {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 
 namespace kit {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Node.h"
-#include "engine/core/Sprite.h"
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 
 namespace kit {
 

@@ -2,7 +2,7 @@
 // The snow that falls over most scenes, from the top edge of the window.
 //
 //   kit::addSnowfall(this);   // after the background
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/kit/Place.h"
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 #include "game/kit/Path.h"
 #include "game/kit/Place.h"
 

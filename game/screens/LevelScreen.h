@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Layer.h"
-#include "game/shell/ScreenLayer.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
+#include "game/shell/ScreenLayer.h"
 
 class LevelScreen : public game::ScreenLayer {
 public:

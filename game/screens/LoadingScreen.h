@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
-#include "engine/core/TextureCache.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "game/shell/ScreenLayer.h"
 
 class LoadingScreen : public game::ScreenLayer {

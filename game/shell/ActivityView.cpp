@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/Director.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/core/RenderTexture.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"
 #include "game/shell/ScreenTable.h"

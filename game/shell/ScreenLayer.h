@@ -11,8 +11,8 @@
 #include <optional>
 #include <set>
 
+#include "engine/base/Types.h"
 #include "engine/core/Layer.h"
-#include "engine/core/Types.h"
 #include "engine/input/EventDispatcher.h"
 
 namespace game {

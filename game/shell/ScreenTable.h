@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "game/shell/GameState.h"
 
 namespace fw {

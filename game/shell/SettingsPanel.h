@@ -5,7 +5,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/core/Layer.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 class SettingsPanel : public fw::Layer {
 public:

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/TextureCache.h"
 #include "engine/host/Host.h"
+#include "engine/render/TextureCache.h"
 #include "hosts/desktop/GrownUpGate.h"
 
 namespace fw {

@@ -10,9 +10,9 @@
 #include <span>
 #include <string>
 
-#include "engine/core/TextureCache.h"
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/TextureCache.h"
 
 namespace fw {
 

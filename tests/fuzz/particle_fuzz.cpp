@@ -9,7 +9,7 @@
 #include "FuzzSupport.h"
 #include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
-#include "engine/core/ReleasePool.h"
+#include "engine/nodes/ReleasePool.h"
 #include "engine/particles/ParticleDefinition.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawList.h"

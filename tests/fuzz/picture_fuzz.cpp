@@ -12,8 +12,8 @@
 #include "app/run/GameRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/core/Director.h"
-#include "engine/core/TextureCache.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 fw::GameRunner* runner = nullptr;

@@ -11,7 +11,7 @@
 #include "FuzzSupport.h"
 #include "backends/sdl/PngFile.h"
 #include "backends/sdl/SdlImageCodec.h"
-#include "engine/core/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 std::string path;

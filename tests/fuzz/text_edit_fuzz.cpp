@@ -8,7 +8,7 @@
 #include "FuzzSupport.h"
 #include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
-#include "engine/core/ReleasePool.h"
+#include "engine/nodes/ReleasePool.h"
 #include "engine/text/Graphemes.h"
 #include "engine/text/TextField.h"
 #include "engine/text/Utf8.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/run/GameRunner.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/activities/kitchen/CookieView.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/run/GameRunner.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 #include "tests/support/PlayToLevel.h"

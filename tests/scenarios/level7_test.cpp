@@ -10,7 +10,7 @@
 #include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/shell/GameApplication.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostActivity.h"

@@ -10,8 +10,8 @@
 
 #include "app/run/GameRunner.h"
 #include "engine/core/Layer.h"
-#include "engine/core/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/nodes/Node.h"
 
 namespace fwtest {
 

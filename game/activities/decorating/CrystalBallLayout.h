@@ -2,7 +2,7 @@
 // Where things are in the snow-globe scene and what its picker offers, in design units of
 // the 1024 × 768 frame. Categories: 1 the glass ball, 2 the stand (bottoms), 3 the figure
 // inside.
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 #include "game/activities/decorating/GlassPanels.h"
 #include "game/kit/picker/ItemPicker.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/activities/decorating/CrystalBallLayout.h"
 #include "game/kit/picker/ItemPicker.h"
 #include "game/shell/ActivityView.h"

@@ -4,7 +4,7 @@
 // candles, stars) on two pages of category buttons, 27 slots. Item k of category c is
 // decoration number offset + k across all categories: its thumbnail "DV_AllThumbs%d.png" and
 // its picture on the tree "DV_AllDecorUse%d.png" with that number.
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 #include "game/kit/picker/ItemPicker.h"
 
 namespace decor {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/activities/decorating/DecorPickerLayout.h"
 #include "game/activities/decorating/TreeLayout.h"
 #include "game/kit/picker/ItemPicker.h"

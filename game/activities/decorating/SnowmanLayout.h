@@ -2,7 +2,7 @@
 // Where things are in the snowman scene and what its picker offers, in design units of the
 // 1024 × 768 frame. Categories count from 1: background, object, eyes, nose, mouth, scarf,
 // hands, cloth, hat.
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 #include "game/activities/decorating/GlassPanels.h"
 #include "game/kit/picker/ItemPicker.h"
 

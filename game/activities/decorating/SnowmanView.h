@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/activities/decorating/SnowmanLayout.h"
 #include "game/kit/Drag.h"
 #include "game/kit/picker/ItemPicker.h"

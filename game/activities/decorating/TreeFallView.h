@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/shell/ActivityView.h"
 
 class TreeFallView : public ActivityView {

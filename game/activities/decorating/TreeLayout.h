@@ -2,7 +2,7 @@
 // Level 5, the Christmas tree: where things stand and how they move, in design units of the
 // 1024 × 768 frame. First the cut scene (the car brings the tree), then the decorating.
 // Index 0 of the numbered tables is unused: they count from 1 as the level numbers them.
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 
 namespace treefall {
 

@@ -2,7 +2,7 @@
 // Where things are in the gift-catching sky and how the gifts fly, in design units of the
 // 1024 × 768 frame unless marked unscaled. Index 0 of the numbered tables is unused: gifts,
 // landing points and catches count from 1.
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 
 namespace giftcollect {
 

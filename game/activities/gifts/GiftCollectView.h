@@ -14,7 +14,7 @@
 
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/activities/gifts/GiftCollectLayout.h"
 #include "game/shell/ActivityView.h"
 

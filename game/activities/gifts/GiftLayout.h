@@ -1,7 +1,7 @@
 #pragma once
 // Where things are in the gift-unwrapping room and how the unwrapping is timed, in design
 // units of the 1024 × 768 frame unless marked unscaled.
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 
 namespace giftview {
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/kit/Sound.h"
 #include "game/shell/ActivityView.h"
 

@@ -4,7 +4,7 @@
 // The side panels' own positions are window points (they are layers).
 #include <array>
 
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 #include "game/kit/picker/PickerRules.h"
 
 namespace invitation {

@@ -15,7 +15,7 @@
 
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextField.h"
 #include "game/activities/gifts/InvitationLayout.h"

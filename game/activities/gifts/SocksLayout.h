@@ -1,7 +1,7 @@
 #pragma once
 // Where the socks and the ball hang and how their pattern cycles run, in design units of
 // the 1024 × 768 frame.
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 
 namespace socks {
 

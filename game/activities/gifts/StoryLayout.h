@@ -1,7 +1,7 @@
 #pragma once
 // Where things are in the story book, in design units of the 1024 × 768 frame. Index 0 of
 // the numbered tables is unused: stories and pages count from 1.
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 
 namespace story {
 

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/storage/Plist.h"
 #include "engine/text/Label.h"
 #include "game/activities/gifts/StoryLayout.h"

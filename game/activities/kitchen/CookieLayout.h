@@ -4,7 +4,7 @@
 // from 1 (tools, cookies, yolks), as the bake numbers them; index 0 is unused or says so.
 #include <array>
 
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 
 namespace cookie {
 

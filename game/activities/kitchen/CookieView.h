@@ -21,7 +21,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/activities/kitchen/CookieLayout.h"
 #include "game/kit/Drag.h"
 #include "game/kit/Sound.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Where things are in the house-cleaning room and how each stage plays, in design units of
 // the 1024 × 768 frame. Index 0 of the numbered tables is unused: targets count from 1.
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 
 namespace homeclean {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/activities/kitchen/HomeCleanLayout.h"
 #include "game/kit/Drag.h"
 #include "game/kit/Sound.h"

@@ -27,8 +27,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Sprite.h"
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
+#include "engine/nodes/Sprite.h"
 #include "game/kit/picker/PickerRules.h"
 
 class ActivityView;

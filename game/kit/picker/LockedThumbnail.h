@@ -6,9 +6,9 @@
 //   slot.lock->setVisible(false);  // a finished video unlocked it
 #include <string>
 
-#include "engine/core/Node.h"
-#include "engine/core/Sprite.h"
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 
 namespace kit {
 

@@ -5,7 +5,7 @@
 //   std::vector<fw::Node*> oldPage, newPage;   // the thumbnails of the two pages
 //   for (fw::Node* thumb : oldPage) kit::leavePage(thumb);
 //   for (fw::Node* thumb : newPage) kit::enterPage(thumb);
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace kit {
 

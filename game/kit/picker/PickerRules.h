@@ -24,7 +24,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 
 namespace picker {
 

@@ -16,7 +16,7 @@
 #include "backends/sdl/PngFile.h"
 #include "backends/sdl/PngRows.h"
 #include "backends/sdl/SdlImageCodec.h"
-#include "engine/core/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "tests/support/EngineTest.h"
 
 namespace fwtest {

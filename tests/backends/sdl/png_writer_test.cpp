@@ -11,7 +11,7 @@
 #include "backends/sdl/PngWriter.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/base/WorkerPool.h"
-#include "engine/core/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "tests/support/EngineTest.h"
 
 namespace fwtest {

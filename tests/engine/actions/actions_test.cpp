@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Sprite.h"
-#include "engine/render/DrawList.h"
+#include "engine/nodes/SceneDraw.h"
+#include "engine/nodes/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 namespace fwtest {

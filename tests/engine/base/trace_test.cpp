@@ -10,8 +10,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/core/Sprite.h"
 #include "engine/debug/NodeDump.h"
+#include "engine/nodes/Sprite.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Json.h"
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Sprite.h"
+#include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/DrawList.h"
 #include "tests/support/EngineTest.h"
 
@@ -155,6 +156,35 @@ TEST_F(DirectorTest, FadeShowsTheOldSceneGoingToBlackThenTheNewOneComingBack) {
             EXPECT_EQ(last.color.r, 0) << "the cover is black";
         }
     }
+}
+
+// The floors under the director reach its services only through what it hands out: its own
+// while it lives, none (for nodes, a stand-in) once it is gone, since a handle left behind
+// would point into a freed director; and the next director's after a fresh start.
+TEST(DirectorServicesTest, AreHandedOutWhileTheDirectorLivesAndTakenBackWithIt) {
+    Director::reset();
+    const NodeServices* outsideARun = &runNodeServices();
+    Director* d = Director::getInstance();
+    EXPECT_EQ(runTrace(), &d->trace());
+    EXPECT_EQ(&runFiles(), &d->files());
+    EXPECT_EQ(runRandom(), &d->random());
+    EXPECT_EQ(runTextureCache(), &d->textureCache());
+    EXPECT_EQ(runEventDispatcher(), &d->eventDispatcher());
+    EXPECT_NE(&runNodeServices(), outsideARun);
+    const FileUtils* firstFiles = &runFiles();
+
+    Director::reset();
+    EXPECT_EQ(runTrace(), nullptr);
+    EXPECT_NE(&runFiles(), firstFiles);
+    EXPECT_EQ(runRandom(), nullptr);
+    EXPECT_EQ(runTextureCache(), nullptr);
+    EXPECT_EQ(runEventDispatcher(), nullptr);
+    EXPECT_EQ(&runNodeServices(), outsideARun);
+
+    Director* again = Director::getInstance();
+    EXPECT_EQ(runTrace(), &again->trace());
+    EXPECT_EQ(runTextureCache(), &again->textureCache());
+    Director::reset();
 }
 
 }  // namespace

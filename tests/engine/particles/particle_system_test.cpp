@@ -8,9 +8,9 @@
 #include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/nodes/SceneDraw.h"
 #include "engine/particles/ParticleDefinition.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/DrawList.h"
 #include "engine/storage/Plist.h"
 
 using namespace fw;

@@ -16,12 +16,12 @@
 #include "backends/sdl/SdlRenderShot.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
+#include "engine/core/RenderTexture.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
-#include "engine/core/TextureCache.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
 #include "tests/support/EngineTest.h"
 
 namespace fwtest {

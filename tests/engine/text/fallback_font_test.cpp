@@ -9,7 +9,7 @@
 #include "app/run/GameRunner.h"
 #include "backends/sdl/SdlText.h"
 #include "engine/core/Scene.h"
-#include "engine/render/DrawList.h"
+#include "engine/nodes/SceneDraw.h"
 #include "engine/render/Image.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"

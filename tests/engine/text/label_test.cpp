@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/nodes/SceneDraw.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextLayout.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "engine/core/Director.h"
+#include "engine/core/RenderTexture.h"
 #include "engine/core/Scene.h"
-#include "engine/render/RenderTexture.h"
 #include "game/shell/GameState.h"
 #include "tests/support/TraceReading.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/run/GameRunner.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/Image.h"
 #include "game/shell/ActivityView.h"
 #include "hosts/recording/RecordingHost.h"

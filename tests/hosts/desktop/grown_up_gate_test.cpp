@@ -8,8 +8,8 @@
 #include "app/HostChoice.h"
 #include "app/run/GameRunner.h"
 #include "backends/sdl/SdlText.h"
+#include "engine/core/FrameRenderer.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/FrameRenderer.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/GrownUpGate.h"
 

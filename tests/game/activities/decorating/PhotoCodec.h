@@ -6,8 +6,8 @@
 
 #include "backends/sdl/SdlImageCodec.h"
 #include "engine/core/Director.h"
+#include "engine/core/RenderTexture.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderTexture.h"
 #include "tests/support/ActivityTest.h"
 
 namespace fwtest {

@@ -8,7 +8,7 @@
 
 #include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/core/RenderTexture.h"
 #include "game/activities/decorating/DecorPickerLayout.h"
 #include "game/activities/decorating/DecorView.h"
 #include "game/shell/GameState.h"

@@ -13,7 +13,7 @@
 
 #include "app/run/GameRunner.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/activities/decorating/CrystalBallLayout.h"
 #include "game/activities/decorating/CrystalBallView.h"
 #include "game/activities/decorating/DecorPickerLayout.h"

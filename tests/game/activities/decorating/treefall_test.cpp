@@ -8,7 +8,7 @@
 
 #include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/core/RenderTexture.h"
 #include "game/activities/decorating/TreeFallView.h"
 #include "game/shell/GameState.h"
 #include "tests/game/activities/decorating/PhotoCodec.h"

@@ -4,9 +4,9 @@
 // letters laid out in full.
 #include <cstddef>
 
-#include "engine/core/Node.h"
+#include "engine/core/RenderTexture.h"
+#include "engine/nodes/Node.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderTexture.h"
 
 namespace fwtest {
 

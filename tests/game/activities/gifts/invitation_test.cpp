@@ -8,9 +8,9 @@
 
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlText.h"
-#include "engine/core/TextureCache.h"
+#include "engine/core/RenderTexture.h"
 #include "engine/input/TextInput.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "game/activities/gifts/InvitationLayout.h"

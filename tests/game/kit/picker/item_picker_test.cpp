@@ -11,7 +11,7 @@
 #include "app/run/GameRunner.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/activities/decorating/CrystalBallLayout.h"
 #include "game/activities/decorating/DecorPickerLayout.h"
 #include "game/activities/decorating/SnowmanLayout.h"

@@ -1,4 +1,4 @@
-#include "engine/core/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,9 +6,10 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/Trace.h"
 #include "engine/base/WorkerPool.h"
-#include "engine/core/Director.h"
 #include "engine/render/Image.h"
+#include "engine/storage/FileUtils.h"
 
 namespace fw {
 
@@ -70,7 +71,10 @@ void Texture::decodeWith(ImageCodec* codec) const {
 }
 
 const Image& Texture::pixels() const {
-    if (!decodeTried.load(std::memory_order_acquire)) decodeWith(Director::getInstance()->textureCache().codec());
+    if (!decodeTried.load(std::memory_order_acquire)) {
+        const TextureCache* cache = runTextureCache();
+        decodeWith(cache ? cache->codec() : nullptr);
+    }
     return *image;
 }
 
@@ -140,7 +144,7 @@ void TextureCache::reportBroken(const std::string& name, const std::string& why)
     if (reported_[name]) return;
     reported_[name] = true;
     warn("%s %s", why.c_str(), name.c_str());
-    Director::getInstance()->trace().emit("missingAsset", {{"file", name}});
+    if (Trace* trace = runTrace()) trace->emit("missingAsset", {{"file", name}});
 }
 
 TexturePtr TextureCache::get(const std::string& name) {
@@ -148,7 +152,7 @@ TexturePtr TextureCache::get(const std::string& name) {
     if (it != textures_.end()) return it->second;
     auto tex = std::make_shared<Texture>();
     tex->name = name;
-    tex->path = Director::getInstance()->files().fullPathForFilename(name);
+    tex->path = runFiles().fullPathForFilename(name);
     const bool found = !tex->path.empty() && readPngSize(tex->path, tex->width, tex->height);
     const bool tooLarge = found && (tex->width > kMaxPictureSide || tex->height > kMaxPictureSide);
     if (!found || tooLarge) {

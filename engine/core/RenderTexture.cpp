@@ -1,4 +1,4 @@
-#include "engine/render/RenderTexture.h"
+#include "engine/core/RenderTexture.h"
 
 #include <unistd.h>
 
@@ -12,9 +12,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/Node.h"
+#include "engine/core/FrameRenderer.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/SceneDraw.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/FrameRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/storage/FileUtils.h"

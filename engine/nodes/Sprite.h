@@ -2,8 +2,8 @@
 // A node that shows a picture; its content size is the picture's size.
 #include <string>
 
-#include "engine/core/Node.h"
-#include "engine/core/TextureCache.h"
+#include "engine/nodes/Node.h"
+#include "engine/render/TextureCache.h"
 
 namespace fw {
 
@@ -14,7 +14,8 @@ public:
     Sprite();
 
     const char* typeName() const override { return "Sprite"; }
-    // Re-textures from a file; the content size becomes the new picture's size.
+    // Re-textures from a file, through the run's picture store; the content size becomes the
+    // new picture's size. Outside a run there is no store and nothing changes.
     void setTexture(const std::string& file);
     void setTexture(TexturePtr texture);
     const TexturePtr& getTexture() const { return texture_; }

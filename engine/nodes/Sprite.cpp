@@ -1,6 +1,5 @@
-#include "engine/core/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
-#include "engine/core/Director.h"
 #include "engine/render/DrawList.h"
 
 namespace fw {
@@ -16,7 +15,7 @@ Sprite* Sprite::create(const std::string& file) {
 }
 
 void Sprite::setTexture(const std::string& file) {
-    setTexture(Director::getInstance()->textureCache().get(file));
+    if (TextureCache* cache = runTextureCache()) setTexture(cache->get(file));
 }
 
 void Sprite::setTexture(TexturePtr texture) {

@@ -1,4 +1,4 @@
-#include "engine/render/FrameRenderer.h"
+#include "engine/core/FrameRenderer.h"
 
 #include <algorithm>
 #include <cmath>

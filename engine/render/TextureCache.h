@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RunHandle.h"
 #include "engine/render/PictureShape.h"
 
 namespace fw {
@@ -108,5 +109,9 @@ private:
     std::condition_variable backgroundDone_;
     std::atomic<int> backgroundJobs_{0};
 };
+
+// The running game's picture store (see RunHandle).
+inline TextureCache* runTextureCache() { return RunHandle<TextureCache>::get(); }
+inline void setRunTextureCache(TextureCache* cache) { RunHandle<TextureCache>::set(cache); }
 
 }  // namespace fw

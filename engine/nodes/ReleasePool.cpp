@@ -1,8 +1,8 @@
-#include "engine/core/ReleasePool.h"
+#include "engine/nodes/ReleasePool.h"
 
 #include <algorithm>
 
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 
 namespace fw {
 

@@ -1,5 +1,6 @@
 #pragma once
-// The scene-graph node: transform, look, children, actions and timers.
+// The scene-graph node: transform, look, children, actions and timers. Its actions, timed
+// calls and listeners are kept by the run, which it asks through NodeServices.
 //
 // Ownership: nodes are reference counted. A node made by a create() function starts
 // owned by the frame's release pool and is freed at the end of the frame unless a parent
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 
 namespace fw {
 
@@ -113,8 +114,9 @@ public:
     // node's transform. Visibility plays no part.
     Rect getBoundingBox() const;
 
-    // Actions. The node owns what it runs until the action finishes or is stopped.
-    Action* runAction(ActionPtr action);
+    // Actions. The node owns what it runs until the action finishes or is stopped. (Taken by
+    // reference: the node tree does not see Action's definition, so it never frees one.)
+    Action* runAction(ActionPtr&& action);
     void stopAllActions();
     void stopAction(Action* action);
     int getNumberOfRunningActions() const;
@@ -179,7 +181,7 @@ T* createNode();
 
 }  // namespace fw
 
-#include "engine/core/ReleasePool.h"
+#include "engine/nodes/ReleasePool.h"
 
 namespace fw {
 template <typename T>

@@ -1,5 +1,6 @@
-#include "engine/core/Node.h"
-#include "engine/render/DrawList.h"
+#include "engine/nodes/SceneDraw.h"
+
+#include "engine/nodes/Node.h"
 
 namespace fw {
 

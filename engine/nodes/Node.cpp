@@ -1,11 +1,10 @@
-#include "engine/core/Node.h"
+#include "engine/nodes/Node.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
-#include "engine/actions/Action.h"
-#include "engine/core/Director.h"
+#include "engine/nodes/NodeServices.h"
 
 namespace fw {
 
@@ -133,35 +132,30 @@ Rect Node::getBoundingBox() const {
     return nodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
 }
 
-Action* Node::runAction(ActionPtr action) {
+Action* Node::runAction(ActionPtr&& action) {
     if (!action) return nullptr;
-    Director* d = Director::getInstance();
-    return d->actionManager().add(std::move(action), this, d->frame());
+    return runNodeServices().runAction(this, std::move(action));
 }
 
-void Node::stopAllActions() { Director::getInstance()->actionManager().removeAllFromTarget(this); }
+void Node::stopAllActions() { runNodeServices().stopAllActions(this); }
 
-void Node::stopAction(Action* action) { Director::getInstance()->actionManager().remove(action); }
+void Node::stopAction(Action* action) { runNodeServices().stopAction(action); }
 
-int Node::getNumberOfRunningActions() const {
-    return Director::getInstance()->actionManager().runningCount(this);
-}
+int Node::getNumberOfRunningActions() const { return runNodeServices().runningActionCount(this); }
 
 void Node::scheduleOnce(std::function<void()> fn, float delay, const std::string& key) {
-    Director::getInstance()->scheduler().scheduleOnce(this, key, std::move(fn), delay);
+    runNodeServices().scheduleOnce(this, key, std::move(fn), delay);
 }
 
-void Node::unschedule(const std::string& key) { Director::getInstance()->scheduler().unschedule(this, key); }
+void Node::unschedule(const std::string& key) { runNodeServices().unschedule(this, key); }
 
-bool Node::isScheduled(const std::string& key) const {
-    return Director::getInstance()->scheduler().isScheduled(this, key);
-}
+bool Node::isScheduled(const std::string& key) const { return runNodeServices().isScheduled(this, key); }
 
-void Node::scheduleUpdate() { Director::getInstance()->scheduler().scheduleUpdate(this); }
+void Node::scheduleUpdate() { runNodeServices().scheduleUpdate(this); }
 
-void Node::unscheduleUpdate() { Director::getInstance()->scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() { runNodeServices().unscheduleUpdate(this); }
 
-void Node::unscheduleAllCallbacks() { Director::getInstance()->scheduler().unscheduleAll(this); }
+void Node::unscheduleAllCallbacks() { runNodeServices().unscheduleAll(this); }
 
 void Node::onEnter() {
     running_ = true;
@@ -177,11 +171,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    if (!Director::alive()) return;
-    Director* d = Director::getInstance();
-    d->actionManager().removeAllFromTarget(this);
-    d->scheduler().unscheduleAll(this);
-    d->eventDispatcher().removeListeners(this);
+    runNodeServices().forget(this);
     for (Node* child : children_) child->cleanup();
 }
 

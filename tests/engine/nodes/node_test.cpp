@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Sprite.h"
-#include "engine/render/DrawList.h"
+#include "engine/core/Director.h"
+#include "engine/nodes/SceneDraw.h"
+#include "engine/nodes/Sprite.h"
 #include "tests/support/EngineTest.h"
 
 namespace fwtest {
@@ -221,6 +222,25 @@ TEST_F(NodeTest, AddingANodeToAnotherParentMovesIt) {
     EXPECT_TRUE(first->getChildren().empty());
     EXPECT_EQ(second->getChildren(), (std::vector<Node*>{n}));
     EXPECT_EQ(n->getLocalZOrder(), 3);
+}
+
+// Outside a run (no director yet, or after it) only a stand-in answers a node: what it would
+// run goes nowhere, and it still builds, answers and goes away.
+TEST(NodeOutsideARunTest, RunsNothingAndCleansUpWithoutADirector) {
+    Director::reset();
+    {
+        Node node;
+        Node* child = new Node();
+        node.addChild(child);
+        child->release();
+        EXPECT_EQ(node.runAction(act::moveTo(1, {10, 10})), nullptr);
+        EXPECT_EQ(node.getNumberOfRunningActions(), 0);
+        node.scheduleOnce([] {}, 0, "k");
+        EXPECT_FALSE(node.isScheduled("k"));
+        node.scheduleUpdate();
+        node.removeAllChildren();
+        EXPECT_TRUE(node.getChildren().empty());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+# cmake -DSOURCE_DIR=... -DFOLDERS="base;host;..." -P EngineFloors.cmake
+# Fails when an engine folder stands on no floor of the layout table (its includes would go
+# unchecked), on two, or when the table names a folder the engine does not have.
+cmake_minimum_required(VERSION 3.25)
+file(GLOB entries RELATIVE ${SOURCE_DIR}/engine ${SOURCE_DIR}/engine/*)
+set(problems "")
+foreach(entry ${entries})
+  if(IS_DIRECTORY ${SOURCE_DIR}/engine/${entry} AND NOT entry IN_LIST FOLDERS)
+    string(APPEND problems "\n  engine/${entry} is on no floor")
+  endif()
+endforeach()
+set(seen "")
+foreach(folder ${FOLDERS})
+  if(folder IN_LIST seen)
+    string(APPEND problems "\n  engine/${folder} is on two floors")
+  elseif(NOT IS_DIRECTORY ${SOURCE_DIR}/engine/${folder})
+    string(APPEND problems "\n  engine/${folder} is on a floor but not in the engine")
+  endif()
+  list(APPEND seen ${folder})
+endforeach()
+if(problems)
+  message(FATAL_ERROR "The engine's floors in tests/layout do not match its folders:${problems}")
+endif()
