@@ -2,7 +2,7 @@
 // Where a player taps the buttons that more than one test presses, in design pixels.
 //
 //   h.tap(fwtest::panel::kLevelMap);  // leaves a finished level for the map
-#include "engine/core/Types.h"
+#include "engine/base/Types.h"
 
 namespace fwtest {
 
