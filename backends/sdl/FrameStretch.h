@@ -37,6 +37,12 @@ public:
     // made opaque black in the same pass. The tables for a size are kept for the next call.
     void draw(const Image& frame, const PixelBox& box, const PixelTarget& target, bool blackAround, int threads);
 
+    // The routines doing the work: plain ones for any processor, or vector ones where it has
+    // them (the best there is, unless a test asks for another to compare them).
+    enum class Path { Plain, Avx2, Avx512 };
+    static bool pathAvailable(Path path);
+    static void usePath(Path path);
+
     // Where each box column or row samples the frame: the two neighbours and the second's
     // weight (0–255).
     struct Axis {
@@ -46,10 +52,12 @@ public:
     static Axis axis(int source, int target);
 
 private:
-    // The columns for eight box pixels at a time, as the vector routine reads them.
+    // The columns for a group of box pixels at a time (8 or 16), as the vector routine reads
+    // them: from twice as many source pixels at most.
     struct Groups {
-        std::vector<int> base;           // the first of the 16 source pixels the group reads
-        std::vector<uint8_t> fits;       // 1: its neighbours lie within those 16
+        int size = 0;
+        std::vector<int> base;           // the first of the source pixels the group reads
+        std::vector<uint8_t> fits;       // 1: its neighbours lie within them
         std::vector<uint8_t> left, right;  // each pixel's neighbours, from `base`
         std::vector<int16_t> weights;    // × 128, in the order the routine unpacks pixels
     };
@@ -58,6 +66,7 @@ private:
                   int end) const;
 
     int frameWidth_ = 0, frameHeight_ = 0, boxWidth_ = 0, boxHeight_ = 0;
+    Path path_ = Path::Plain;
     Axis columns_, rows_;
     Groups groups_;
 };
