@@ -83,7 +83,10 @@ void stepOnly(benchmark::State& state) {
 // Second argument: the threads (0: the cores; 1: the caller alone, which a loaded machine
 // cannot slow down by keeping helpers from their cores; 2: a phone's battery-saving count).
 constexpr int kThreadCounts[] = {0, 1, 2};
-BENCHMARK(stepAndRead)->Name("embed/step_and_read_design")->ArgsProduct({{0}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(stepAndRead)
+    ->Name("embed/step_and_read_design")
+    ->ArgsProduct({{0}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(stepAndRead)
     ->Name("embed/step_and_read_1920x1080")
     ->ArgsProduct({{1}, {0, 1, 2}})
@@ -268,8 +271,11 @@ int main(int argc, char** argv) {
         std::printf(
             "%sembedded, title screen, %s: frame read back at the design size %.0f us (%.0f%% of 1/60 s), "
             "onto 1920x1080 stretched %.0f us (%.2fx), letterboxed %.0f us (%.2fx); a step %.0f us\n",
-            threads ? "" : "\n", threads == 0 ? "every core" : threads == 1 ? "one thread" : "two threads", design,
-            design / kFrameBudgetUs * 100, surface, surface / design, boxed, boxed / design, step);
+            threads ? "" : "\n",
+            threads == 0   ? "every core"
+            : threads == 1 ? "one thread"
+                           : "two threads",
+            design, design / kFrameBudgetUs * 100, surface, surface / design, boxed, boxed / design, step);
     }
     if (paced) {
         const double all = pacedCores(0, 4), two = pacedCores(2, 4), one = pacedCores(1, 4);

@@ -59,8 +59,7 @@ FW_AVX2 inline __m256i lerp16(__m256i a, __m256i b, __m256i f128) {
 FW_AVX2 inline __m256i pick(__m256i low, __m256i high, __m256i index) {
     const __m256 fromLow = _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(low, index));
     const __m256 fromHigh = _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(high, index));
-    return _mm256_castps_si256(
-        _mm256_blendv_ps(fromLow, fromHigh, _mm256_castsi256_ps(_mm256_slli_epi32(index, 28))));
+    return _mm256_castps_si256(_mm256_blendv_ps(fromLow, fromHigh, _mm256_castsi256_ps(_mm256_slli_epi32(index, 28))));
 }
 
 FW_AVX2 inline __m256i indices(const uint8_t* p) {
@@ -131,7 +130,8 @@ FW_AVX512 void acrossAvx512(const uint32_t* src, const int* base, const uint8_t*
             b = _mm512_permutex2var_epi32(
                 low, _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(right + g * 16))), high);
         } else {
-            const __m512i firsts = _mm512_loadu_si512(&c.first[g * 16]), seconds = _mm512_loadu_si512(&c.second[g * 16]);
+            const __m512i firsts = _mm512_loadu_si512(&c.first[g * 16]),
+                          seconds = _mm512_loadu_si512(&c.second[g * 16]);
             a = _mm512_i32gather_epi32(firsts, src, 4);
             b = _mm512_i32gather_epi32(seconds, src, 4);
         }
@@ -224,8 +224,8 @@ FrameStretch::Axis FrameStretch::axis(int source, int target) {
 
 void FrameStretch::prepare(int frameWidth, int frameHeight, int boxWidth, int boxHeight) {
     const Path path = chosenPath().load(std::memory_order_relaxed);
-    if (frameWidth == frameWidth_ && frameHeight == frameHeight_ && boxWidth == boxWidth_ &&
-        boxHeight == boxHeight_ && path == path_)
+    if (frameWidth == frameWidth_ && frameHeight == frameHeight_ && boxWidth == boxWidth_ && boxHeight == boxHeight_ &&
+        path == path_)
         return;
     frameWidth_ = frameWidth;
     frameHeight_ = frameHeight;

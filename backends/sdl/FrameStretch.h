@@ -56,10 +56,10 @@ private:
     // them: from twice as many source pixels at most.
     struct Groups {
         int size = 0;
-        std::vector<int> base;           // the first of the source pixels the group reads
-        std::vector<uint8_t> fits;       // 1: its neighbours lie within them
+        std::vector<int> base;             // the first of the source pixels the group reads
+        std::vector<uint8_t> fits;         // 1: its neighbours lie within them
         std::vector<uint8_t> left, right;  // each pixel's neighbours, from `base`
-        std::vector<int16_t> weights;    // × 128, in the order the routine unpacks pixels
+        std::vector<int16_t> weights;      // × 128, in the order the routine unpacks pixels
     };
     void prepare(int frameWidth, int frameHeight, int boxWidth, int boxHeight);
     void drawRows(const Image& frame, const PixelBox& box, const PixelTarget& target, bool blackAround, int first,

@@ -362,8 +362,10 @@ void SdlWindow::pollEvents(const Events& events) {
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN: setInBackground(false, events); break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        shown_ = false;
                         if (events.resized) events.resized({float(e.window.data1), float(e.window.data2)});
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED: shown_ = false; break;
                     default: break;
                 }
                 break;
@@ -375,6 +377,7 @@ void SdlWindow::pollEvents(const Events& events) {
 
 void SdlWindow::present(const Image& frame) {
     if (frame.width <= 0 || frame.height <= 0) return;
+    shown_ = true;
     if (ownSurface_) {
         presentOnSurface(frame);
         return;

@@ -55,6 +55,9 @@ public:
     void pollEvents(const Events& events);
     // Shows a frame of the design size stretched over the window.
     void present(const Image& frame);
+    // Whether the window still shows the last frame presented (not uncovered or resized
+    // since): then an unchanged frame need not be presented again.
+    bool showsLastFrame() const { return shown_; }
     // Desktop full screen: the window covers its display, with or without a window manager.
     void toggleFullscreen();
     bool isFullscreen() const;
@@ -111,6 +114,7 @@ private:
     bool vsync_ = false;
     bool mouseDown_ = false;
     bool inBackground_ = false;
+    bool shown_ = false;
     bool textInputOn_ = false;
 };
 

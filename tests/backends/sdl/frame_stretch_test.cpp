@@ -79,7 +79,7 @@ void expectRule(const Image& frame, const PixelBox& box, const Buffer& out, bool
                 const int channel = blueFirst && c != 1 && c != 3 ? 2 - c : c;
                 if (out.at(x, y)[channel] != want)
                     FAIL() << "pixel " << u << "," << v << " channel " << c << " of a " << frame.width << "x"
-                    << frame.height << " frame on " << box.width << "x" << box.height << ": "
+                           << frame.height << " frame on " << box.width << "x" << box.height << ": "
                            << int(out.at(x, y)[channel]) << " instead of " << want;
             }
         }
@@ -171,7 +171,9 @@ void barsAndClipping() {
     expectRule(frame, past, clipped, false);
 }
 
-TEST(FrameStretch, BarsAreOpaqueBlackOrLeftAloneAndTheBoxIsClipped) { forEachPath([] { barsAndClipping(); }); }
+TEST(FrameStretch, BarsAreOpaqueBlackOrLeftAloneAndTheBoxIsClipped) {
+    forEachPath([] { barsAndClipping(); });
+}
 
 TEST(FrameStretch, AnyThreadCountGivesTheSameBytes) {
     const Image frame = randomImage(1024, 768, 5);
