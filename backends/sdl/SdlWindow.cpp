@@ -15,7 +15,6 @@
 
 #include "backends/sdl/FramePlacement.h"
 #include "engine/base/Log.h"
-#include "engine/base/WorkerPool.h"
 #include "engine/input/TextInput.h"
 
 namespace fw {
@@ -195,7 +194,10 @@ void SdlWindow::presentOnSurface(const Image& frame) {
     target.stride = static_cast<size_t>(surface->pitch);
     const FrameRect at = placeFrame(float(surface->w), float(surface->h), design_, keepAspect_);
     const PixelBox box{int(at.x), int(at.y), int(at.w), int(at.h)};
-    const int threads = WorkerPool::defaultThreads();
+    // On the calling thread: a window's stretch takes a tenth of a millisecond there, and
+    // handed to the pool right after the frame's bands it kept every helper spinning on for
+    // that long: a seventh of a core more at 60 frames for a fifth of a millisecond less.
+    const int threads = 1;
     frameStretch_.draw(frame, box, target, false, threads);
     for (const Bar& bar : barsBeside(at, float(surface->w), float(surface->h))) {
         const Image strip = barColours(frame, bar.edge);
