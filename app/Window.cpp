@@ -175,14 +175,19 @@ int runWindow(const Options& o) {
             runner.step(framesLeft ? std::min(frames, *framesLeft) : frames);
             if (framesLeft) *framesLeft -= static_cast<int>(d.frame() - before);
         };
+        bool drawn = false;
         io.draw = [&] {
-            // In the background nothing changes: the last frame is shown again.
-            if (!d.isAnimating()) return;
+            // In the background nothing changes: the last frame stays, and is shown again only
+            // where the window lost it (uncovered, resized).
+            drawn = d.isAnimating();
+            if (!drawn) return;
             DrawList latest;
             d.collectFrame(latest);
             draw(latest);
         };
-        io.present = [&] { window.present(renderer.frame()); };
+        io.present = [&] {
+            if (drawn || !window.showsLastFrame()) window.present(renderer.frame());
+        };
         FrameLoop loop(std::move(io));
         while (!quit && !d.hasEnded() && framesLeft.value_or(1) > 0) loop.turn();
     }

@@ -81,17 +81,19 @@ void stepOnly(benchmark::State& state) {
 }
 
 // Second argument: the threads (0: the cores; 1: the caller alone, which a loaded machine
-// cannot slow down by keeping helpers from their cores).
-BENCHMARK(stepAndRead)->Name("embed/step_and_read_design")->Args({0, 0})->Args({0, 1})->Unit(benchmark::kMicrosecond);
+// cannot slow down by keeping helpers from their cores; 2: a phone's battery-saving count).
+constexpr int kThreadCounts[] = {0, 1, 2};
+BENCHMARK(stepAndRead)
+    ->Name("embed/step_and_read_design")
+    ->ArgsProduct({{0}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(stepAndRead)
     ->Name("embed/step_and_read_1920x1080")
-    ->Args({1, 0})
-    ->Args({1, 1})
+    ->ArgsProduct({{1}, {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(stepAndRead)
     ->Name("embed/step_and_read_1920x1080_letterboxed")
-    ->Args({2, 0})
-    ->Args({2, 1})
+    ->ArgsProduct({{2}, {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(stepOnly)->Name("embed/step")->Unit(benchmark::kMicrosecond);
 
@@ -261,7 +263,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto get = [&](const char* n) { return reporter.us(n); };
     const double step = get("embed/step");
-    for (int threads : {0, 1}) {
+    for (int threads : kThreadCounts) {
         const std::string t = "/" + std::to_string(threads);
         const double design = get(("embed/step_and_read_design/0" + t).c_str()) - step,
                      surface = get(("embed/step_and_read_1920x1080/1" + t).c_str()) - step,
@@ -269,8 +271,11 @@ int main(int argc, char** argv) {
         std::printf(
             "%sembedded, title screen, %s: frame read back at the design size %.0f us (%.0f%% of 1/60 s), "
             "onto 1920x1080 stretched %.0f us (%.2fx), letterboxed %.0f us (%.2fx); a step %.0f us\n",
-            threads ? "" : "\n", threads ? "one thread" : "every core", design, design / kFrameBudgetUs * 100, surface,
-            surface / design, boxed, boxed / design, step);
+            threads ? "" : "\n",
+            threads == 0   ? "every core"
+            : threads == 1 ? "one thread"
+                           : "two threads",
+            design, design / kFrameBudgetUs * 100, surface, surface / design, boxed, boxed / design, step);
     }
     if (paced) {
         const double all = pacedCores(0, 4), two = pacedCores(2, 4), one = pacedCores(1, 4);

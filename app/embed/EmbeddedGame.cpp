@@ -478,7 +478,7 @@ Status readFrame(bool windowSize, uint8_t* out, size_t capacity) {
     if (!out || capacity < static_cast<size_t>(width) * height * 4)
         return call.fail(Status::BadArgument, "the buffer is smaller than width × height × 4 bytes");
     const Box box = windowSize ? framePlacement() : Box{0, 0, frame.width, frame.height};
-    FrameReadback::place(frame, box, width, height, out);
+    g_session->readback.place(frame, box, width, height, out);
     parkHelpers();
     return Status::Ok;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "backends/sdl/FrameStretch.h"
 #include "engine/core/FrameRenderer.h"
 
 namespace fw::embed {
@@ -18,14 +19,15 @@ class FrameReadback {
 public:
     // The frame at the design size.
     const Image& draw();
-    // `frame` scaled (bilinear) onto `box` of a width × height RGBA window at `out`, opaque
-    // black around it; the rows are shared out over the worker pool.
-    static void place(const Image& frame, const Box& box, int width, int height, uint8_t* out);
+    // `frame` scaled (bilinear, FrameStretch.h's rule) onto `box` of a width × height RGBA
+    // window at `out`, opaque black around it; the rows are shared out over the worker pool.
+    void place(const Image& frame, const Box& box, int width, int height, uint8_t* out);
     // The 4:3 (the frame's own shape) box centred in a width × height window, or all of it.
     static Box placement(int frameWidth, int frameHeight, int width, int height, bool letterbox);
 
 private:
     FrameRenderer renderer_;
+    FrameStretch stretch_;  // keeps its tables while the window's size stays
 };
 
 }  // namespace fw::embed

@@ -180,10 +180,13 @@ public:
                        : 1) {}
 
     std::shared_ptr<Image> decode() {
+        if (threads_ == 1) return decodeInPlace();
         // A fresh picture-sized buffer costs about as much to map in as the pixel data does
         // to inflate: both at once.
         run(2, [this](int i) { i == 0 ? inflate() : allocate(); });
-        if (!rows_ || !image_ || !filtersKnown()) return nullptr;
+        if (!rows_ || !image_) return nullptr;
+        inflated_ = rows_.get();
+        if (!filtersKnown()) return nullptr;
         zeros_.assign(static_cast<size_t>(header_.width) * 4, 0);
         std::vector<int> starts = bandStarts();
         run(static_cast<int>(starts.size()) - 1, [&](int band) { unfilterBand(starts[band], starts[band + 1]); });
@@ -191,6 +194,37 @@ public:
     }
 
 private:
+    // On one thread the rows are inflated into the picture's own buffer and undone in place,
+    // top to bottom: a scene's pictures decoding side by side then hold no second copy each.
+    // The inflated rows sit at the end of the buffer, so that the pixels written from its
+    // start never reach stored bytes not yet read: row y's pixels end at 4·w·(y + 1), its
+    // stored bytes (and every later row's) start at or after that.
+    std::shared_ptr<Image> decodeInPlace() {
+        const size_t pixels = static_cast<size_t>(header_.width) * header_.height * 4;
+        const size_t expected = rowBytes_ * header_.height;
+        const size_t start = pixels > expected ? pixels - expected : 0;
+        libdeflate_decompressor* decompressor = threadDecompressor();
+        if (!decompressor) return nullptr;
+        try {
+            image_ = std::make_shared<Image>();
+            image_->rgba.resize(start + expected + png::kRowReadSlack);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+        image_->width = header_.width;
+        image_->height = header_.height;
+        uint8_t* stored = image_->rgba.data() + start;
+        if (libdeflate_zlib_decompress(decompressor, deflated_, deflatedSize_, stored, expected, nullptr) !=
+            LIBDEFLATE_SUCCESS)
+            return nullptr;
+        inflated_ = stored;
+        if (!filtersKnown()) return nullptr;
+        zeros_.assign(static_cast<size_t>(header_.width) * 4, 0);
+        unfilterBand(0, header_.height);
+        image_->rgba.resize(pixels);
+        return image_;
+    }
+
     template <class Task>
     void run(int count, const Task& task) {
         if (threads_ > 1) WorkerPool::shared().parallelFor(count, threads_, task);
@@ -232,7 +266,7 @@ private:
         }
     }
 
-    const uint8_t* row(int y) const { return rows_.get() + rowBytes_ * static_cast<size_t>(y); }
+    const uint8_t* row(int y) const { return inflated_ + rowBytes_ * static_cast<size_t>(y); }
 
     bool filtersKnown() const {
         for (int y = 0; y < header_.height; ++y)
@@ -270,6 +304,7 @@ private:
     const size_t rowBytes_;
     const int threads_;
     std::unique_ptr<uint8_t[]> rows_;
+    const uint8_t* inflated_ = nullptr;  // the stored rows: rows_, or inside the picture's buffer
     std::shared_ptr<Image> image_;
     std::vector<uint8_t> zeros_;  // the row above the first, and above every band's first
 };

@@ -49,7 +49,7 @@ void unfilterPlain(const uint8_t* stored, const uint8_t* prior, uint8_t* out, in
 template <int C>
 void unfilterNonePlain(const uint8_t* stored, uint8_t* out, int width) {
     for (int x = 0; x < width; ++x) {
-        std::memcpy(out + 4 * x, stored + C * x, C);
+        std::memmove(out + 4 * x, stored + C * x, C);  // undone in place, the two overlap
         if constexpr (C == 3) out[4 * x + 3] = 255;
     }
 }

@@ -14,8 +14,9 @@ constexpr int kRowReadSlack = 16;
 // Undoes the filter of one row of 8-bit RGB (channels 3) or RGBA (channels 4) pixels.
 // `stored` is the row as inflated, without its filter byte (readable kRowReadSlack bytes
 // past its end); `prior` the row above, already undone, 4 bytes a pixel (zeros for the first
-// row); `out` receives the row, 4 bytes a pixel, alpha 255 for RGB. False for a filter type
-// PNG does not have.
+// row); `out` receives the row, 4 bytes a pixel, alpha 255 for RGB. `out` may lie in the
+// same buffer as `stored`, before it: each pixel's stored bytes are read before anything is
+// written over them. False for a filter type PNG does not have.
 bool unfilterRow(uint8_t filter, const uint8_t* stored, int channels, const uint8_t* prior, uint8_t* out, int width);
 
 // Straight alpha, as files store it, to the premultiplied pixels the engine draws; `dst`

@@ -138,22 +138,74 @@ bool SdlWindow::open(const Config& c) {
             useWindowSurface();
         }
     }
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) {
+    if (!renderer_ && !ownSurface_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_ && !ownSurface_) {
         std::fprintf(stderr, "frostwick: cannot draw into the window: %s\n", SDL_GetError());
         return false;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_StopTextInput();  // SDL starts with it on; only an attached text field wants it
     return true;
 }
 
+namespace {
+// The colours of a bar beside a letterboxed frame, from the frame's edge beside it: bands of
+// a 24th of the frame, 8 pixels deep, smooth enough to look like the scene's own light, fine
+// enough to follow the sky down to the snow.
+Image barColours(const Image& frame, Edge edge) {
+    constexpr int kBands = 24, kDepth = 8;
+    const bool along = edge == Edge::Left || edge == Edge::Right;
+    return edgeStrip(frame, edge, (along ? frame.height : frame.width) / kBands, kDepth);
+}
+
+// Whether frames can be stretched straight into the surface; `blueFirst` tells its byte order.
+bool takesFramesDirectly(const SDL_Surface* surface, bool& blueFirst) {
+    if (!surface || !surface->format) return false;
+    switch (surface->format->format) {
+        case SDL_PIXELFORMAT_XRGB8888:
+        case SDL_PIXELFORMAT_ARGB8888: blueFirst = SDL_BYTEORDER == SDL_LIL_ENDIAN; return true;
+        case SDL_PIXELFORMAT_XBGR8888:
+        case SDL_PIXELFORMAT_ABGR8888: blueFirst = SDL_BYTEORDER != SDL_LIL_ENDIAN; return true;
+        default: return false;
+    }
+}
+}  // namespace
+
 void SdlWindow::useWindowSurface() {
     // The window's own surface, shown through X's shared memory, not through a hidden OpenGL
-    // renderer that SDL would otherwise put behind it.
+    // renderer that SDL would otherwise put behind it. Stretched into by the game itself, on
+    // its threads: SDL's software renderer would copy the frame into a texture first and
+    // scale it on one thread through a window-sized buffer it makes afresh every frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    bool blueFirst = false;
+    ownSurface_ = takesFramesDirectly(SDL_GetWindowSurface(window_), blueFirst);
+    if (!ownSurface_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+}
+
+void SdlWindow::presentOnSurface(const Image& frame) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);  // a new one after a resize
+    PixelTarget target;
+    if (!takesFramesDirectly(surface, target.blueFirst) || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0))
+        return;
+    target.pixels = static_cast<uint8_t*>(surface->pixels);
+    target.width = surface->w;
+    target.height = surface->h;
+    target.stride = static_cast<size_t>(surface->pitch);
+    const FrameRect at = placeFrame(float(surface->w), float(surface->h), design_, keepAspect_);
+    const PixelBox box{int(at.x), int(at.y), int(at.w), int(at.h)};
+    // On the calling thread: a window's stretch takes a tenth of a millisecond there, and
+    // handed to the pool right after the frame's bands it kept every helper spinning on for
+    // that long: a seventh of a core more at 60 frames for a fifth of a millisecond less.
+    const int threads = 1;
+    frameStretch_.draw(frame, box, target, false, threads);
+    for (const Bar& bar : barsBeside(at, float(surface->w), float(surface->h))) {
+        const Image strip = barColours(frame, bar.edge);
+        const PixelBox place{int(bar.dest.x), int(bar.dest.y), int(bar.dest.w), int(bar.dest.h)};
+        barStretch_.draw(strip, place, target, false, threads);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window_);
 }
 
 bool SdlWindow::openGlOnlyInSoftware(bool graphicsDevice, std::optional<bool> directRendering) {
@@ -312,8 +364,10 @@ void SdlWindow::pollEvents(const Events& events) {
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN: setInBackground(false, events); break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        shown_ = false;
                         if (events.resized) events.resized({float(e.window.data1), float(e.window.data2)});
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED: shown_ = false; break;
                     default: break;
                 }
                 break;
@@ -324,7 +378,13 @@ void SdlWindow::pollEvents(const Events& events) {
 }
 
 void SdlWindow::present(const Image& frame) {
-    if (!renderer_ || frame.width <= 0 || frame.height <= 0) return;
+    if (frame.width <= 0 || frame.height <= 0) return;
+    shown_ = true;
+    if (ownSurface_) {
+        presentOnSurface(frame);
+        return;
+    }
+    if (!renderer_) return;
     if (!texture_ || textureW_ != frame.width || textureH_ != frame.height) {
         if (texture_) SDL_DestroyTexture(texture_);
         // Bytes R, G, B, A as the rasterizer writes them; the frame is opaque, so the
@@ -349,13 +409,9 @@ void SdlWindow::present(const Image& frame) {
 }
 
 void SdlWindow::drawBars(const Image& frame, const SDL_Rect& dest, int outW, int outH) {
-    // Bands of a 24th of the frame, 8 pixels deep: smooth enough to look like the scene's own
-    // light, fine enough to follow the sky down to the snow.
-    constexpr int kBands = 24, kDepth = 8;
     FrameRect placed{float(dest.x), float(dest.y), float(dest.w), float(dest.h)};
     for (const Bar& bar : barsBeside(placed, float(outW), float(outH))) {
-        bool along = bar.edge == Edge::Left || bar.edge == Edge::Right;
-        Image strip = edgeStrip(frame, bar.edge, (along ? frame.height : frame.width) / kBands, kDepth);
+        Image strip = barColours(frame, bar.edge);
         SDL_Texture*& texture = barTextures_[static_cast<int>(bar.edge)];
         int w = 0, h = 0;
         if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);

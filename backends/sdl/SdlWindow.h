@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "backends/sdl/FrameStretch.h"
 #include "backends/sdl/WindowSize.h"
 #include "engine/base/Types.h"
 #include "engine/input/EventDispatcher.h"
@@ -54,6 +55,9 @@ public:
     void pollEvents(const Events& events);
     // Shows a frame of the design size stretched over the window.
     void present(const Image& frame);
+    // Whether the window still shows the last frame presented (not uncovered or resized
+    // since): then an unchanged frame need not be presented again.
+    bool showsLastFrame() const { return shown_; }
     // Desktop full screen: the window covers its display, with or without a window manager.
     void toggleFullscreen();
     bool isFullscreen() const;
@@ -79,8 +83,10 @@ private:
     void setIcon(const std::string& path);
     // The renderer made is OpenGL, and that OpenGL is drawn by the processor.
     bool drawsOnSoftwareGl() const;
-    // The plain window surface instead of any OpenGL.
+    // The plain window surface instead of any OpenGL: frames are stretched straight into it
+    // (FrameStretch) where its pixels are bytes of 32 bits, else through SDL's software renderer.
     void useWindowSurface();
+    void presentOnSurface(const Image& frame);
     static bool hasGraphicsDevice();
     // Whether the X server offers direct rendering; nullopt where SDL's display is not X.
     static std::optional<bool> xServerRendersDirect();
@@ -96,6 +102,8 @@ private:
     void syncTextInput();
 
     SDL_Window* window_ = nullptr;
+    bool ownSurface_ = false;  // frames go into the window's surface without a renderer
+    FrameStretch frameStretch_, barStretch_;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     SDL_Texture* barTextures_[4] = {nullptr, nullptr, nullptr, nullptr};  // by Edge
@@ -106,6 +114,7 @@ private:
     bool vsync_ = false;
     bool mouseDown_ = false;
     bool inBackground_ = false;
+    bool shown_ = false;
     bool textInputOn_ = false;
 };
 

@@ -20,6 +20,7 @@
 #include "EmbedTestFiles.h"
 #include "app/embed/EmbeddedGame.h"
 #include "app/run/GameRunner.h"
+#include "backends/sdl/FrameStretch.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/storage/FileUtils.h"
 
@@ -155,8 +156,16 @@ void expectNoGame(const char* when) {
 
 // Every sampled window pixel inside `box` lies, channel by channel, between the design pixels
 // around the point it was filtered from (a filtered stretch, not a copy of one pixel or
-// noise), and every pixel outside is opaque black.
+// noise), and every pixel outside is opaque black; and the whole read is, byte for byte, the
+// design frame stretched by the window's own rule (tests/backends/sdl/frame_stretch_test.cpp).
 void expectFilteredOnto(const embed::Frame& design, const embed::Frame& window, embed::Placement box) {
+    fw::Image frame(design.width, design.height);
+    frame.rgba = design.rgba;
+    std::vector<uint8_t> stretched(window.rgba.size());
+    fw::FrameStretch().draw(frame, {box.x, box.y, box.width, box.height},
+                            {stretched.data(), window.width, window.height, static_cast<size_t>(window.width) * 4, false},
+                            true, 1);
+    EXPECT_TRUE(stretched == window.rgba) << "the read-back is not the design frame stretched by the rule";
     for (int y = 0; y < window.height; y += 3)
         for (int x = 0; x < window.width; x += 3) {
             const uint8_t* w = &window.rgba[(static_cast<size_t>(y) * window.width + x) * 4];

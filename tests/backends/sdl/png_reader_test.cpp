@@ -3,6 +3,7 @@
 // file, the reader must give libpng's bytes or nothing at all.
 #include <gtest/gtest.h>
 #include <libdeflate.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
@@ -177,6 +178,28 @@ TEST(PngReader, LargePicturesDecodedInBandsAreLibpngsBytes) {
             std::string file = fileOf(craftPng({colour}, 1021, 700, filterOf, 7 + colour, 8192));
             PngRead read = readBytes(file);
             ASSERT_EQ(read.outcome, Outcome::Decoded);
+            expectSamePicture(read.image, libpngOf(file));
+        }
+}
+
+// Decoded ahead of need (on a thread of lowered priority, as the pool's background jobs run),
+// a picture is inflated into its own buffer and undone in place: with and without alpha, at
+// every filter, the bytes must still be libpng's, and the picture exactly its pixels long.
+TEST(PngReader, PicturesDecodedInTheBackgroundInTheirOwnBufferAreLibpngsBytes) {
+    for (int colour : {2, 6})
+        for (const auto& [filtering, filterOf] : kFilterings) {
+            SCOPED_TRACE(::testing::Message() << "colour " << colour << ", " << filtering);
+            const std::string file = fileOf(craftPng({colour}, 513, 301, filterOf, 11 + colour, 8192));
+            PngRead read;
+            std::thread background([&] {
+#if defined(__linux__)
+                ::setpriority(PRIO_PROCESS, 0, ::getpriority(PRIO_PROCESS, 0) + 1);
+#endif
+                read = readBytes(file);
+            });
+            background.join();
+            ASSERT_EQ(read.outcome, Outcome::Decoded);
+            EXPECT_EQ(read.image->rgba.size(), 513u * 301 * 4);
             expectSamePicture(read.image, libpngOf(file));
         }
 }
