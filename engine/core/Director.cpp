@@ -130,6 +130,8 @@ void Director::runMainThreadPosts() {
 }
 
 void Director::mainLoop(double dt) {
+    // Pictures asked for between frames (a launch builds its first scene before any).
+    textures_.startDecodingAhead();
     runMainThreadPosts();
     if (ended_) return;
     if (!animating_) {
@@ -149,6 +151,9 @@ void Director::mainLoop(double dt) {
         if (fadeElapsed_ >= fadeDuration_ - kTimeEpsilon) finishFade();
     }
     applyPendingScene();
+    // The pictures the frame's building asked for start decoding together, before drawing
+    // needs them.
+    textures_.startDecodingAhead();
     if (drawer_) {
         DrawList list;
         collectFrame(list);
@@ -157,6 +162,7 @@ void Director::mainLoop(double dt) {
     std::vector<std::function<void()>> after;
     after.swap(afterFrame_);
     for (auto& fn : after) fn();
+    textures_.startDecodingAhead();
     ReleasePool::drain();
     releaseDroppedSceneTextures();
 }

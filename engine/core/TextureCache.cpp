@@ -54,7 +54,9 @@ const PictureShape& Texture::shape() const {
 void Texture::decodeWith(ImageCodec* codec) const {
     if (decodeTried.load(std::memory_order_acquire)) return;
     std::call_once(decodeOnce_, [this, codec] {
-        if (!image) {
+        if (!image && make) {
+            image = make();
+        } else if (!image) {
             image = decodePicture(codec, path);
             // A missing picture was reported when it was asked for; a broken one is
             // reported by the cache, on the main thread.
@@ -81,8 +83,12 @@ TextureCache::~TextureCache() {
 
 void TextureCache::decode(const std::vector<const Texture*>& textures) {
     std::vector<const Texture*> todo;
-    for (const Texture* t : textures)
-        if (t && !t->decodeTried.load(std::memory_order_acquire)) todo.push_back(t);
+    for (const Texture* t : textures) {
+        if (!t || t->decodeTried.load(std::memory_order_acquire)) continue;
+        // Made here, on the drawing thread (see Texture::make).
+        if (t->make) t->decodeWith(codec_);
+        else todo.push_back(t);
+    }
     if (!todo.empty()) {
         ImageCodec* codec = codec_;
         WorkerPool::shared().parallelFor(static_cast<int>(todo.size()), WorkerPool::defaultThreads(),
@@ -91,22 +97,68 @@ void TextureCache::decode(const std::vector<const Texture*>& textures) {
     reportFailedDecodes(textures);
 }
 
+std::function<void()> TextureCache::counted(std::function<void()> job) {
+    backgroundJobs_.fetch_add(1);
+    // Only background jobs and the cache's end take the lock: the main thread never waits
+    // for a low-priority job holding it.
+    return [this, job = std::move(job)] {
+        job();
+        std::lock_guard<std::mutex> lock(backgroundMutex_);
+        if (backgroundJobs_.fetch_sub(1) == 1) backgroundDone_.notify_all();
+    };
+}
+
 void TextureCache::decodeInBackground(const std::vector<const Texture*>& textures) {
     ImageCodec* codec = codec_;
+    std::vector<std::function<void()>> jobs;
     for (const Texture* t : textures) {
         if (!t || t->decodeTried.load(std::memory_order_acquire)) continue;
         auto it = textures_.find(t->name);
         if (it == textures_.end() || it->second.get() != t) continue;
-        backgroundJobs_.fetch_add(1);
-        // The job holds the texture, so dropping it meanwhile frees nothing under it. Only
-        // decoders and the cache's end take the lock: the main thread never waits for a
-        // low-priority decoder holding it.
-        WorkerPool::shared().postBackground([this, tex = it->second, codec] {
-            tex->decodeWith(codec);
-            std::lock_guard<std::mutex> lock(backgroundMutex_);
-            if (backgroundJobs_.fetch_sub(1) == 1) backgroundDone_.notify_all();
-        });
+        // The job holds the texture, so dropping it meanwhile frees nothing under it.
+        jobs.push_back(counted([tex = it->second, codec] { tex->decodeWith(codec); }));
     }
+    // Handed over at once: one wake, instead of a system call and a contended lock each.
+    WorkerPool::shared().postBackground(std::move(jobs));
+}
+
+void TextureCache::startDecodingAhead() {
+    if (pendingDecodes_.empty()) return;
+    std::vector<const Texture*> textures;
+    for (const TexturePtr& t : pendingDecodes_) textures.push_back(t.get());
+    decodeInBackground(textures);
+    pendingDecodes_.clear();
+}
+
+void TextureCache::startIndexSizeCheck() {
+    sizeCheckStarted_ = true;
+    std::vector<FileUtils::IndexedPicture> pictures = Director::getInstance()->files().indexedPictures();
+    if (pictures.empty()) return;
+    WorkerPool::shared().postBackground(counted([this, pictures = std::move(pictures)] {
+        for (const FileUtils::IndexedPicture& p : pictures) {
+            int w = 0, h = 0;
+            if (readPngSize(p.path, w, h) && w == p.width && h == p.height) checkedSizes_[p.path] = {w, h};
+        }
+        sizesChecked_.store(true, std::memory_order_release);
+    }));
+}
+
+void TextureCache::waitForIndexSizeCheck() {
+    if (!sizeCheckStarted_) return;
+    std::unique_lock<std::mutex> lock(backgroundMutex_);
+    backgroundDone_.wait(lock, [this] { return sizesChecked_.load(std::memory_order_acquire); });
+}
+
+bool TextureCache::readSize(const std::string& path, int& width, int& height) const {
+    if (sizesChecked_.load(std::memory_order_acquire)) {
+        auto it = checkedSizes_.find(path);
+        if (it != checkedSizes_.end()) {
+            width = it->second.first;
+            height = it->second.second;
+            return true;
+        }
+    }
+    return readPngSize(path, width, height);
 }
 
 void TextureCache::reportFailedDecodes(const std::vector<const Texture*>& textures) {
@@ -148,8 +200,9 @@ TexturePtr TextureCache::get(const std::string& name) {
     if (it != textures_.end()) return it->second;
     auto tex = std::make_shared<Texture>();
     tex->name = name;
+    if (decodeAhead_ && !sizeCheckStarted_) startIndexSizeCheck();
     tex->path = Director::getInstance()->files().fullPathForFilename(name);
-    const bool found = !tex->path.empty() && readPngSize(tex->path, tex->width, tex->height);
+    const bool found = !tex->path.empty() && readSize(tex->path, tex->width, tex->height);
     const bool tooLarge = found && (tex->width > kMaxPictureSide || tex->height > kMaxPictureSide);
     if (!found || tooLarge) {
         tex->missing = true;
@@ -158,7 +211,7 @@ TexturePtr TextureCache::get(const std::string& name) {
         reportBroken(name, tooLarge ? "picture too large" : "missing picture");
     }
     textures_[name] = tex;
-    if (decodeAhead_ && !tex->missing) decodeInBackground({tex.get()});
+    if (decodeAhead_ && !tex->missing) pendingDecodes_.push_back(tex);
     return tex;
 }
 

@@ -134,6 +134,16 @@ const AssetEntry* FileUtils::indexEntry(const std::string& name) const {
     return it == index_.end() ? nullptr : &it->second;
 }
 
+std::vector<FileUtils::IndexedPicture> FileUtils::indexedPictures() const {
+    std::vector<IndexedPicture> pictures;
+    if (reader_) return pictures;
+    for (const auto* index : {&index_, &languageIndex_})
+        for (const auto& [name, e] : *index)
+            if (e.kind == "picture" && e.width > 0 && e.height > 0)
+                pictures.push_back({assetRoot_ + e.path, e.width, e.height});
+    return pictures;
+}
+
 bool FileUtils::isFileExist(const std::string& path) const {
     std::error_code ec;
     return !path.empty() && fs::is_regular_file(path, ec);

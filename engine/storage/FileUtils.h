@@ -47,6 +47,15 @@ public:
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& path) const;
     const AssetEntry* indexEntry(const std::string& name) const;
+    // The pictures the indexes (the English one and the language's) list with a size: their
+    // full paths and the sizes claimed, for checking against the files. None when the assets
+    // come from a reader, whose files are only copied out when first used.
+    struct IndexedPicture {
+        std::string path;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<IndexedPicture> indexedPictures() const;
 
     // The whole file; nothing when it is missing, unreadable or a folder.
     static std::optional<std::string> readFile(const std::string& path);
