@@ -151,6 +151,9 @@ void Director::mainLoop(double dt) {
         if (fadeElapsed_ >= fadeDuration_ - kTimeEpsilon) finishFade();
     }
     applyPendingScene();
+    // Drawing the frame changes no render target, so the frame's end work (a photo's
+    // encoding) starts before it and runs while the frame is drawn and shown.
+    runAfterFrameWork();
     // The pictures the frame's building asked for start decoding together, before drawing
     // needs them.
     textures_.startDecodingAhead();
@@ -159,12 +162,16 @@ void Director::mainLoop(double dt) {
         collectFrame(list);
         drawer_(list);
     }
-    std::vector<std::function<void()>> after;
-    after.swap(afterFrame_);
-    for (auto& fn : after) fn();
+    runAfterFrameWork();
     textures_.startDecodingAhead();
     ReleasePool::drain();
     releaseDroppedSceneTextures();
+}
+
+void Director::runAfterFrameWork() {
+    std::vector<std::function<void()>> after;
+    after.swap(afterFrame_);
+    for (auto& fn : after) fn();
 }
 
 void Director::releaseDroppedSceneTextures() {

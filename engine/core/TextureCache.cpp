@@ -234,15 +234,37 @@ std::vector<std::string> TextureCache::pictureNames() const {
     return names;
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::dropTexture(TexturePtr& texture, std::vector<std::shared_ptr<const Image>>& pixels) {
+    // The last holder: its pixels are freed off this thread (freeing a large picture returns
+    // its memory to the system, which stalls every thread of the process for a moment).
+    if (texture.use_count() == 1 && texture->image && texture->decodeTried.load(std::memory_order_acquire))
+        pixels.push_back(std::move(texture->image));
+    texture.reset();
+}
+
+void TextureCache::freeInBackground(std::vector<std::shared_ptr<const Image>> pixels) {
+    if (pixels.empty() || !WorkerPool::sharedRunning()) return;
+    WorkerPool::shared().postBackground(counted([pixels = std::move(pixels)]() mutable { pixels.clear(); }));
+}
+
+void TextureCache::removeAllTextures() {
+    std::vector<std::shared_ptr<const Image>> pixels;
+    for (auto& [name, texture] : textures_) dropTexture(texture, pixels);
+    textures_.clear();
+    freeInBackground(std::move(pixels));
+}
 
 void TextureCache::removeUnusedTextures() {
+    std::vector<std::shared_ptr<const Image>> pixels;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.use_count() == 1)
+        if (it->second.use_count() == 1) {
+            dropTexture(it->second, pixels);
             it = textures_.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
+    freeInBackground(std::move(pixels));
 }
 
 }  // namespace fw

@@ -120,6 +120,10 @@ private:
     // The picture's size: the index's once checked against the file, else the file header's.
     bool readSize(const std::string& path, int& width, int& height) const;
     void startIndexSizeCheck();
+    // Lets go of the cache's hold on a texture, keeping its pixels in `pixels` when it was
+    // the last holder; freeInBackground then frees them on the pool.
+    static void dropTexture(TexturePtr& texture, std::vector<std::shared_ptr<const Image>>& pixels);
+    void freeInBackground(std::vector<std::shared_ptr<const Image>> pixels);
     // Runs `job` on the pool in the background, counted so that the cache waits for it.
     std::function<void()> counted(std::function<void()> job);
 
