@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "bench/SummaryReporter.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/storage/AssetReader.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {
@@ -32,6 +35,17 @@ namespace embed = fw::embed;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameBudgetUs = 1e6 / 60;
+
+// The assets as a phone's package gives them: each file read whole when asked for.
+class PackageReader : public fw::AssetReader {
+public:
+    std::optional<std::string> read(const std::string& path) override {
+        return fw::FileUtils::readFile(fw::Harness::bundledAssets() + "/" + path);
+    }
+};
+
+// --reader: the levels' assets come through a reader instead of a folder.
+bool g_assetsThroughReader = false;
 
 embed::Config config(int width, int height, bool letterbox, int threads = 0) {
     embed::Config c;
@@ -236,7 +250,9 @@ bool playLevel(int level, LevelPlay& out) {
     fw::ScriptError error;
     std::optional<fw::Script> script = text ? fw::Script::parse(*text, error) : std::nullopt;
     if (!script) return false;
-    if (embed::create(config(1920, 1080, true)) != embed::Status::Ok) return false;
+    embed::Config c = config(1920, 1080, true);
+    if (g_assetsThroughReader) c.assetReader = std::make_shared<PackageReader>();
+    if (embed::create(std::move(c)) != embed::Status::Ok) return false;
     LevelPlayer player(out);
     for (const auto& c : script->commands) player.play(c);
     embed::destroy();
@@ -274,12 +290,14 @@ double pacedCores(int threads, double seconds) {
 
 int main(int argc, char** argv) {
     // --no-levels: the title's figures alone; --level=N: that level's play alone;
-    // --levels-only: the levels' plays and nothing else.
+    // --levels-only: the levels' plays and nothing else; --reader: the levels' assets
+    // through an asset reader, as a phone's package gives them.
     bool levels = true, paced = true, title = true;
     int onlyLevel = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-levels") == 0) levels = false;
         if (std::strcmp(argv[i], "--levels-only") == 0) title = paced = false;
+        if (std::strcmp(argv[i], "--reader") == 0) g_assetsThroughReader = true;
         if (std::strncmp(argv[i], "--level=", 8) == 0) {
             onlyLevel = std::atoi(argv[i] + 8);
             paced = false;

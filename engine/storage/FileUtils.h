@@ -68,7 +68,9 @@ public:
     // never see half a file and a failed write leaves the old file intact. On failure errno
     // tells why (ENOSPC for a full disk).
     static bool writeFileAtomically(const std::string& path, const std::string& data);
-    // The same, but only when no file is at `path` yet: an existing one is never replaced
+    // The same without syncing to the disk: for copies that nothing reads after a restart.
+    static bool writeCopyAtomically(const std::string& path, const std::string& data);
+    // The same as writeFileAtomically, but only when no file is at `path` yet: an existing one is never replaced
     // (false with errno EEXIST).
     static bool writeNewFileAtomically(const std::string& path, const std::string& data);
     // A name beside `path` for writing it: "<path>.tmp-<pid>-<n>", unique in the process.
