@@ -255,6 +255,13 @@ bool playLevel(int level, LevelPlay& out) {
     if (embed::create(std::move(c)) != embed::Status::Ok) return false;
     LevelPlayer player(out);
     for (const auto& c : script->commands) player.play(c);
+    // Then back to the level map, as bench/window_frames plays it: the back key, the loading
+    // scene's 6 s and its fade, a moment on the map.
+    fw::ScriptCommand back;
+    back.kind = fw::ScriptCommand::Kind::Key;
+    back.count = embed::kBackKey;
+    player.play(back);
+    player.steps(8);
     embed::destroy();
     return true;
 }
