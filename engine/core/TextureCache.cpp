@@ -118,6 +118,7 @@ void TextureCache::decodeInBackground(const std::vector<const Texture*>& texture
         // The job holds the texture, so dropping it meanwhile frees nothing under it.
         jobs.push_back(counted([tex = it->second, codec] { tex->decodeWith(codec); }));
     }
+    if (jobs.empty()) return;
     // Handed over at once: one wake, instead of a system call and a contended lock each.
     WorkerPool::shared().postBackground(std::move(jobs));
 }
@@ -132,8 +133,12 @@ void TextureCache::startDecodingAhead() {
 
 void TextureCache::startIndexSizeCheck() {
     sizeCheckStarted_ = true;
+    // Without helpers the check would run here and now, reading every picture's header at
+    // once: each picture's own is read when it is asked for instead.
+    if (WorkerPool::shared().helpers() == 0) return;
     std::vector<FileUtils::IndexedPicture> pictures = Director::getInstance()->files().indexedPictures();
     if (pictures.empty()) return;
+    sizeCheckPosted_ = true;
     WorkerPool::shared().postBackground(counted([this, pictures = std::move(pictures)] {
         for (const FileUtils::IndexedPicture& p : pictures) {
             int w = 0, h = 0;
@@ -144,7 +149,7 @@ void TextureCache::startIndexSizeCheck() {
 }
 
 void TextureCache::waitForIndexSizeCheck() {
-    if (!sizeCheckStarted_) return;
+    if (!sizeCheckPosted_) return;
     std::unique_lock<std::mutex> lock(backgroundMutex_);
     backgroundDone_.wait(lock, [this] { return sizesChecked_.load(std::memory_order_acquire); });
 }

@@ -96,7 +96,7 @@ public:
     void startDecodingAhead();
     // Whether the index's sizes have been checked against the files (see above).
     bool indexSizesChecked() const { return sizesChecked_.load(std::memory_order_acquire); }
-    // Waits until they have been, when a check has started (tests).
+    // Waits until they have been, when a check is under way (tests).
     void waitForIndexSizeCheck();
 
     TextureCache() = default;
@@ -142,6 +142,7 @@ private:
     std::map<std::string, std::pair<int, int>> checkedSizes_;
     std::atomic<bool> sizesChecked_{false};
     bool sizeCheckStarted_ = false;
+    bool sizeCheckPosted_ = false;  // handed to the pool's helpers
 };
 
 }  // namespace fw

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backends/headless/Harness.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/TextureCache.h"
@@ -31,7 +32,8 @@ protected:
         writePngHeader(assets.file("first.png"), 1, 1);
         cache().get("first.png");
         cache().waitForIndexSizeCheck();
-        ASSERT_TRUE(cache().indexSizesChecked());
+        // Without helpers nothing is checked and every size is read from its file.
+        ASSERT_EQ(cache().indexSizesChecked(), WorkerPool::shared().helpers() > 0);
     }
 };
 
