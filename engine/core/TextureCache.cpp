@@ -242,8 +242,11 @@ std::vector<std::string> TextureCache::pictureNames() const {
 void TextureCache::dropTexture(TexturePtr& texture, std::vector<std::shared_ptr<const Image>>& pixels) {
     // The last holder: its pixels are freed off this thread (freeing a large picture returns
     // its memory to the system, which stalls every thread of the process for a moment).
-    if (texture.use_count() == 1 && texture->image && texture->decodeTried.load(std::memory_order_acquire))
-        pixels.push_back(std::move(texture->image));
+    // Decoded first: the decoding thread's write of the pixels is seen only after that. A
+    // second hold, not a move: the count alone does not order a write here after the
+    // decoding thread's last reads of the texture.
+    if (texture.use_count() == 1 && texture->decodeTried.load(std::memory_order_acquire) && texture->image)
+        pixels.push_back(texture->image);
     texture.reset();
 }
 
