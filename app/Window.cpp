@@ -27,6 +27,7 @@
 #include "engine/core/RenderTexture.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Rasterizer.h"
 
 namespace fw {
 
@@ -132,6 +133,13 @@ int runWindow(const Options& o) {
     watchOnly.quit = [&] { d.end(); };
     watchOnly.resized = events.resized;
 
+    // The launch scene's pictures are decoded before the frames start, so that the first
+    // frame does not stop to decode them and takes no longer than any other.
+    {
+        DrawList first;
+        d.collectFrame(first);
+        Rasterizer::prepare(first);
+    }
     FrameRenderer renderer;
     auto draw = [&](const DrawList& list) {
         DrawList frame = list;

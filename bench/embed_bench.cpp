@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "bench/SummaryReporter.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/storage/AssetReader.h"
 #include "engine/storage/FileUtils.h"
 
 namespace {
@@ -32,6 +35,17 @@ namespace embed = fw::embed;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameBudgetUs = 1e6 / 60;
+
+// The assets as a phone's package gives them: each file read whole when asked for.
+class PackageReader : public fw::AssetReader {
+public:
+    std::optional<std::string> read(const std::string& path) override {
+        return fw::FileUtils::readFile(fw::Harness::bundledAssets() + "/" + path);
+    }
+};
+
+// --reader: the levels' assets come through a reader instead of a folder.
+bool g_assetsThroughReader = false;
 
 embed::Config config(int width, int height, bool letterbox, int threads = 0) {
     embed::Config c;
@@ -101,14 +115,33 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// A step in which a scene was built, and the frame read after it (which waits for any of
+// the new scene's pictures not decoded yet).
+struct SceneBuild {
+    std::string scene;
+    uint64_t frame = 0;
+    double stepMs = 0;
+    double readMs = 0;
+};
+
 // One level's figures through the library.
 struct LevelPlay {
-    int sceneBuilds = 0;
-    double worstBuildStepMs = 0;  // the longest step in which a scene was built
+    std::vector<SceneBuild> builds;
     double worstStepMs = 0;
     double worstReadMs = 0;
+    uint64_t worstReadFrame = 0;
+    std::string worstReadScene;
     int stepsOver4Ms = 0;
-    std::string worstScene;
+    // The longest step in which no scene was built, and where it was.
+    double worstOtherStepMs = 0;
+    uint64_t worstOtherFrame = 0;
+    std::string worstOtherScene;
+
+    const SceneBuild* worstBuild() const {
+        auto worst = std::max_element(builds.begin(), builds.end(),
+                                      [](const SceneBuild& a, const SceneBuild& b) { return a.stepMs < b.stepMs; });
+        return worst == builds.end() ? nullptr : &*worst;
+    }
 };
 
 class LevelPlayer {
@@ -123,16 +156,24 @@ public:
         const double ms = msSince(start);
         out_.worstStepMs = std::max(out_.worstStepMs, ms);
         out_.stepsOver4Ms += ms > 4.0;
-        if (d->getRunningScene() != before) {
-            ++out_.sceneBuilds;
-            if (ms > out_.worstBuildStepMs) {
-                out_.worstBuildStepMs = ms;
-                out_.worstScene = d->getRunningScene() ? d->getRunningScene()->className() : "";
-            }
+        const fw::Scene* now = d->getRunningScene();
+        const std::string scene = now ? now->className() : "";
+        const bool built = now != before;
+        if (built) out_.builds.push_back({scene, d->frame(), ms, 0});
+        if (!built && ms > out_.worstOtherStepMs) {
+            out_.worstOtherStepMs = ms;
+            out_.worstOtherFrame = d->frame();
+            out_.worstOtherScene = scene;
         }
         const auto read = Clock::now();
         embed::readFrame(true, frame_.data(), frame_.size());
-        out_.worstReadMs = std::max(out_.worstReadMs, msSince(read));
+        const double readMs = msSince(read);
+        if (readMs > out_.worstReadMs) {
+            out_.worstReadMs = readMs;
+            out_.worstReadFrame = d->frame();
+            out_.worstReadScene = scene;
+        }
+        if (built) out_.builds.back().readMs = readMs;
     }
     void steps(double seconds) {
         for (int64_t i = 0; i < fw::GameRunner::framesFor(seconds); ++i) step();
@@ -211,9 +252,18 @@ bool playLevel(int level, LevelPlay& out) {
     fw::ScriptError error;
     std::optional<fw::Script> script = text ? fw::Script::parse(*text, error) : std::nullopt;
     if (!script) return false;
-    if (embed::create(config(1920, 1080, true)) != embed::Status::Ok) return false;
+    embed::Config c = config(1920, 1080, true);
+    if (g_assetsThroughReader) c.assetReader = std::make_shared<PackageReader>();
+    if (embed::create(std::move(c)) != embed::Status::Ok) return false;
     LevelPlayer player(out);
     for (const auto& c : script->commands) player.play(c);
+    // Then back to the level map, as bench/window_frames plays it: the back key, the loading
+    // scene's 6 s and its fade, a moment on the map.
+    fw::ScriptCommand back;
+    back.kind = fw::ScriptCommand::Kind::Key;
+    back.count = embed::kBackKey;
+    player.play(back);
+    player.steps(8);
     embed::destroy();
     return true;
 }
@@ -248,11 +298,15 @@ double pacedCores(int threads, double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // --no-levels: the title's figures alone; --level=N: that level's play alone.
-    bool levels = true, paced = true;
+    // --no-levels: the title's figures alone; --level=N: that level's play alone;
+    // --levels-only: the levels' plays and nothing else; --reader: the levels' assets
+    // through an asset reader, as a phone's package gives them.
+    bool levels = true, paced = true, title = true;
     int onlyLevel = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-levels") == 0) levels = false;
+        if (std::strcmp(argv[i], "--levels-only") == 0) title = paced = false;
+        if (std::strcmp(argv[i], "--reader") == 0) g_assetsThroughReader = true;
         if (std::strncmp(argv[i], "--level=", 8) == 0) {
             onlyLevel = std::atoi(argv[i] + 8);
             paced = false;
@@ -260,10 +314,11 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (title) benchmark::RunSpecifiedBenchmarks(&reporter);
     auto get = [&](const char* n) { return reporter.us(n); };
     const double step = get("embed/step");
     for (int threads : kThreadCounts) {
+        if (!title) break;
         const std::string t = "/" + std::to_string(threads);
         const double design = get(("embed/step_and_read_design/0" + t).c_str()) - step,
                      surface = get(("embed/step_and_read_1920x1080/1" + t).c_str()) - step,
@@ -292,11 +347,17 @@ int main(int argc, char** argv) {
                 std::printf("embedded, level %d: could not be played\n", level);
                 continue;
             }
+            for (const SceneBuild& b : play.builds)
+                std::printf("embedded, level %2d, %s built at frame %llu: step %5.2f ms, next read-back %5.2f ms\n",
+                            level, b.scene.c_str(), static_cast<unsigned long long>(b.frame), b.stepMs, b.readMs);
+            const SceneBuild* worst = play.worstBuild();
             std::printf(
-                "embedded, level %2d: %2d scene builds, longest build step %5.2f ms (%s), longest step "
-                "%5.2f ms, steps over 4 ms %d, longest surface read-back %5.2f ms\n",
-                level, play.sceneBuilds, play.worstBuildStepMs, play.worstScene.c_str(), play.worstStepMs,
-                play.stepsOver4Ms, play.worstReadMs);
+                "embedded, level %2d: %2zu scene builds, longest build step %5.2f ms (%s), longest other step "
+                "%5.2f ms (%s, frame %llu), steps over 4 ms %d, longest surface read-back %5.2f ms (%s, frame %llu)\n",
+                level, play.builds.size(), worst ? worst->stepMs : 0.0, worst ? worst->scene.c_str() : "",
+                play.worstOtherStepMs, play.worstOtherScene.c_str(),
+                static_cast<unsigned long long>(play.worstOtherFrame), play.stepsOver4Ms, play.worstReadMs,
+                play.worstReadScene.c_str(), static_cast<unsigned long long>(play.worstReadFrame));
         }
     }
     benchmark::Shutdown();

@@ -379,14 +379,23 @@ void WorkerPool::post(std::function<void()> job) {
 }
 
 void WorkerPool::postBackground(std::function<void()> job) {
+    std::vector<std::function<void()>> one;
+    one.push_back(std::move(job));
+    postBackground(std::move(one));
+}
+
+void WorkerPool::postBackground(std::vector<std::function<void()>> jobs) {
+    if (jobs.empty()) return;
     if (threads_.empty()) {
-        job();
+        for (auto& job : jobs) job();
         return;
     }
-    post([job = std::move(job)] {
-        LowerPriority lower;
-        job();
-    });
+    for (auto& job : jobs)
+        job = [job = std::move(job)] {
+            LowerPriority lower;
+            job();
+        };
+    enqueue(std::move(jobs));
 }
 
 }  // namespace fw

@@ -72,6 +72,8 @@ public:
     // (pictures for a coming scene) never takes a core from the frame being made.
     void post(std::function<void()> job);
     void postBackground(std::function<void()> job);
+    // Several background jobs at once: one hand-over and one wake for all of them.
+    void postBackground(std::vector<std::function<void()>> jobs);
 
 private:
     struct Batch;

@@ -133,6 +133,8 @@ void Director::runMainThreadPosts() {
 }
 
 void Director::mainLoop(double dt) {
+    // Pictures asked for between frames (a launch builds its first scene before any).
+    textures_.startDecodingAhead();
     runMainThreadPosts();
     if (ended_) return;
     if (!animating_) {
@@ -152,16 +154,27 @@ void Director::mainLoop(double dt) {
         if (fadeElapsed_ >= fadeDuration_ - kTimeEpsilon) finishFade();
     }
     applyPendingScene();
+    // Drawing the frame changes no render target, so the frame's end work (a photo's
+    // encoding) starts before it and runs while the frame is drawn and shown.
+    runAfterFrameWork();
+    // The pictures the frame's building asked for start decoding together, before drawing
+    // needs them.
+    textures_.startDecodingAhead();
     if (drawer_) {
         DrawList list;
         collectFrame(list);
         drawer_(list);
     }
+    runAfterFrameWork();
+    textures_.startDecodingAhead();
+    ReleasePool::drain();
+    releaseDroppedSceneTextures();
+}
+
+void Director::runAfterFrameWork() {
     std::vector<std::function<void()>> after;
     after.swap(afterFrame_);
     for (auto& fn : after) fn();
-    ReleasePool::drain();
-    releaseDroppedSceneTextures();
 }
 
 void Director::releaseDroppedSceneTextures() {

@@ -69,7 +69,8 @@ public:
     View* view() const { return view_.get(); }
     Size getWinSize() const;
 
-    // Work for the end of the frame (after drawing), and work handed in from other threads
+    // Work for the end of the frame (after its logic and scene change; it starts before the
+    // frame is drawn, which changes no render target), and work handed in from other threads
     // to run on the main thread at the start of the next frame.
     void runAfterFrame(std::function<void()> fn) { afterFrame_.push_back(std::move(fn)); }
     void postToMainThread(std::function<void()> fn);
@@ -108,6 +109,7 @@ private:
     void dropScene(Scene* scene);
     void finishFade();
     void runMainThreadPosts();
+    void runAfterFrameWork();
     void releaseDroppedSceneTextures();
     // Sets (or, when the director goes, clears) every service's handle for the floors below.
     void handOutServices(bool on);

@@ -82,9 +82,20 @@ int RenderTexture::width() const { return image_->width; }
 int RenderTexture::height() const { return image_->height; }
 const Image& RenderTexture::image() const { return *image_; }
 
-void RenderTexture::clear() { std::fill(image_->rgba.begin(), image_->rgba.end(), uint8_t{0}); }
+void RenderTexture::ownPixels() {
+    // A save under way may still be reading them.
+    if (!savedPixels_) return;
+    image_ = std::make_shared<Image>(*image_);
+    savedPixels_ = false;
+}
+
+void RenderTexture::clear() {
+    ownPixels();
+    std::fill(image_->rgba.begin(), image_->rgba.end(), uint8_t{0});
+}
 
 void RenderTexture::draw(const Node* node) {
+    ownPixels();
     DrawList list;
     collectDrawList(node, list);
     drawParallel(*image_, list, FrameRenderer::defaultThreads());
@@ -111,7 +122,9 @@ void RenderTexture::startSave(const std::string& fileName, std::function<void(co
         return;
     }
     const std::string tmp = FileUtils::temporaryNameFor(full);
-    auto pixels = std::make_shared<const Image>(*image_);
+    // Shared with the encoder instead of copied: drawing into the target again copies first.
+    std::shared_ptr<const Image> pixels = image_;
+    savedPixels_ = true;
     auto written = std::make_shared<std::atomic<bool>>(false);
     auto error = std::make_shared<std::atomic<int>>(0);
     auto workerId = std::make_shared<int>(0);

@@ -39,8 +39,11 @@ public:
 
 private:
     void startSave(const std::string& fileName, std::function<void(const std::string&)> done);
+    // Makes the pixels this target's own again before they change, if a save shares them.
+    void ownPixels();
 
     std::shared_ptr<Image> image_;
+    bool savedPixels_ = false;  // image_ is shared with a save's encoder
 };
 
 }  // namespace fw

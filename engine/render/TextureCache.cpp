@@ -55,7 +55,9 @@ const PictureShape& Texture::shape() const {
 void Texture::decodeWith(ImageCodec* codec) const {
     if (decodeTried.load(std::memory_order_acquire)) return;
     std::call_once(decodeOnce_, [this, codec] {
-        if (!image) {
+        if (!image && make) {
+            image = make();
+        } else if (!image) {
             image = decodePicture(codec, path);
             // A missing picture was reported when it was asked for; a broken one is
             // reported by the cache, on the main thread.
@@ -85,8 +87,12 @@ TextureCache::~TextureCache() {
 
 void TextureCache::decode(const std::vector<const Texture*>& textures) {
     std::vector<const Texture*> todo;
-    for (const Texture* t : textures)
-        if (t && !t->decodeTried.load(std::memory_order_acquire)) todo.push_back(t);
+    for (const Texture* t : textures) {
+        if (!t || t->decodeTried.load(std::memory_order_acquire)) continue;
+        // Made here, on the drawing thread (see Texture::make).
+        if (t->make) t->decodeWith(codec_);
+        else todo.push_back(t);
+    }
     if (!todo.empty()) {
         ImageCodec* codec = codec_;
         WorkerPool::shared().parallelFor(static_cast<int>(todo.size()), WorkerPool::defaultThreads(),
@@ -95,22 +101,73 @@ void TextureCache::decode(const std::vector<const Texture*>& textures) {
     reportFailedDecodes(textures);
 }
 
+std::function<void()> TextureCache::counted(std::function<void()> job) {
+    backgroundJobs_.fetch_add(1);
+    // Only background jobs and the cache's end take the lock: the main thread never waits
+    // for a low-priority job holding it.
+    return [this, job = std::move(job)] {
+        job();
+        std::lock_guard<std::mutex> lock(backgroundMutex_);
+        if (backgroundJobs_.fetch_sub(1) == 1) backgroundDone_.notify_all();
+    };
+}
+
 void TextureCache::decodeInBackground(const std::vector<const Texture*>& textures) {
     ImageCodec* codec = codec_;
+    std::vector<std::function<void()>> jobs;
     for (const Texture* t : textures) {
         if (!t || t->decodeTried.load(std::memory_order_acquire)) continue;
         auto it = textures_.find(t->name);
         if (it == textures_.end() || it->second.get() != t) continue;
-        backgroundJobs_.fetch_add(1);
-        // The job holds the texture, so dropping it meanwhile frees nothing under it. Only
-        // decoders and the cache's end take the lock: the main thread never waits for a
-        // low-priority decoder holding it.
-        WorkerPool::shared().postBackground([this, tex = it->second, codec] {
-            tex->decodeWith(codec);
-            std::lock_guard<std::mutex> lock(backgroundMutex_);
-            if (backgroundJobs_.fetch_sub(1) == 1) backgroundDone_.notify_all();
-        });
+        // The job holds the texture, so dropping it meanwhile frees nothing under it.
+        jobs.push_back(counted([tex = it->second, codec] { tex->decodeWith(codec); }));
     }
+    if (jobs.empty()) return;
+    // Handed over at once: one wake, instead of a system call and a contended lock each.
+    WorkerPool::shared().postBackground(std::move(jobs));
+}
+
+void TextureCache::startDecodingAhead() {
+    if (pendingDecodes_.empty()) return;
+    std::vector<const Texture*> textures;
+    for (const TexturePtr& t : pendingDecodes_) textures.push_back(t.get());
+    decodeInBackground(textures);
+    pendingDecodes_.clear();
+}
+
+void TextureCache::startIndexSizeCheck() {
+    sizeCheckStarted_ = true;
+    // Without helpers the check would run here and now, reading every picture's header at
+    // once: each picture's own is read when it is asked for instead.
+    if (WorkerPool::shared().helpers() == 0) return;
+    std::vector<FileUtils::IndexedPicture> pictures = runFiles().indexedPictures();
+    if (pictures.empty()) return;
+    sizeCheckPosted_ = true;
+    WorkerPool::shared().postBackground(counted([this, pictures = std::move(pictures)] {
+        for (const FileUtils::IndexedPicture& p : pictures) {
+            int w = 0, h = 0;
+            if (readPngSize(p.path, w, h) && w == p.width && h == p.height) checkedSizes_[p.path] = {w, h};
+        }
+        sizesChecked_.store(true, std::memory_order_release);
+    }));
+}
+
+void TextureCache::waitForIndexSizeCheck() {
+    if (!sizeCheckPosted_) return;
+    std::unique_lock<std::mutex> lock(backgroundMutex_);
+    backgroundDone_.wait(lock, [this] { return sizesChecked_.load(std::memory_order_acquire); });
+}
+
+bool TextureCache::readSize(const std::string& path, int& width, int& height) const {
+    if (sizesChecked_.load(std::memory_order_acquire)) {
+        auto it = checkedSizes_.find(path);
+        if (it != checkedSizes_.end()) {
+            width = it->second.first;
+            height = it->second.second;
+            return true;
+        }
+    }
+    return readPngSize(path, width, height);
 }
 
 void TextureCache::reportFailedDecodes(const std::vector<const Texture*>& textures) {
@@ -152,8 +209,9 @@ TexturePtr TextureCache::get(const std::string& name) {
     if (it != textures_.end()) return it->second;
     auto tex = std::make_shared<Texture>();
     tex->name = name;
+    if (decodeAhead_ && !sizeCheckStarted_) startIndexSizeCheck();
     tex->path = runFiles().fullPathForFilename(name);
-    const bool found = !tex->path.empty() && readPngSize(tex->path, tex->width, tex->height);
+    const bool found = !tex->path.empty() && readSize(tex->path, tex->width, tex->height);
     const bool tooLarge = found && (tex->width > kMaxPictureSide || tex->height > kMaxPictureSide);
     if (!found || tooLarge) {
         tex->missing = true;
@@ -162,7 +220,7 @@ TexturePtr TextureCache::get(const std::string& name) {
         reportBroken(name, tooLarge ? "picture too large" : "missing picture");
     }
     textures_[name] = tex;
-    if (decodeAhead_ && !tex->missing) decodeInBackground({tex.get()});
+    if (decodeAhead_ && !tex->missing) pendingDecodes_.push_back(tex);
     return tex;
 }
 
@@ -185,15 +243,40 @@ std::vector<std::string> TextureCache::pictureNames() const {
     return names;
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::dropTexture(TexturePtr& texture, std::vector<std::shared_ptr<const Image>>& pixels) {
+    // The last holder: its pixels are freed off this thread (freeing a large picture returns
+    // its memory to the system, which stalls every thread of the process for a moment).
+    // Decoded first: the decoding thread's write of the pixels is seen only after that. A
+    // second hold, not a move: the count alone does not order a write here after the
+    // decoding thread's last reads of the texture.
+    if (texture.use_count() == 1 && texture->decodeTried.load(std::memory_order_acquire) && texture->image)
+        pixels.push_back(texture->image);
+    texture.reset();
+}
+
+void TextureCache::freeInBackground(std::vector<std::shared_ptr<const Image>> pixels) {
+    if (pixels.empty() || !WorkerPool::sharedRunning()) return;
+    WorkerPool::shared().postBackground(counted([pixels = std::move(pixels)]() mutable { pixels.clear(); }));
+}
+
+void TextureCache::removeAllTextures() {
+    std::vector<std::shared_ptr<const Image>> pixels;
+    for (auto& [name, texture] : textures_) dropTexture(texture, pixels);
+    textures_.clear();
+    freeInBackground(std::move(pixels));
+}
 
 void TextureCache::removeUnusedTextures() {
+    std::vector<std::shared_ptr<const Image>> pixels;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.use_count() == 1)
+        if (it->second.use_count() == 1) {
+            dropTexture(it->second, pixels);
             it = textures_.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
+    freeInBackground(std::move(pixels));
 }
 
 }  // namespace fw

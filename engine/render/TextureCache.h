@@ -2,9 +2,17 @@
 // Pictures by file name, shared by every sprite that shows them. A texture knows its size
 // at once (from the PNG header); its pixels are decoded on first use by the image codec,
 // when one is installed (drawing backends install one; size-only runs do not need it).
+//
+// While pictures are decoded ahead, the sizes the asset index claims are checked against
+// the files' headers once, in the background, from the first picture asked for on; from
+// then on a picture whose index size matched its file takes it without opening the file,
+// so that building a scene reads no files for its pictures' sizes. A picture the index does
+// not list, or lists with another size than its file's, is read as before: the file's
+// header always decides.
 #include <atomic>
-#include <cstdint>
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,6 +38,10 @@ struct Texture {
     // Decoded pixels, filled in by pixels(). Textures made in memory set both at once.
     mutable std::shared_ptr<const Image> image;
     mutable std::atomic<bool> decodeTried{false};
+    // A picture made in memory when first drawn (a label's letters) instead of decoded from
+    // a file; its size is known beforehand. Drawing makes it on the drawing thread, before
+    // the bands, since what makes it (a font) is not shared between threads.
+    std::function<std::shared_ptr<const Image>()> make;
     // The decoded picture, or a placeholder checker when it cannot be decoded. Safe on any
     // thread: a picture is decoded once, and a caller that comes while another thread is
     // decoding it waits for that.
@@ -75,11 +87,18 @@ public:
     // decoded yet, and returns at once; drawing one of them later waits for its decode.
     void decodeInBackground(const std::vector<const Texture*>& textures);
 
-    // When on, a picture starts decoding in the background as soon as it is first asked for
+    // When on, a picture starts decoding in the background soon after it is first asked for
     // (drawing backends turn it on: a new scene's pictures decode in parallel while it is
-    // built, and its first frame does not wait for all of them one after the other).
+    // built, and its first frame does not wait for all of them one after the other). The
+    // pictures asked for since the last call are handed to the pool together by
+    // startDecodingAhead(), which the director calls as it builds and before it draws.
     void setDecodeAhead(bool on) { decodeAhead_ = on; }
     bool decodesAhead() const { return decodeAhead_; }
+    void startDecodingAhead();
+    // Whether the index's sizes have been checked against the files (see above).
+    bool indexSizesChecked() const { return sizesChecked_.load(std::memory_order_acquire); }
+    // Waits until they have been, when a check is under way (tests).
+    void waitForIndexSizeCheck();
 
     TextureCache() = default;
     ~TextureCache();
@@ -99,6 +118,15 @@ public:
 
 private:
     void reportFailedDecodes(const std::vector<const Texture*>& textures);
+    // The picture's size: the index's once checked against the file, else the file header's.
+    bool readSize(const std::string& path, int& width, int& height) const;
+    void startIndexSizeCheck();
+    // Lets go of the cache's hold on a texture, keeping its pixels in `pixels` when it was
+    // the last holder; freeInBackground then frees them on the pool.
+    static void dropTexture(TexturePtr& texture, std::vector<std::shared_ptr<const Image>>& pixels);
+    void freeInBackground(std::vector<std::shared_ptr<const Image>> pixels);
+    // Runs `job` on the pool in the background, counted so that the cache waits for it.
+    std::function<void()> counted(std::function<void()> job);
 
     std::map<std::string, TexturePtr> textures_;
     std::map<std::string, bool> reported_;
@@ -108,6 +136,14 @@ private:
     std::mutex backgroundMutex_;
     std::condition_variable backgroundDone_;
     std::atomic<int> backgroundJobs_{0};
+    // Asked for since the last startDecodingAhead().
+    std::vector<TexturePtr> pendingDecodes_;
+    // Full path → size, of the index's pictures whose files have that size. Written once by
+    // the checking job before sizesChecked_ turns true, only read after.
+    std::map<std::string, std::pair<int, int>> checkedSizes_;
+    std::atomic<bool> sizesChecked_{false};
+    bool sizeCheckStarted_ = false;
+    bool sizeCheckPosted_ = false;  // handed to the pool's helpers
 };
 
 // The running game's picture store (see RunHandle).

@@ -134,6 +134,16 @@ const AssetEntry* FileUtils::indexEntry(const std::string& name) const {
     return it == index_.end() ? nullptr : &it->second;
 }
 
+std::vector<FileUtils::IndexedPicture> FileUtils::indexedPictures() const {
+    std::vector<IndexedPicture> pictures;
+    if (reader_) return pictures;
+    for (const auto* index : {&index_, &languageIndex_})
+        for (const auto& [name, e] : *index)
+            if (e.kind == "picture" && e.width > 0 && e.height > 0)
+                pictures.push_back({assetRoot_ + e.path, e.width, e.height});
+    return pictures;
+}
+
 bool FileUtils::isFileExist(const std::string& path) const {
     std::error_code ec;
     return !path.empty() && fs::is_regular_file(path, ec);
@@ -168,8 +178,10 @@ std::string FileUtils::copiedOut(const std::string& relativePath) const {
         std::string target = cacheDir_ + relativePath;
         std::error_code ec;
         fs::create_directories(fs::path(target).parent_path(), ec);
-        if (writeFileAtomically(target, *bytes))
-            copy = target;
+        // Not synced: the cache is emptied at every start, so a copy cut off by a power
+        // failure is never read, and a sync for each picture would stall the scene that
+        // first shows it.
+        if (writeCopyAtomically(target, *bytes)) copy = target;
         else
             log("cannot copy asset %s into %s", relativePath.c_str(), cacheDir_.c_str());
     }
@@ -246,10 +258,11 @@ FileUtils::SmallFileRead FileUtils::readSmallRegularFile(const std::string& path
 
 namespace {
 
-// Writes `data` into a fresh temporary file beside `path`, synced, and hands it to `place`,
-// which puts it under its name; on any failure the temporary file goes and errno tells why.
+// Writes `data` into a fresh temporary file beside `path`, synced unless told not to, and
+// hands it to `place`, which puts it under its name; on any failure the temporary file goes
+// and errno tells why.
 bool writeThroughTemporary(const std::string& path, const std::string& data,
-                           bool (*place)(const std::string& tmp, const std::string& path)) {
+                           bool (*place)(const std::string& tmp, const std::string& path), bool sync = true) {
     std::string tmp = FileUtils::temporaryNameFor(path);
     FILE* f = std::fopen(tmp.c_str(), "wbx");
     if (!f) return false;
@@ -259,7 +272,7 @@ bool writeThroughTemporary(const std::string& path, const std::string& data,
     };
     check(std::fwrite(data.data(), 1, data.size(), f) == data.size());
     check(std::fflush(f) == 0);
-    check(::fsync(::fileno(f)) == 0);
+    if (sync) check(::fsync(::fileno(f)) == 0);
     check(std::fclose(f) == 0);
     if (error == 0) check(place(tmp, path));
     if (error != 0) {
@@ -294,6 +307,10 @@ bool placeIfFree(const std::string& tmp, const std::string& path) {
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) {
     return writeThroughTemporary(path, data, replaceWith);
+}
+
+bool FileUtils::writeCopyAtomically(const std::string& path, const std::string& data) {
+    return writeThroughTemporary(path, data, replaceWith, false);
 }
 
 bool FileUtils::writeNewFileAtomically(const std::string& path, const std::string& data) {

@@ -47,6 +47,15 @@ public:
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& path) const;
     const AssetEntry* indexEntry(const std::string& name) const;
+    // The pictures the indexes (the English one and the language's) list with a size: their
+    // full paths and the sizes claimed, for checking against the files. None when the assets
+    // come from a reader, whose files are only copied out when first used.
+    struct IndexedPicture {
+        std::string path;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<IndexedPicture> indexedPictures() const;
 
     // The whole file; nothing when it is missing, unreadable or a folder.
     static std::optional<std::string> readFile(const std::string& path);
@@ -59,7 +68,9 @@ public:
     // never see half a file and a failed write leaves the old file intact. On failure errno
     // tells why (ENOSPC for a full disk).
     static bool writeFileAtomically(const std::string& path, const std::string& data);
-    // The same, but only when no file is at `path` yet: an existing one is never replaced
+    // The same without syncing to the disk: for copies that nothing reads after a restart.
+    static bool writeCopyAtomically(const std::string& path, const std::string& data);
+    // The same as writeFileAtomically, but only when no file is at `path` yet: an existing one is never replaced
     // (false with errno EEXIST).
     static bool writeNewFileAtomically(const std::string& path, const std::string& data);
     // A name beside `path` for writing it: "<path>.tmp-<pid>-<n>", unique in the process.

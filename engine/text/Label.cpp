@@ -63,14 +63,19 @@ float Label::imageWidth() const {
 
 namespace {
 
-TexturePtr labelTexture(std::shared_ptr<Image> image) {
-    if (!image) return nullptr;
+// The letters as a picture drawn when first shown: a label laid out again before then (its
+// wrap width set after it was made, a page turned twice in a frame) draws nothing in vain,
+// and building a scene lays out its texts without drawing them.
+TexturePtr labelTexture(const TextBlock& block, const Font& font, float imageWidth, TextHAlignment align) {
+    int width = 0, height = 0;
+    if (!renderedSize(block, font, imageWidth, width, height)) return nullptr;
     auto texture = std::make_shared<Texture>();
     texture->name = "label";
-    texture->width = image->width;
-    texture->height = image->height;
-    texture->image = std::move(image);
-    texture->decodeTried = true;
+    texture->width = width;
+    texture->height = height;
+    texture->make = [block, font, imageWidth, align]() -> std::shared_ptr<const Image> {
+        return renderBlock(block, font, imageWidth, align);
+    };
     return texture;
 }
 
@@ -85,10 +90,10 @@ void Label::relayout() {
         Font font = Font::get(fontFile_, fontSize_);
         block_ = layoutText(text_, font, wrapWidth());
         if (font.drawsInColour(text_)) {
-            texture_ = labelTexture(renderBlock(block_, font.glyphLayer(), imageWidth(), hAlign_));
-            colourTexture_ = labelTexture(renderBlock(block_, font.colourLayer(), imageWidth(), hAlign_));
+            texture_ = labelTexture(block_, font.glyphLayer(), imageWidth(), hAlign_);
+            colourTexture_ = labelTexture(block_, font.colourLayer(), imageWidth(), hAlign_);
         } else {
-            texture_ = labelTexture(renderBlock(block_, font, imageWidth(), hAlign_));
+            texture_ = labelTexture(block_, font, imageWidth(), hAlign_);
         }
     }
     if (!fixedContentSize_)

@@ -112,10 +112,16 @@ float alignOffset(float outer, float inner, TextHAlignment align) {
     }
 }
 
+bool renderedSize(const TextBlock& block, const Font& font, float imageWidth, int& width, int& height) {
+    if (!font.canDraw() || block.lines.empty()) return false;
+    width = pixels(imageWidth);
+    height = pixels(block.height);
+    return width > 0 && height > 0;
+}
+
 std::shared_ptr<Image> renderBlock(const TextBlock& block, const Font& font, float imageWidth, TextHAlignment align) {
-    if (!font.canDraw() || block.lines.empty()) return nullptr;
-    int w = pixels(imageWidth), h = pixels(block.height);
-    if (w == 0 || h == 0) return nullptr;
+    int w = 0, h = 0;
+    if (!renderedSize(block, font, imageWidth, w, h)) return nullptr;
     auto image = std::make_shared<Image>(w, h);
     for (size_t i = 0; i < block.lines.size(); ++i) {
         std::shared_ptr<Image> line = font.renderLine(block.lines[i]);

@@ -32,6 +32,8 @@ TextBlock layoutText(const std::string& text, const Font& font, float wrapWidth)
 // The block as one picture `imageWidth` wide, each line aligned in it; null when the font
 // draws nothing or the block is empty.
 std::shared_ptr<Image> renderBlock(const TextBlock& block, const Font& font, float imageWidth, TextHAlignment align);
+// The size of that picture, without drawing it; false when renderBlock gives null.
+bool renderedSize(const TextBlock& block, const Font& font, float imageWidth, int& width, int& height);
 
 // Offset that places `inner` within `outer`: 0 for the start, half the rest for the centre.
 float alignOffset(float outer, float inner, TextHAlignment align);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #if defined(__linux__)
 #include <sched.h>
+#include <sys/resource.h>
 #endif
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -154,6 +156,43 @@ TEST(WorkerPool, PostedJobsRunAlsoWhenThePoolGoesFirst) {
     std::thread::id where;
     none.post([&] { where = std::this_thread::get_id(); });
     EXPECT_EQ(where, std::this_thread::get_id());
+}
+
+// A scene's pictures are handed over as one batch: every job runs once, off the caller and
+// below its priority; without helpers, on the caller, in order.
+TEST(WorkerPool, ABatchOfBackgroundJobsRunsEveryJobOnceBelowTheCallersPriority) {
+    constexpr int kJobs = 60;
+    std::vector<std::atomic<int>> runs(kJobs);
+    std::atomic<int> onCaller{0}, notLowered{0};
+    const std::thread::id caller = std::this_thread::get_id();
+#if defined(__linux__)
+    const int callerNice = ::getpriority(PRIO_PROCESS, 0);
+#endif
+    {
+        WorkerPool pool(3);
+        std::vector<std::function<void()>> jobs;
+        for (int i = 0; i < kJobs; ++i)
+            jobs.push_back([&, i] {
+                runs[i].fetch_add(1);
+                onCaller.fetch_add(std::this_thread::get_id() == caller);
+#if defined(__linux__)
+                // A thread's own nice value (Linux): getpriority of the calling thread.
+                notLowered.fetch_add(::getpriority(PRIO_PROCESS, 0) <= callerNice && callerNice < 19);
+#endif
+            });
+        pool.postBackground(std::move(jobs));
+        pool.postBackground(std::vector<std::function<void()>>{});  // nothing to hand over
+    }
+    for (int i = 0; i < kJobs; ++i) EXPECT_EQ(runs[i].load(), 1) << "job " << i;
+    EXPECT_EQ(onCaller.load(), 0);
+    EXPECT_EQ(notLowered.load(), 0);
+
+    WorkerPool none(0);
+    std::vector<int> order;
+    std::vector<std::function<void()>> jobs;
+    for (int i = 0; i < 3; ++i) jobs.push_back([&order, i] { order.push_back(i); });
+    none.postBackground(std::move(jobs));
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
 }
 
 // An embedding host caps the threads and ends them with its game; the next use starts the

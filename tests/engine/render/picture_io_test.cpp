@@ -5,15 +5,18 @@
 #include <cerrno>
 #include <cstring>
 
-#include <filesystem>
 #include <chrono>
+#include <condition_variable>
+#include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "app/run/Script.h"
 #include "app/run/ScriptRunner.h"
 #include "backends/sdl/SdlImageCodec.h"
 #include "backends/sdl/SdlRenderShot.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/core/RenderTexture.h"
@@ -207,6 +210,83 @@ TEST_F(PictureTest, FailedWriteCallsNothingAndKeepsThePreviousPhoto) {
     EXPECT_TRUE(logged) << "a warning with the reason";
     for (const auto& e : fs::directory_iterator(runner.dataDir()))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// Encodes only once let through, so that a test can act while a save is under way.
+class HeldCodec : public SdlImageCodec {
+public:
+    bool encodePng(const Image& image, const std::string& path) override {
+        std::unique_lock<std::mutex> lock(mutex_);
+        open_.wait(lock, [this] { return opened_; });
+        return SdlImageCodec::encodePng(image, path);
+    }
+    void letThrough() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        opened_ = true;
+        open_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable open_;
+    bool opened_ = false;
+};
+
+TEST_F(PictureTest, ATargetDrawnAgainWhileItsPhotoIsWrittenSavesWhatItShowedWhenSaved) {
+    writePicture(assets.file("red.png"), 10, 10, 255, 0, 0, 255);
+    writePicture(assets.file("blue.png"), 10, 10, 0, 0, 255, 255);
+    Sprite* sprite = addSprite("red.png", {50, 50});
+    HeldCodec held;
+    director().textureCache().setCodec(&held);
+    auto rt = RenderTexture::create(100, 100);
+    rt->clear();
+    rt->draw(layer);
+    int calls = 0;
+    rt->saveToFile("SantaPhoto.png", [&](const std::string&) { ++calls; });
+    harness.step();  // the encoding starts after this frame's work, and waits
+    // The game draws into the same target again before the file is written.
+    sprite->setTexture("blue.png");
+    rt->clear();
+    rt->draw(layer);
+    held.letThrough();
+    harness.step();
+    installSdlImageCodec();
+    ASSERT_EQ(calls, 1);
+    auto saved = SdlImageCodec().decode(harness.dataDir() + "/SantaPhoto.png");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(pixelOf(*saved, 50, 50), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(pixelOf(rt->image(), 50, 50), (std::array<int, 4>{0, 0, 255, 255}));
+}
+
+TEST_F(PictureTest, ThePixelsOfAPictureNoSceneShowsAnyMoreAreFreedAsWellWhenItIsDropped) {
+    writePicture(assets.file("big.png"), 300, 200, 0, 255, 0, 255);
+    // Running helpers free them in the background; without, they go at once. A scene's
+    // end drops the unused pictures, a photo all of them.
+    for (bool helpers : {false, true})
+        for (bool all : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << (helpers ? "with helpers, " : "without helpers, ")
+                                              << (all ? "all dropped" : "unused dropped"));
+            if (helpers) WorkerPool::shared();
+            else WorkerPool::stopShared();
+            std::weak_ptr<Texture> texture;
+            std::weak_ptr<const Image> pixels;
+            {
+                Sprite* sprite = addSprite("big.png", {100, 100});
+                TexturePtr held = director().textureCache().get("big.png");
+                held->pixels();
+                texture = held;
+                pixels = held->image;
+                ASSERT_FALSE(pixels.expired());
+                sprite->removeFromParent();
+            }
+            harness.step();
+            if (all) director().textureCache().removeAllTextures();
+            else director().textureCache().removeUnusedTextures();
+            EXPECT_TRUE(texture.expired());
+            for (int i = 0; i < 1000 && !pixels.expired(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_TRUE(pixels.expired());
+        }
 }
 
 TEST_F(PictureTest, ShotWritesTheWholeFrameWithTheFadeCover) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <set>
@@ -67,6 +68,33 @@ TEST_F(TemporaryFilesTest, OnlyOursOfAnEndedOrLongGoneWriteAreRemovedAtStart) {
     EXPECT_EQ(namesIn(dir.path()), expected);
     EXPECT_EQ(logLines().size(), removed.size()) << "each removal is logged";
     EXPECT_EQ(FileUtils::removeStaleTemporaries(dir.path().string()), 0) << "nothing is left to remove";
+}
+
+}  // namespace
+}  // namespace fwtest
+
+namespace fwtest {
+namespace {
+
+// Both ways of writing through a temporary file: synced (settings, photos) and not (the
+// copies of a package's assets, thrown away at the next start). Either replaces the file
+// whole, leaves no temporary file, and fails into a folder that is not there with errno set
+// and nothing written.
+TEST(AtomicWrites, ReplaceTheFileWholeAndLeaveNothingBehindSyncedOrNot) {
+    using Write = bool (*)(const std::string&, const std::string&);
+    for (Write write : {Write{&FileUtils::writeFileAtomically}, Write{&FileUtils::writeCopyAtomically}}) {
+        SCOPED_TRACE(write == &FileUtils::writeFileAtomically ? "synced" : "a copy");
+        TempDir dir;
+        const std::string target = dir.file("picture.png");
+        writeTextFile(target, "an older and much longer content than the new one");
+        ASSERT_TRUE(write(target, "new"));
+        EXPECT_EQ(readTextFile(target), "new");
+        EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"picture.png"}));
+        errno = 0;
+        EXPECT_FALSE(write(dir.file("no such folder/picture.png"), "new"));
+        EXPECT_EQ(errno, ENOENT);
+        EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"picture.png"}));
+    }
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/nodes/SceneDraw.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/Image.h"
+#include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextLayout.h"
 #include "tests/engine/text/TextTestSupport.h"
@@ -151,6 +155,37 @@ TEST(Label, DrawsItsTextTintedAndAlignedInItsBox) {
             EXPECT_NEAR(marginLeft, marginRight, 4);
         }
     }
+}
+
+TEST(Label, LettersAreDrawnWhenFirstShownAsTheLastLayoutLaysThemOut) {
+    TextHarness th;
+    REQUIRE_FONT(th);
+    Label* label = Label::createWithTTF("Once upon a time", "crackregular.ttf", 28);
+    th.scene->addChild(label);
+    const Size unwrapped = label->getContentSize();
+    // Laid out again before it is ever shown: a wrap width set after it was made, a new text.
+    label->setMaxLineWidth(150);
+    label->setString("Once upon a time there was a snowman");
+    label->setAlignment(TextHAlignment::Center, TextVAlignment::Top);
+    EXPECT_NE(label->getContentSize().height, unwrapped.height) << "the size is known before anything is drawn";
+    std::vector<DrawQuad> quads = quadsOf(label);
+    ASSERT_EQ(quads.size(), 1u);
+    const Texture* letters = quads[0].texture;
+    ASSERT_NE(letters, nullptr);
+    EXPECT_FALSE(letters->decodeTried) << "nothing is drawn until the frame shows it";
+
+    // Drawing the frame makes the picture, as the text's last layout gives it.
+    th.harness.director().textureCache().decode({letters});
+    ASSERT_TRUE(letters->decodeTried);
+    Font font = Font::get("crackregular.ttf", 28);
+    const TextBlock block = layoutText("Once upon a time there was a snowman", font, 150);
+    std::shared_ptr<Image> direct = renderBlock(block, font, 150, TextHAlignment::Center);
+    ASSERT_TRUE(direct);
+    EXPECT_EQ(letters->width, direct->width);
+    EXPECT_EQ(letters->height, direct->height);
+    EXPECT_EQ(letters->pixels().rgba, direct->rgba);
+    EXPECT_GT(visiblePixels(letters->pixels()), 0);
+    EXPECT_EQ(label->getLines(), block.lines);
 }
 
 TEST(Label, MissingOrBrokenFontIsReportedOnceShowsNothingAndStillHasASize) {
