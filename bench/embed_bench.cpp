@@ -40,7 +40,7 @@ constexpr double kFrameBudgetUs = 1e6 / 60;
 class PackageReader : public fw::AssetReader {
 public:
     std::optional<std::string> read(const std::string& path) override {
-        return fw::FileUtils::readFile(fw::Harness::bundledAssets() + "/" + path);
+        return fw::FileUtils::readFile(fw::GameRunner::bundledAssets() + "/" + path);
     }
 };
 

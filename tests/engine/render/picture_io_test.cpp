@@ -243,16 +243,16 @@ TEST_F(PictureTest, ATargetDrawnAgainWhileItsPhotoIsWrittenSavesWhatItShowedWhen
     rt->draw(layer);
     int calls = 0;
     rt->saveToFile("SantaPhoto.png", [&](const std::string&) { ++calls; });
-    harness.step();  // the encoding starts after this frame's work, and waits
+    runner.step();  // the encoding starts after this frame's work, and waits
     // The game draws into the same target again before the file is written.
     sprite->setTexture("blue.png");
     rt->clear();
     rt->draw(layer);
     held.letThrough();
-    harness.step();
+    runner.step();
     installSdlImageCodec();
     ASSERT_EQ(calls, 1);
-    auto saved = SdlImageCodec().decode(harness.dataDir() + "/SantaPhoto.png");
+    auto saved = SdlImageCodec().decode(runner.dataDir() + "/SantaPhoto.png");
     ASSERT_TRUE(saved);
     EXPECT_EQ(pixelOf(*saved, 50, 50), (std::array<int, 4>{255, 0, 0, 255}));
     EXPECT_EQ(pixelOf(rt->image(), 50, 50), (std::array<int, 4>{0, 0, 255, 255}));
@@ -279,7 +279,7 @@ TEST_F(PictureTest, ThePixelsOfAPictureNoSceneShowsAnyMoreAreFreedAsWellWhenItIs
                 ASSERT_FALSE(pixels.expired());
                 sprite->removeFromParent();
             }
-            harness.step();
+            runner.step();
             if (all) director().textureCache().removeAllTextures();
             else director().textureCache().removeUnusedTextures();
             EXPECT_TRUE(texture.expired());

@@ -158,7 +158,7 @@ TEST(Label, DrawsItsTextTintedAndAlignedInItsBox) {
 }
 
 TEST(Label, LettersAreDrawnWhenFirstShownAsTheLastLayoutLaysThemOut) {
-    TextHarness th;
+    TextRunner th;
     REQUIRE_FONT(th);
     Label* label = Label::createWithTTF("Once upon a time", "crackregular.ttf", 28);
     th.scene->addChild(label);
@@ -175,7 +175,7 @@ TEST(Label, LettersAreDrawnWhenFirstShownAsTheLastLayoutLaysThemOut) {
     EXPECT_FALSE(letters->decodeTried) << "nothing is drawn until the frame shows it";
 
     // Drawing the frame makes the picture, as the text's last layout gives it.
-    th.harness.director().textureCache().decode({letters});
+    th.runner.director().textureCache().decode({letters});
     ASSERT_TRUE(letters->decodeTried);
     Font font = Font::get("crackregular.ttf", 28);
     const TextBlock block = layoutText("Once upon a time there was a snowman", font, 150);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/Harness.h"
+#include "app/run/GameRunner.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/Sprite.h"
@@ -39,10 +39,10 @@ protected:
 
 TEST_F(TextureSizeTest, EveryBundledPictureHasItsFilesSizeInEveryLanguage) {
     FileUtils& files = director().files();
-    files.setAssetRoot(Harness::bundledAssets());
+    files.setAssetRoot(GameRunner::bundledAssets());
     const std::vector<std::string> languages = files.languages();
     ASSERT_GT(languages.size(), 1u);
-    const auto index = FileUtils::parseIndex(*FileUtils::readFile(Harness::bundledAssets() + "/index.tsv"));
+    const auto index = FileUtils::parseIndex(*FileUtils::readFile(GameRunner::bundledAssets() + "/index.tsv"));
     for (const std::string& language : languages) {
         SCOPED_TRACE(language);
         files.setLanguage(language);
@@ -105,7 +105,7 @@ TEST_F(TextureSizeTest, TheFileDecidesWhereverTheIndexIsSilentWrongOrNamesNothin
         EXPECT_EQ(tex->missing, c.missing);
         EXPECT_EQ(tex->width, c.width);
         EXPECT_EQ(tex->height, c.height);
-        EXPECT_EQ(harness.eventsWith("missingAsset", "file", c.name).size(), c.missing ? 1u : 0u);
+        EXPECT_EQ(runner.eventsWith("missingAsset", "file", c.name).size(), c.missing ? 1u : 0u);
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(TextureSizeTest, ASpriteOfAWronglyIndexedPictureTakesTheFilesSizeInItsSce
     Sprite* badge = Sprite::create("badge.png");
     badge->setPosition({100, 100});
     layer->addChild(badge);
-    harness.step();
+    runner.step();
     EXPECT_EQ(badge->getContentSize().width, 24);
     EXPECT_EQ(badge->getContentSize().height, 16);
     const Rect box = badge->getBoundingBox();
