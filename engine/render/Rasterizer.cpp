@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -64,7 +65,7 @@ const PreparedList& prepareList(const DrawList& list, size_t first, int w, int h
     const SpanPath path = spanPath();
     const bool margins = skipEmptyMargins().load(std::memory_order_relaxed);
     int tasks = static_cast<int>((n + kQuadsPerSetupTask - 1) / kQuadsPerSetupTask);
-    WorkerPool::shared().parallelFor(tasks, threads, [&](int task) {
+    WorkerPool::shared().parallelForShortTasks(tasks, threads, [&](int task) {
         size_t end = std::min(n, static_cast<size_t>(task + 1) * kQuadsPerSetupTask);
         for (size_t i = static_cast<size_t>(task) * kQuadsPerSetupTask; i < end; ++i)
             kept[i] = prepareQuad(quads[first + i], w, h, path, margins, all[i]);
@@ -286,7 +287,34 @@ BandPlan frameBandPlan(const DrawList& list, int w, int h, int threads) {
     return planBands(h, plannedThreads(prepareFrame(list, w, h, threads).work, threads));
 }
 
+namespace {
+
+// Frames far apart (the game's, 1/60 s) rather than back to back (a benchmark's): when the
+// last one ended longer ago than helpers look for work, the helpers this one woke park as
+// soon as it is done, instead of looking for a next frame that is a whole frame away.
+class FramePacing {
+public:
+    FramePacing() : farApart_(Clock::now() - lastEnd() > WorkerPool::kSpin) {}
+    ~FramePacing() {
+        if (farApart_ && WorkerPool::sharedRunning()) WorkerPool::shared().parkNow();
+        lastEnd() = Clock::now();
+    }
+    FramePacing(const FramePacing&) = delete;
+    FramePacing& operator=(const FramePacing&) = delete;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point& lastEnd() {
+        thread_local Clock::time_point end;
+        return end;
+    }
+    bool farApart_;
+};
+
+}  // namespace
+
 void drawFrame(Image& target, const DrawList& list, Color4B background, int threads) {
+    FramePacing pacing;
     const FrameWork f = prepareFrame(list, target.width, target.height, threads);
     const uint32_t color = pack(background.r, background.g, background.b, background.a);
     // Everything before the last opaque picture over the whole frame is hidden by it, the
