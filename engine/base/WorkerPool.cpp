@@ -261,10 +261,12 @@ void WorkerPool::taskDone(int tasksLeft) {
         s.wakeMore.store(false, std::memory_order_relaxed);
         return;
     }
-    // What is left, at the caller's pace so far, shared by the threads now at it.
+    // What is left, at the caller's pace so far, shared by the threads now at it; judged
+    // once the caller has worked a while, as its very first task (cold caches) says little.
     const int seated = std::clamp(s.wanted - s.seats.load(std::memory_order_relaxed), 0, s.wanted);
-    const auto left = (std::chrono::steady_clock::now() - s.started) * tasksLeft / (s.ownerRan * (1 + seated));
-    const bool worth = left >= kWorthWaking;
+    const auto elapsed = std::chrono::steady_clock::now() - s.started;
+    if (elapsed < kWorthWaking / 16) return;
+    const bool worth = elapsed * tasksLeft / (s.ownerRan * (1 + seated)) >= kWorthWaking;
     s.wakeMore.store(worth, std::memory_order_relaxed);
     if (!worth || s.calledIn) return;
     s.calledIn = true;
@@ -366,7 +368,7 @@ bool WorkerPool::runShared(int count, int helpersWanted, const std::function<voi
     // only once the caller's own first tasks show that what is left outlasts a wake
     // (taskDone).
     s.epoch.fetch_add(1);
-    if (wake == Wake::AtOnce && needsWaking(helpersWanted)) wakeOneParked();
+    if (s.calledIn && needsWaking(helpersWanted)) wakeOneParked();
     runSharedTasks();
     // What is left are tasks already started on helpers: they end within a band's time.
     for (int spin = 0; s.done.load(std::memory_order_acquire) != count; ++spin) {
@@ -410,7 +412,7 @@ void WorkerPool::run(int count, int threads, const std::function<void(int)>& tas
     if (!runShared(count, helpersWanted, task, wake)) runQueued(count, helpersWanted, task);
 }
 
-void WorkerPool::parallelForInShares(int count, int threads, const std::function<void(int)>& task) {
+void WorkerPool::parallelForInShares(int count, int threads, const std::function<void(int)>& task, bool wakeAtOnce) {
     // The pool's threads at most: its helpers and the caller.
     constexpr int kMostShares = 16;
     const int shares = std::min({threads, helpers() + 1, count, kMostShares});
@@ -453,7 +455,7 @@ void WorkerPool::parallelForInShares(int count, int threads, const std::function
         // Every band is taken: the other threads' calls left are no work to wake anyone for.
         if (judges) taskDone(0);
     };
-    run(shares, shares, oneThread, Wake::WhenWorthIt);
+    run(shares, shares, oneThread, wakeAtOnce ? Wake::AtOnce : Wake::WhenWorthIt);
 }
 
 void WorkerPool::post(std::function<void()> job) {

@@ -79,7 +79,9 @@ public:
     // A thread's share depends on its place in the pool alone, so asked the same again, each
     // thread starts on the same share, and what a share's tasks write stays in its core's
     // cache (a frame's bands, frame after frame) instead of moving from core to core.
-    void parallelForInShares(int count, int threads, const std::function<void(int)>& task);
+    // `wakeAtOnce`: the caller knows the batch is heavy, so parked helpers are woken at once,
+    // as by parallelFor, instead of after the caller's first tasks.
+    void parallelForInShares(int count, int threads, const std::function<void(int)>& task, bool wakeAtOnce = false);
     // Runs `job` on a helper later (on the calling thread now when the pool has no helpers).
     // Background jobs run at a lower scheduling priority, so that work started ahead of need
     // (pictures for a coming scene) never takes a core from the frame being made.

@@ -33,6 +33,10 @@ std::atomic<HiddenPixels>& hiddenPixels() {
 // its share costs (a few microseconds, helpers look for work a while before they park);
 // below this a frame is drawn on the calling thread alone.
 constexpr double kWorkPerThread = 60000;
+// Weighted pixels of a frame that surely outlast a parked helper's wake (some 200 us on
+// one thread here): its bands wake one at once. Lighter frames wake one only when the
+// caller's first bands show the rest is worth it, and a light one none.
+constexpr double kWorkToWakeAtOnce = 1.5e6;
 // Rows of a band drawn on one thread: 32 rows of a 1024-pixel frame are 128 KB.
 constexpr int kRowsPerBand = 32;
 // Frames with more quads than this work out their quads on several threads too.
@@ -158,8 +162,9 @@ BandPlan planBands(int height, int threads) {
 }
 
 // Draws the prepared list band by band; `background`, when set, is cleared first in each
-// band where the list's opaque pictures leave it showing.
-void drawBands(Image& target, const PreparedList& prepared, const BandPlan& plan, const uint32_t* background) {
+// band where the list's opaque pictures leave it showing. `work`: the frame's, the clear's too.
+void drawBands(Image& target, const PreparedList& prepared, const BandPlan& plan, const uint32_t* background,
+               double work) {
     const FrameBands& bands = sortIntoBands(prepared, target.width, target.height, plan);
     auto band = [&](int b) {
         int r0 = static_cast<int>(static_cast<int64_t>(target.height) * b / plan.bands);
@@ -174,7 +179,7 @@ void drawBands(Image& target, const PreparedList& prepared, const BandPlan& plan
     // Each thread starts on rows of its own, the same frame after frame: handed out at
     // random, a band's rows moved between cores each frame, which cost two threads a fifth
     // of a light frame where the cores share no cache.
-    WorkerPool::shared().parallelForInShares(plan.bands, plan.threads, band);
+    WorkerPool::shared().parallelForInShares(plan.bands, plan.threads, band, work >= kWorkToWakeAtOnce);
 }
 
 int plannedThreads(double work, int maxThreads) {
@@ -236,13 +241,14 @@ void Rasterizer::drawQuad(const DrawQuad& q, int rowBegin, int rowEnd) {
 void drawParallel(Image& target, const DrawList& list, int threads) {
     Rasterizer::prepare(list);
     const PreparedList& prepared = prepareList(list, 0, target.width, target.height, threads);
-    drawBands(target, prepared, planBands(target.height, plannedThreads(prepared.work, threads)), nullptr);
+    drawBands(target, prepared, planBands(target.height, plannedThreads(prepared.work, threads)), nullptr,
+              prepared.work);
 }
 
 void drawInBands(Image& target, const DrawList& list, int threads) {
     Rasterizer::prepare(list);
     const PreparedList& prepared = prepareList(list, 0, target.width, target.height, threads);
-    drawBands(target, prepared, planBands(target.height, threads), nullptr);
+    drawBands(target, prepared, planBands(target.height, threads), nullptr, prepared.work);
 }
 
 int coveringQuad(const DrawList& list, int w, int h) {
@@ -320,7 +326,7 @@ void drawFrame(Image& target, const DrawList& list, Color4B background, int thre
     // Everything before the last opaque picture over the whole frame is hidden by it, the
     // background included; otherwise each band clears what its pictures leave showing.
     drawBands(target, *f.prepared, planBands(target.height, plannedThreads(f.work, threads)),
-              f.clears ? &color : nullptr);
+              f.clears ? &color : nullptr, f.work);
 }
 
 }  // namespace fw
