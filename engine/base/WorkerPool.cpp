@@ -398,10 +398,6 @@ void WorkerPool::parallelFor(int count, int threads, const std::function<void(in
     run(count, threads, task, Wake::AtOnce);
 }
 
-void WorkerPool::parallelForShortTasks(int count, int threads, const std::function<void(int)>& task) {
-    run(count, threads, task, Wake::WhenWorthIt);
-}
-
 void WorkerPool::run(int count, int threads, const std::function<void(int)>& task, Wake wake) {
     if (count <= 0) return;
     int helpersWanted = std::min({threads - 1, helpers(), count - 1});

@@ -28,9 +28,11 @@ public:
     // than a frame of the game at 60 frames a second, so an idle game keeps no core busy.
     static constexpr std::chrono::microseconds kSpin{300};
     // Work left in a batch that pays for waking a parked helper: one wakes some 40 us after
-    // it is asked on this machine's virtual cores, and asking costs the caller about 10 us,
-    // so a caller that would be done sooner than this alone wakes nobody.
-    static constexpr std::chrono::microseconds kWorthWaking{80};
+    // it is asked on this machine's virtual cores, asking costs the caller about 10 us, and
+    // the woken one starts with cold caches; frames of 0.1-0.25 ms drawn on all threads
+    // were no faster than on one, so a caller that would be done sooner than this alone
+    // wakes nobody.
+    static constexpr std::chrono::microseconds kWorthWaking{200};
 
     // The process's pool: one helper fewer than defaultThreads(), as the calling thread
     // works too. Started on first use.
@@ -67,15 +69,11 @@ public:
     // The calling thread alone runs them when `threads` is 1 or the pool has no helpers.
     // Any thread may call it, a helper too (the caller works, so nobody waits on itself).
     void parallelFor(int count, int threads, const std::function<void(int)>& task);
-    // As parallelFor, for many tasks each short beside a wake (bands of a frame, quads set up
-    // in groups): helpers looking for work join at once, parked ones are woken only when the
-    // caller's first tasks show that the rest would take it longer than kWorthWaking alone.
-    // A light batch then wakes nobody. (Long tasks would all end up on the caller: a helper
-    // woken after the first arrives when the caller has taken the next.)
-    void parallelForShortTasks(int count, int threads, const std::function<void(int)>& task);
     // As parallelFor, with the indices cut into one share a thread, in order: each thread
     // works through a share of its own first, then helps with what is left of the others'.
-    // Parked helpers are woken as in parallelForShortTasks.
+    // The tasks being short beside a wake (a frame's bands), helpers looking for work join at
+    // once, and parked ones are woken only when the caller's first tasks show that the rest
+    // would take it longer than kWorthWaking alone: a light batch wakes nobody.
     // A thread's share depends on its place in the pool alone, so asked the same again, each
     // thread starts on the same share, and what a share's tasks write stays in its core's
     // cache (a frame's bands, frame after frame) instead of moving from core to core.

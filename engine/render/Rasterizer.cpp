@@ -69,7 +69,9 @@ const PreparedList& prepareList(const DrawList& list, size_t first, int w, int h
     const SpanPath path = spanPath();
     const bool margins = skipEmptyMargins().load(std::memory_order_relaxed);
     int tasks = static_cast<int>((n + kQuadsPerSetupTask - 1) / kQuadsPerSetupTask);
-    WorkerPool::shared().parallelForShortTasks(tasks, threads, [&](int task) {
+    // Woken at once: a frame with this many quads is one that its bands will want helpers
+    // for, and those woken for its set-up are there when the bands are handed out.
+    WorkerPool::shared().parallelFor(tasks, threads, [&](int task) {
         size_t end = std::min(n, static_cast<size_t>(task + 1) * kQuadsPerSetupTask);
         for (size_t i = static_cast<size_t>(task) * kQuadsPerSetupTask; i < end; ++i)
             kept[i] = prepareQuad(quads[first + i], w, h, path, margins, all[i]);

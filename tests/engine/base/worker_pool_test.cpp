@@ -126,44 +126,38 @@ bool allParked(WorkerPool& pool) {
     return pool.parkedHelpers() == pool.helpers();
 }
 
-// Short tasks wake a parked helper only when what is left would keep the caller alone
-// longer than a wake takes: a light batch wakes nobody (the caller is done sooner than a
-// helper could come), a long one calls helpers in. Every task runs once either way.
-TEST(WorkerPool, ShortTasksWakeParkedHelpersOnlyWhenTheWorkLeftIsWorthIt) {
+// Bands handed out in shares wake a parked helper only when what is left would keep the
+// caller alone longer than a wake takes: a light batch wakes nobody (the caller is done
+// sooner than a helper could come), a long one calls helpers in. Every task runs once either
+// way.
+TEST(WorkerPool, BandsWakeParkedHelpersOnlyWhenTheWorkLeftIsWorthIt) {
     WorkerPool pool(3);
-    for (bool inShares : {false, true}) {
-        SCOPED_TRACE(inShares ? "in shares" : "short tasks");
-        auto run = [&](int count, auto task) {
-            if (inShares) pool.parallelForInShares(count, 4, task);
-            else pool.parallelForShortTasks(count, 4, task);
-        };
-        // A caller held up between its tasks may judge a light batch worth waking for
-        // once; one that always wakes never leaves a light batch without a wake.
-        bool lightWokeNobody = false;
-        for (int round = 0; round < 10 && !lightWokeNobody; ++round) {
-            pool.parkNow();
-            ASSERT_TRUE(allParked(pool));
-            const uint64_t before = pool.wakes();
-            std::vector<std::atomic<int>> runs(48);
-            run(48, [&](int i) { runs[i].fetch_add(1); });
-            for (int i = 0; i < 48; ++i) ASSERT_EQ(runs[i].load(), 1) << "task " << i;
-            lightWokeNobody = pool.wakes() == before;
-        }
-        EXPECT_TRUE(lightWokeNobody);
-
+    // A caller held up between its tasks may judge a light batch worth waking for once; one
+    // that always wakes never leaves a light batch without a wake.
+    bool lightWokeNobody = false;
+    for (int round = 0; round < 10 && !lightWokeNobody; ++round) {
+        pool.parkNow();
+        ASSERT_TRUE(allParked(pool));
         const uint64_t before = pool.wakes();
-        std::vector<std::atomic<int>> runs(40);
-        run(40, [&](int i) {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-            runs[i].fetch_add(1);
-        });
-        for (int i = 0; i < 40; ++i) ASSERT_EQ(runs[i].load(), 1) << "task " << i;
-        EXPECT_GT(pool.wakes(), before);
+        std::vector<std::atomic<int>> runs(48);
+        pool.parallelForInShares(48, 4, [&](int i) { runs[i].fetch_add(1); });
+        for (int i = 0; i < 48; ++i) ASSERT_EQ(runs[i].load(), 1) << "task " << i;
+        lightWokeNobody = pool.wakes() == before;
     }
+    EXPECT_TRUE(lightWokeNobody);
+
+    uint64_t before = pool.wakes();
+    std::vector<std::atomic<int>> runs(40);
+    pool.parallelForInShares(40, 4, [&](int i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        runs[i].fetch_add(1);
+    });
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(runs[i].load(), 1) << "task " << i;
+    EXPECT_GT(pool.wakes(), before);
     // Other batches wake a parked helper at once, whatever their tasks.
     pool.parkNow();
     ASSERT_TRUE(allParked(pool));
-    const uint64_t before = pool.wakes();
+    before = pool.wakes();
     std::atomic<int> ran{0};
     pool.parallelFor(8, 4, [&](int) { ran.fetch_add(1); });
     EXPECT_EQ(ran.load(), 8);
