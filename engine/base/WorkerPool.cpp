@@ -111,10 +111,18 @@ struct WorkerPool::SharedBatch {
     int count = 0;
     std::atomic<int> next{0};
     std::atomic<int> done{0};
-
-    void work() {
-        if (int ran = runTasks(next, count, *task)) done.fetch_add(ran, std::memory_order_acq_rel);
-    }
+    // Whether a helper that takes a seat should wake the next parked one: the caller's
+    // judgement of the tasks left, for short tasks; always for others.
+    std::atomic<bool> wakeMore{true};
+    // The caller's, set before the batch is published (helpers only compare `owner` with
+    // themselves): whether it still judges (short tasks, some left), whether it has called
+    // in parked helpers yet, and how its own tasks went.
+    std::atomic<std::thread::id> owner{};
+    std::chrono::steady_clock::time_point started;
+    int wanted = 0;
+    int ownerRan = 0;
+    bool judges = false;
+    bool calledIn = false;
 };
 
 namespace {
@@ -187,7 +195,10 @@ std::function<void()> WorkerPool::take() {
         more = !jobs_.empty() && parked_.load() > 0;
     }
     // Wakes travel helper to helper, so a caller pays for one wake, not for all.
-    if (more) wake_.notify_one();
+    if (more) {
+        wakes_.fetch_add(1, std::memory_order_relaxed);
+        wake_.notify_one();
+    }
     return job;
 }
 
@@ -200,6 +211,7 @@ bool WorkerPool::needsWaking(int seats) const {
 void WorkerPool::wakeOneParked() {
     // Taking the lock orders the wake after a parking helper's last look at the work.
     { std::lock_guard<std::mutex> lock(mutex_); }
+    wakes_.fetch_add(1, std::memory_order_relaxed);
     wake_.notify_one();
 }
 
@@ -225,6 +237,46 @@ bool WorkerPool::spinForWork(uint32_t seenEpoch, std::chrono::steady_clock::time
     }
 }
 
+void WorkerPool::runSharedTasks() {
+    SharedBatch& s = *shared_;
+    int ran = 0;
+    for (int i = s.next.fetch_add(1, std::memory_order_relaxed); i < s.count;
+         i = s.next.fetch_add(1, std::memory_order_relaxed)) {
+        (*s.task)(i);
+        ++ran;
+        taskDone(s.count - std::min(s.count, s.next.load(std::memory_order_relaxed)));
+    }
+    if (ran) s.done.fetch_add(ran, std::memory_order_acq_rel);
+}
+
+void WorkerPool::taskDone(int tasksLeft) {
+    SharedBatch& s = *shared_;
+    // Only the caller of the shared batch judges; inside a helper, or in a batch that went
+    // through the queue, this is a look at one field.
+    if (!ownsSharedBatch() || !s.judges) return;
+    ++s.ownerRan;
+    if (tasksLeft <= 0) {
+        // Nothing left that a helper could take.
+        s.judges = false;
+        s.wakeMore.store(false, std::memory_order_relaxed);
+        return;
+    }
+    // What is left, at the caller's pace so far, shared by the threads now at it; judged
+    // once the caller has worked a while, as its very first task (cold caches) says little.
+    const int seated = std::clamp(s.wanted - s.seats.load(std::memory_order_relaxed), 0, s.wanted);
+    const auto elapsed = std::chrono::steady_clock::now() - s.started;
+    if (elapsed < kWorthWaking / 16) return;
+    const bool worth = elapsed * tasksLeft / (s.ownerRan * (1 + seated)) >= kWorthWaking;
+    s.wakeMore.store(worth, std::memory_order_relaxed);
+    if (!worth || s.calledIn) return;
+    s.calledIn = true;
+    if (needsWaking(s.seats.load(std::memory_order_relaxed))) wakeOneParked();
+}
+
+bool WorkerPool::ownsSharedBatch() const {
+    return shared_->owner.load(std::memory_order_relaxed) == std::this_thread::get_id();
+}
+
 bool WorkerPool::joinShared(uint32_t epoch) {
     SharedBatch& s = *shared_;
     s.inside.fetch_add(1);
@@ -232,8 +284,10 @@ bool WorkerPool::joinShared(uint32_t epoch) {
     // reopened the seats for its own batch (and this helper works on that) or closed them.
     const bool seated = s.seats.fetch_sub(1, std::memory_order_acq_rel) > 0;
     if (seated) {
-        if (needsWaking(s.seats.load(std::memory_order_relaxed))) wakeOneParked();
-        s.work();
+        // Wakes travel helper to helper while the caller finds the work left worth them.
+        if (s.wakeMore.load(std::memory_order_relaxed) && needsWaking(s.seats.load(std::memory_order_relaxed)))
+            wakeOneParked();
+        runSharedTasks();
     } else {
         s.seats.fetch_add(1, std::memory_order_relaxed);
     }
@@ -286,10 +340,13 @@ void WorkerPool::enqueue(std::vector<std::function<void()>> jobs) {
         queued_.store(static_cast<int>(jobs_.size()), std::memory_order_relaxed);
         wakeOne = parked_.load() > 0;
     }
-    if (wakeOne) wake_.notify_one();
+    if (wakeOne) {
+        wakes_.fetch_add(1, std::memory_order_relaxed);
+        wake_.notify_one();
+    }
 }
 
-bool WorkerPool::runShared(int count, int helpersWanted, const std::function<void(int)>& task) {
+bool WorkerPool::runShared(int count, int helpersWanted, const std::function<void(int)>& task, Wake wake) {
     SharedBatch& s = *shared_;
     bool expected = false;
     if (!s.busy.compare_exchange_strong(expected, true, std::memory_order_acquire)) return false;
@@ -299,10 +356,20 @@ bool WorkerPool::runShared(int count, int helpersWanted, const std::function<voi
     s.count = count;
     s.next.store(0, std::memory_order_relaxed);
     s.done.store(0, std::memory_order_relaxed);
+    s.owner.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    s.started = std::chrono::steady_clock::now();
+    s.wanted = helpersWanted;
+    s.ownerRan = 0;
+    s.judges = wake == Wake::WhenWorthIt;
+    s.calledIn = !s.judges;
+    s.wakeMore.store(!s.judges, std::memory_order_relaxed);
     s.seats.store(helpersWanted, std::memory_order_release);
+    // Helpers looking for work join at once; parked ones at once too, or, for short tasks,
+    // only once the caller's own first tasks show that what is left outlasts a wake
+    // (taskDone).
     s.epoch.fetch_add(1);
-    if (needsWaking(helpersWanted)) wakeOneParked();
-    s.work();
+    if (s.calledIn && needsWaking(helpersWanted)) wakeOneParked();
+    runSharedTasks();
     // What is left are tasks already started on helpers: they end within a band's time.
     for (int spin = 0; s.done.load(std::memory_order_acquire) != count; ++spin) {
         if (spin < 2000)
@@ -311,6 +378,8 @@ bool WorkerPool::runShared(int count, int helpersWanted, const std::function<voi
             std::this_thread::yield();  // a helper holding a task may be waiting for a core
     }
     s.seats.store(0, std::memory_order_relaxed);
+    // This thread's later batches (through the queue) are not the shared one's.
+    s.owner.store(std::thread::id(), std::memory_order_relaxed);
     s.busy.store(false, std::memory_order_release);
     return true;
 }
@@ -326,16 +395,20 @@ void WorkerPool::runQueued(int count, int helpersWanted, const std::function<voi
 }
 
 void WorkerPool::parallelFor(int count, int threads, const std::function<void(int)>& task) {
+    run(count, threads, task, Wake::AtOnce);
+}
+
+void WorkerPool::run(int count, int threads, const std::function<void(int)>& task, Wake wake) {
     if (count <= 0) return;
     int helpersWanted = std::min({threads - 1, helpers(), count - 1});
     if (helpersWanted <= 0) {
         for (int i = 0; i < count; ++i) task(i);
         return;
     }
-    if (!runShared(count, helpersWanted, task)) runQueued(count, helpersWanted, task);
+    if (!runShared(count, helpersWanted, task, wake)) runQueued(count, helpersWanted, task);
 }
 
-void WorkerPool::parallelForInShares(int count, int threads, const std::function<void(int)>& task) {
+void WorkerPool::parallelForInShares(int count, int threads, const std::function<void(int)>& task, bool wakeAtOnce) {
     // The pool's threads at most: its helpers and the caller.
     constexpr int kMostShares = 16;
     const int shares = std::min({threads, helpers() + 1, count, kMostShares});
@@ -355,17 +428,30 @@ void WorkerPool::parallelForInShares(int count, int threads, const std::function
         share[s].next.store(count * s / shares, std::memory_order_relaxed);
         share[s].end = count * (s + 1) / shares;
     }
-    // Which of the batch's calls a thread runs depends on who comes first; where it starts
-    // must not.
-    parallelFor(shares, shares, [&](int) {
+    auto tasksLeft = [&] {
+        int left = 0;
+        for (int s = 0; s < shares; ++s)
+            left += std::max(0, share[s].end - share[s].next.load(std::memory_order_relaxed));
+        return left;
+    };
+    // One call a thread. Which of the batch's calls a thread runs depends on who comes first;
+    // where it starts must not. The bands inside are the short tasks: after each, the caller
+    // judges whether the bands left are worth waking a parked helper for.
+    auto oneThread = [&](int) {
+        const bool judges = ownsSharedBatch();
         const int first = helperIndex < 0 ? 0 : 1 + helperIndex % (shares - 1);
         for (int k = 0; k < shares; ++k) {
             Share& s = share[(first + k) % shares];
             for (int i = s.next.fetch_add(1, std::memory_order_relaxed); i < s.end;
-                 i = s.next.fetch_add(1, std::memory_order_relaxed))
+                 i = s.next.fetch_add(1, std::memory_order_relaxed)) {
                 task(i);
+                if (judges) taskDone(tasksLeft());
+            }
         }
-    });
+        // Every band is taken: the other threads' calls left are no work to wake anyone for.
+        if (judges) taskDone(0);
+    };
+    run(shares, shares, oneThread, wakeAtOnce ? Wake::AtOnce : Wake::WhenWorthIt);
 }
 
 void WorkerPool::post(std::function<void()> job) {

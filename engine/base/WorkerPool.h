@@ -27,6 +27,12 @@ public:
     // gap between the bands of one frame and the next frame's in a benchmark, far shorter
     // than a frame of the game at 60 frames a second, so an idle game keeps no core busy.
     static constexpr std::chrono::microseconds kSpin{300};
+    // Work left in a batch that pays for waking a parked helper: one wakes some 40 us after
+    // it is asked on this machine's virtual cores, asking costs the caller about 10 us, and
+    // the woken one starts with cold caches; frames of 0.1-0.25 ms drawn on all threads
+    // were no faster than on one, so a caller that would be done sooner than this alone
+    // wakes nobody.
+    static constexpr std::chrono::microseconds kWorthWaking{200};
 
     // The process's pool: one helper fewer than defaultThreads(), as the calling thread
     // works too. Started on first use.
@@ -55,6 +61,8 @@ public:
     void parkNow();
     // Helpers parked at this moment, waiting to be woken.
     int parkedHelpers() const { return parked_.load(); }
+    // Wakes of parked helpers asked for so far (a light batch asks for none).
+    uint64_t wakes() const { return wakes_.load(std::memory_order_relaxed); }
 
     // Runs task(i) for every i in [0, count) on the calling thread and on up to `threads - 1`
     // helpers, each taking the next index when it is free; returns when every task is done.
@@ -63,10 +71,15 @@ public:
     void parallelFor(int count, int threads, const std::function<void(int)>& task);
     // As parallelFor, with the indices cut into one share a thread, in order: each thread
     // works through a share of its own first, then helps with what is left of the others'.
+    // The tasks being short beside a wake (a frame's bands), helpers looking for work join at
+    // once, and parked ones are woken only when the caller's first tasks show that the rest
+    // would take it longer than kWorthWaking alone: a light batch wakes nobody.
     // A thread's share depends on its place in the pool alone, so asked the same again, each
     // thread starts on the same share, and what a share's tasks write stays in its core's
     // cache (a frame's bands, frame after frame) instead of moving from core to core.
-    void parallelForInShares(int count, int threads, const std::function<void(int)>& task);
+    // `wakeAtOnce`: the caller knows the batch is heavy, so parked helpers are woken at once,
+    // as by parallelFor, instead of after the caller's first tasks.
+    void parallelForInShares(int count, int threads, const std::function<void(int)>& task, bool wakeAtOnce = false);
     // Runs `job` on a helper later (on the calling thread now when the pool has no helpers).
     // Background jobs run at a lower scheduling priority, so that work started ahead of need
     // (pictures for a coming scene) never takes a core from the frame being made.
@@ -80,12 +93,22 @@ private:
     struct SharedBatch;
 
     void helperLoop();
+    // When a batch wakes parked helpers: at once, or once the caller's pace shows it pays.
+    enum class Wake { AtOnce, WhenWorthIt };
+    void run(int count, int threads, const std::function<void(int)>& task, Wake wake);
     // The lock-free hand-over: false when another batch holds it.
-    bool runShared(int count, int threads, const std::function<void(int)>& task);
+    bool runShared(int count, int threads, const std::function<void(int)>& task, Wake wake);
     void runQueued(int count, int helpersWanted, const std::function<void(int)>& task);
     // Joins the shared batch published as `epoch` if it still has a seat; false when none.
     bool joinShared(uint32_t epoch);
     void wakeOneParked();
+    // The shared batch's tasks, taken one by one (the caller's and a seated helper's).
+    void runSharedTasks();
+    // After each of the caller's own tasks: wakes a parked helper once the `tasksLeft`
+    // (nobody has started them) would outlast kWorthWaking at the caller's pace so far.
+    void taskDone(int tasksLeft);
+    // Whether the calling thread is the one whose batch is the shared one now.
+    bool ownsSharedBatch() const;
     // Whether a batch with `seats` free seats should wake a parked helper.
     bool needsWaking(int seats) const;
     // Queues jobs and wakes a parked helper for them if none is looking for work.
@@ -102,6 +125,7 @@ private:
     std::atomic<int> queued_{0};  // jobs_.size(), readable without the lock
     std::atomic<int> parked_{0};  // helpers waiting on wake_ (changed under mutex_)
     std::atomic<int> looking_{0};  // helpers spinning for work
+    std::atomic<uint64_t> wakes_{0};
     std::atomic<uint64_t> parkedAt_{~0ull};  // the batch epoch parkNow last saw
     bool stopping_ = false;
     std::unique_ptr<SharedBatch> shared_;

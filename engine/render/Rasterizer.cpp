@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -32,6 +33,10 @@ std::atomic<HiddenPixels>& hiddenPixels() {
 // its share costs (a few microseconds, helpers look for work a while before they park);
 // below this a frame is drawn on the calling thread alone.
 constexpr double kWorkPerThread = 60000;
+// Weighted pixels of a frame that surely outlast a parked helper's wake (some 200 us on
+// one thread here): its bands wake one at once. Lighter frames wake one only when the
+// caller's first bands show the rest is worth it, and a light one none.
+constexpr double kWorkToWakeAtOnce = 1.5e6;
 // Rows of a band drawn on one thread: 32 rows of a 1024-pixel frame are 128 KB.
 constexpr int kRowsPerBand = 32;
 // Frames with more quads than this work out their quads on several threads too.
@@ -64,6 +69,8 @@ const PreparedList& prepareList(const DrawList& list, size_t first, int w, int h
     const SpanPath path = spanPath();
     const bool margins = skipEmptyMargins().load(std::memory_order_relaxed);
     int tasks = static_cast<int>((n + kQuadsPerSetupTask - 1) / kQuadsPerSetupTask);
+    // Woken at once: a frame with this many quads is one that its bands will want helpers
+    // for, and those woken for its set-up are there when the bands are handed out.
     WorkerPool::shared().parallelFor(tasks, threads, [&](int task) {
         size_t end = std::min(n, static_cast<size_t>(task + 1) * kQuadsPerSetupTask);
         for (size_t i = static_cast<size_t>(task) * kQuadsPerSetupTask; i < end; ++i)
@@ -157,8 +164,9 @@ BandPlan planBands(int height, int threads) {
 }
 
 // Draws the prepared list band by band; `background`, when set, is cleared first in each
-// band where the list's opaque pictures leave it showing.
-void drawBands(Image& target, const PreparedList& prepared, const BandPlan& plan, const uint32_t* background) {
+// band where the list's opaque pictures leave it showing. `work`: the frame's, the clear's too.
+void drawBands(Image& target, const PreparedList& prepared, const BandPlan& plan, const uint32_t* background,
+               double work) {
     const FrameBands& bands = sortIntoBands(prepared, target.width, target.height, plan);
     auto band = [&](int b) {
         int r0 = static_cast<int>(static_cast<int64_t>(target.height) * b / plan.bands);
@@ -173,7 +181,7 @@ void drawBands(Image& target, const PreparedList& prepared, const BandPlan& plan
     // Each thread starts on rows of its own, the same frame after frame: handed out at
     // random, a band's rows moved between cores each frame, which cost two threads a fifth
     // of a light frame where the cores share no cache.
-    WorkerPool::shared().parallelForInShares(plan.bands, plan.threads, band);
+    WorkerPool::shared().parallelForInShares(plan.bands, plan.threads, band, work >= kWorkToWakeAtOnce);
 }
 
 int plannedThreads(double work, int maxThreads) {
@@ -235,13 +243,14 @@ void Rasterizer::drawQuad(const DrawQuad& q, int rowBegin, int rowEnd) {
 void drawParallel(Image& target, const DrawList& list, int threads) {
     Rasterizer::prepare(list);
     const PreparedList& prepared = prepareList(list, 0, target.width, target.height, threads);
-    drawBands(target, prepared, planBands(target.height, plannedThreads(prepared.work, threads)), nullptr);
+    drawBands(target, prepared, planBands(target.height, plannedThreads(prepared.work, threads)), nullptr,
+              prepared.work);
 }
 
 void drawInBands(Image& target, const DrawList& list, int threads) {
     Rasterizer::prepare(list);
     const PreparedList& prepared = prepareList(list, 0, target.width, target.height, threads);
-    drawBands(target, prepared, planBands(target.height, threads), nullptr);
+    drawBands(target, prepared, planBands(target.height, threads), nullptr, prepared.work);
 }
 
 int coveringQuad(const DrawList& list, int w, int h) {
@@ -286,13 +295,40 @@ BandPlan frameBandPlan(const DrawList& list, int w, int h, int threads) {
     return planBands(h, plannedThreads(prepareFrame(list, w, h, threads).work, threads));
 }
 
+namespace {
+
+// Frames far apart (the game's, 1/60 s) rather than back to back (a benchmark's): when the
+// last one ended longer ago than helpers look for work, the helpers this one woke park as
+// soon as it is done, instead of looking for a next frame that is a whole frame away.
+class FramePacing {
+public:
+    FramePacing() : farApart_(Clock::now() - lastEnd() > WorkerPool::kSpin) {}
+    ~FramePacing() {
+        if (farApart_ && WorkerPool::sharedRunning()) WorkerPool::shared().parkNow();
+        lastEnd() = Clock::now();
+    }
+    FramePacing(const FramePacing&) = delete;
+    FramePacing& operator=(const FramePacing&) = delete;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point& lastEnd() {
+        thread_local Clock::time_point end;
+        return end;
+    }
+    bool farApart_;
+};
+
+}  // namespace
+
 void drawFrame(Image& target, const DrawList& list, Color4B background, int threads) {
+    FramePacing pacing;
     const FrameWork f = prepareFrame(list, target.width, target.height, threads);
     const uint32_t color = pack(background.r, background.g, background.b, background.a);
     // Everything before the last opaque picture over the whole frame is hidden by it, the
     // background included; otherwise each band clears what its pictures leave showing.
     drawBands(target, *f.prepared, planBands(target.height, plannedThreads(f.work, threads)),
-              f.clears ? &color : nullptr);
+              f.clears ? &color : nullptr, f.work);
 }
 
 }  // namespace fw

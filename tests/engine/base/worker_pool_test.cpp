@@ -121,6 +121,51 @@ TEST(WorkerPool, HelpersLeftWithoutASeatPark) {
     EXPECT_GE(pool.parkedHelpers(), 3);
 }
 
+// Waits until every helper of `pool` is parked (they park kSpin after their last work).
+bool allParked(WorkerPool& pool) {
+    for (int i = 0; i < 2000 && pool.parkedHelpers() < pool.helpers(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return pool.parkedHelpers() == pool.helpers();
+}
+
+// Bands handed out in shares wake a parked helper only when what is left would keep the
+// caller alone longer than a wake takes: a light batch wakes nobody (the caller is done
+// sooner than a helper could come), a long one calls helpers in. Every task runs once either
+// way.
+TEST(WorkerPool, BandsWakeParkedHelpersOnlyWhenTheWorkLeftIsWorthIt) {
+    WorkerPool pool(3);
+    // A caller held up between its tasks may judge a light batch worth waking for once; one
+    // that always wakes never leaves a light batch without a wake.
+    bool lightWokeNobody = false;
+    for (int round = 0; round < 10 && !lightWokeNobody; ++round) {
+        pool.parkNow();
+        ASSERT_TRUE(allParked(pool));
+        const uint64_t before = pool.wakes();
+        std::vector<std::atomic<int>> runs(48);
+        pool.parallelForInShares(48, 4, [&](int i) { runs[i].fetch_add(1); });
+        for (int i = 0; i < 48; ++i) ASSERT_EQ(runs[i].load(), 1) << "task " << i;
+        lightWokeNobody = pool.wakes() == before;
+    }
+    EXPECT_TRUE(lightWokeNobody);
+
+    uint64_t before = pool.wakes();
+    std::vector<std::atomic<int>> runs(40);
+    pool.parallelForInShares(40, 4, [&](int i) {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        runs[i].fetch_add(1);
+    });
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(runs[i].load(), 1) << "task " << i;
+    EXPECT_GT(pool.wakes(), before);
+    // Other batches wake a parked helper at once, whatever their tasks.
+    pool.parkNow();
+    ASSERT_TRUE(allParked(pool));
+    before = pool.wakes();
+    std::atomic<int> ran{0};
+    pool.parallelFor(8, 4, [&](int) { ran.fetch_add(1); });
+    EXPECT_EQ(ran.load(), 8);
+    EXPECT_GT(pool.wakes(), before);
+}
+
 #if defined(__linux__)
 // A process pinned to some of the machine's cores (a CI runner, `taskset`) draws on as many
 // threads as it has cores, not as many as the machine has.

@@ -4,15 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/base/WorkerPool.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/PreparedQuad.h"
@@ -640,6 +643,43 @@ TEST(Rasterizer, FrameClearedOnlyWhereNoOpaquePictureCoversComesOutTheSame) {
             drawFrame(frame, list, background, threads);
             EXPECT_EQ(frame.rgba, expected.rgba) << threads << " threads";
         }
+    }
+}
+
+// A frame light enough that the calling thread is done sooner than a parked helper could
+// come draws without waking one; a heavy frame calls helpers in. The same bytes either way.
+TEST(Rasterizer, ALightFrameWakesNoHelperAndAHeavyOneDoes) {
+    WorkerPool& pool = WorkerPool::shared();
+    if (pool.helpers() == 0) GTEST_SKIP() << "one core: no helpers";
+    auto parkAll = [&] {
+        pool.parkNow();
+        for (int i = 0; i < 2000 && pool.parkedHelpers() < pool.helpers(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return pool.parkedHelpers() == pool.helpers();
+    };
+    auto picture = texture(64, 48, {90, 60, 30, 200});
+    struct Case {
+        bool light;
+        int w, h;
+        DrawList list;
+    };
+    Case cases[2] = {{true, 128, 96, {}}, {false, 1024, 768, {}}};
+    cases[0].list.add(rect(10, 10, 64, 48, picture.get()));
+    for (int i = 0; i < 6; ++i) cases[1].list.add(rotated(512, 384, 700, 500, float(i * 29), picture.get()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.light ? "light" : "heavy");
+        const Image expected = plainFrame(c.list, c.w, c.h, {0, 0, 0, 255});
+        // A caller held up between its bands may judge a light frame worth a wake once.
+        bool asExpected = false;
+        for (int round = 0; round < 5 && !asExpected; ++round) {
+            ASSERT_TRUE(parkAll());
+            const uint64_t before = pool.wakes();
+            Image frame(c.w, c.h);
+            drawFrame(frame, c.list, {0, 0, 0, 255}, pool.helpers() + 1);
+            ASSERT_EQ(frame.rgba, expected.rgba);
+            asExpected = (pool.wakes() == before) == c.light;
+        }
+        EXPECT_TRUE(asExpected);
     }
 }
 
