@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <thread>
 #include <vector>
@@ -71,12 +73,24 @@ TEST(WorkerPool, EachShareStartsOnTheSameThreadCallAfterCall) {
     std::vector<std::thread::id> first[2];
     for (auto& ran : first) {
         std::vector<std::thread::id> by(kShares * kPerShare);
-        // Tasks long enough that no thread is done with its own share before the others
-        // have started theirs.
-        pool.parallelForInShares(kShares * kPerShare, kShares, [&](int i) {
-            by[i] = std::this_thread::get_id();
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
-        });
+        // A share's first task waits until every share has begun, so no thread is done with
+        // its own share, and free to help with another's, before each thread has started its
+        // own, however late a busy machine lets a helper run. (Should a share never begin,
+        // the wait gives up and the shares' threads below tell.) Every helper is woken at
+        // once, as for a heavy frame: which share a thread starts on is under test here.
+        std::mutex m;
+        std::condition_variable allBegun;
+        int begun = 0;
+        pool.parallelForInShares(
+            kShares * kPerShare, kShares,
+            [&](int i) {
+                by[i] = std::this_thread::get_id();
+                if (i % kPerShare != 0) return;
+                std::unique_lock lock(m);
+                if (++begun == kShares) allBegun.notify_all();
+                allBegun.wait_for(lock, std::chrono::seconds(5), [&] { return begun == kShares; });
+            },
+            /*wakeAtOnce=*/true);
         for (int s = 0; s < kShares; ++s) ran.push_back(by[s * kPerShare]);
     }
     EXPECT_EQ(first[0][0], std::this_thread::get_id());
