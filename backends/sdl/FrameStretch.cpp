@@ -110,6 +110,13 @@ FW_AVX2 void downAvx2(const uint32_t* upper, const uint32_t* lower, int f, int n
     downPlain(upper + i, lower + i, f, n - i, swap, out + i);
 }
 
+// GCC 12 takes the intrinsics' own "undefined" vectors, which they fill with themselves on
+// purpose, for uninitialised values once inlined here (a compiler fault: no value of ours
+// is read before it is set).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 // The same sixteen pixels at a time: a group's neighbours are picked from 32 source pixels
 // in one step.
 FW_AVX512 inline __m512i lerp32(__m512i a, __m512i b, __m512i f128) {
@@ -156,6 +163,7 @@ FW_AVX512 void downAvx512(const uint32_t* upper, const uint32_t* lower, int f, i
     }
     downPlain(upper + i, lower + i, f, n - i, swap, out + i);
 }
+#pragma GCC diagnostic pop
 
 #endif  // FW_STRETCH_AVX2
 
