@@ -207,10 +207,12 @@ void TextureCache::reportBroken(const std::string& name, const std::string& why)
 TexturePtr TextureCache::get(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
+    if (decodeAhead_ && !sizeCheckStarted_) startIndexSizeCheck();
+    std::string path = runFiles().fullPathForFilename(name);
+    if (TexturePtr alive = revive(name, path)) return alive;
     auto tex = std::make_shared<Texture>();
     tex->name = name;
-    if (decodeAhead_ && !sizeCheckStarted_) startIndexSizeCheck();
-    tex->path = runFiles().fullPathForFilename(name);
+    tex->path = std::move(path);
     const bool found = !tex->path.empty() && readSize(tex->path, tex->width, tex->height);
     const bool tooLarge = found && (tex->width > kMaxPictureSide || tex->height > kMaxPictureSide);
     if (!found || tooLarge) {
@@ -222,6 +224,18 @@ TexturePtr TextureCache::get(const std::string& name) {
     textures_[name] = tex;
     if (decodeAhead_ && !tex->missing) pendingDecodes_.push_back(tex);
     return tex;
+}
+
+TexturePtr TextureCache::revive(const std::string& name, const std::string& path) {
+    auto it = dropped_.find(name);
+    if (it == dropped_.end()) return nullptr;
+    TexturePtr alive = it->second.lock();
+    dropped_.erase(it);
+    // A search path that now finds another file gives that file's picture.
+    if (!alive || alive->path != path) return nullptr;
+    textures_[name] = alive;
+    if (decodeAhead_) pendingDecodes_.push_back(alive);
+    return alive;
 }
 
 TexturePtr TextureCache::addImage(const std::string& name, std::shared_ptr<const Image> image) {
@@ -261,7 +275,12 @@ void TextureCache::freeInBackground(std::vector<std::shared_ptr<const Image>> pi
 
 void TextureCache::removeAllTextures() {
     std::vector<std::shared_ptr<const Image>> pixels;
-    for (auto& [name, texture] : textures_) dropTexture(texture, pixels);
+    std::erase_if(dropped_, [](const auto& entry) { return entry.second.expired(); });
+    for (auto& [name, texture] : textures_) {
+        // Missing ones and those made in memory are not files' pictures to find again.
+        if (!texture->missing && !texture->path.empty() && !texture->make) dropped_[name] = texture;
+        dropTexture(texture, pixels);
+    }
     textures_.clear();
     freeInBackground(std::move(pixels));
 }

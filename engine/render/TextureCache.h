@@ -75,6 +75,8 @@ public:
     TexturePtr get(const std::string& name);
     // Adds a texture made in memory (text, render targets) under a name of its own.
     TexturePtr addImage(const std::string& name, std::shared_ptr<const Image> image);
+    // A picture read from a file that some node still shows stays known by name: asked for
+    // again, it is the same texture, not a second decoded copy beside the first.
     void removeAllTextures();
     // Drops textures that no node holds.
     void removeUnusedTextures();
@@ -121,6 +123,8 @@ private:
     // The picture's size: the index's once checked against the file, else the file header's.
     bool readSize(const std::string& path, int& width, int& height) const;
     void startIndexSizeCheck();
+    // The dropped texture of that name, when it is still alive and still read from `path`.
+    TexturePtr revive(const std::string& name, const std::string& path);
     // Lets go of the cache's hold on a texture, keeping its pixels in `pixels` when it was
     // the last holder; freeInBackground then frees them on the pool.
     static void dropTexture(TexturePtr& texture, std::vector<std::shared_ptr<const Image>>& pixels);
@@ -129,6 +133,9 @@ private:
     std::function<void()> counted(std::function<void()> job);
 
     std::map<std::string, TexturePtr> textures_;
+    // Pictures read from files that removeAllTextures() let go of; get() takes one back while
+    // it lives. Expired ones are swept at each purge.
+    std::map<std::string, std::weak_ptr<Texture>> dropped_;
     std::map<std::string, bool> reported_;
     ImageCodec* codec_ = nullptr;
     bool decodeAhead_ = false;

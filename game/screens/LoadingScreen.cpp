@@ -68,10 +68,23 @@ bool LoadingScreen::init() {
     if (whichLevel == game::kMapCode) scheduleOnce([this] { askForInterstitial(); }, kAdDelay, "askForInterstitial");
     else game::hostCacheInterstitial();
 
-    if (const game::ScreenEntry* next = game::screenForCode(whichLevel); next && next->routedByLoading)
-        nextPictures_ = game::warmPicturesOf(next->className);
+    // The next screen's pictures decode once the scene this one fades in over has gone: both
+    // scenes' pictures at once are more memory than the game otherwise ever holds.
+    const game::ScreenEntry* next = game::screenForCode(whichLevel);
+    if (next && next->routedByLoading && director->textureCache().decodesAhead()) {
+        nextScreen_ = next->className;
+        scheduleUpdate();
+    }
     scheduleOnce([this] { routeToNextScreen(); }, kShowTime, "routeToNextScreen");
     return true;
+}
+
+void LoadingScreen::update(float /*dt*/) {
+    // Built, this scene waits to be entered and then to finish fading in; the leaving scene's
+    // pictures are let go of at the end of the frame that drops it.
+    if (!isRunning() || fw::Director::getInstance()->isInTransition()) return;
+    unscheduleUpdate();
+    nextPictures_ = game::warmPicturesOf(nextScreen_);
 }
 
 void LoadingScreen::buildPictures(const Look& look) {

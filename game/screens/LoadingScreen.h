@@ -38,7 +38,10 @@ private:
     void buildPictures(const Look& look);
     void startDots();
     void onKeyReleased(int keyCode) override;
+    // Warms the next screen's pictures once this scene is no longer fading in.
+    void update(float dt) override;
 
     // The next screen's pictures, decoding while this scene shows.
+    const char* nextScreen_ = nullptr;
     std::vector<fw::TexturePtr> nextPictures_;
 };

@@ -289,6 +289,53 @@ TEST_F(PictureTest, ThePixelsOfAPictureNoSceneShowsAnyMoreAreFreedAsWellWhenItIs
         }
 }
 
+// A photo empties the cache while its scene still shows the pictures, and a replay then asks
+// for them all again: a picture still shown must be the very same, not a second decoded copy
+// beside the first, while every other comes from its file afresh.
+TEST_F(PictureTest, AfterAPhotoEmptiesTheCacheOnlyPicturesStillShownAreFoundAgain) {
+    writePicture(assets.file("shown.png"), 30, 20, 255, 0, 0, 255);
+    writePicture(assets.file("unheld.png"), 30, 20, 255, 0, 0, 255);
+    TextureCache& cache = director().textureCache();
+    Sprite* shown = addSprite("shown.png", {50, 50});
+    Sprite* placeholder = addSprite("late.png", {50, 50});  // not there yet
+    ASSERT_TRUE(placeholder->getTexture()->missing);
+    const Image* shownPixels = &shown->getTexture()->pixels();
+    std::weak_ptr<Texture> unheld = cache.get("unheld.png");
+    unheld.lock()->pixels();
+    // Meanwhile the files change: only a picture read again shows that.
+    writePicture(assets.file("unheld.png"), 30, 20, 0, 255, 0, 255);
+    writePicture(assets.file("late.png"), 30, 20, 0, 255, 0, 255);
+
+    for (int photo = 0; photo < 2; ++photo) {  // what taking a photo does to the cache
+        cache.removeAllTextures();
+        cache.removeUnusedTextures();
+    }
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_TRUE(unheld.expired());
+    EXPECT_EQ(cache.get("shown.png"), shown->getTexture());
+    EXPECT_EQ(&cache.get("shown.png")->pixels(), shownPixels);
+    EXPECT_EQ(pixelOf(cache.get("unheld.png")->pixels(), 0, 0), (std::array<int, 4>{0, 255, 0, 255}));
+    TexturePtr late = cache.get("late.png");
+    EXPECT_NE(late, placeholder->getTexture()) << "a placeholder is no picture to keep";
+    EXPECT_FALSE(late->missing);
+    EXPECT_EQ(pixelOf(late->pixels(), 0, 0), (std::array<int, 4>{0, 255, 0, 255}));
+    EXPECT_EQ(missingEvents("late.png"), 1u);
+    late.reset();
+
+    // Found again, the picture is the cache's as before: the scene that showed it goes, and
+    // so does the picture, and a later photo does not bring it back.
+    std::weak_ptr<Texture> found = shown->getTexture();
+    std::weak_ptr<const Image> pixels = shown->getTexture()->image;
+    layer->removeAllChildren();
+    runner.step();
+    cache.removeUnusedTextures();
+    EXPECT_TRUE(found.expired());
+    for (int i = 0; i < 1000 && !pixels.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(pixels.expired());
+    cache.removeAllTextures();
+    EXPECT_FALSE(cache.get("shown.png")->decodeTried) << "read afresh, not decoded yet";
+}
+
 TEST_F(PictureTest, ShotWritesTheWholeFrameWithTheFadeCover) {
     writePicture(assets.file("green.png"), 100, 100, 0, 255, 0, 255);
     addSprite("green.png", {100, 668});  // near the top-left corner

@@ -1,4 +1,5 @@
 // The loading scene: jingle, ads, dots, back key and where it routes.
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -6,6 +7,7 @@
 #include "game/screens/LevelScreen.h"
 #include "game/screens/LoadingScreen.h"
 #include "game/screens/MainScreen.h"
+#include "game/shell/ScreenTable.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 
 namespace fwtest {
@@ -161,6 +163,38 @@ TEST_P(LoadingStaysTest, UnlistedScreenCodeKeepsTheLoadingScene) {
     EXPECT_EQ(logs(line).size(), 1u);
 }
 INSTANTIATE_TEST_SUITE_P(Codes, LoadingStaysTest, ::testing::Values(1.2f, 5.2f, 11.f, 12.f, 0.5f), codeName);
+
+// The next screen's pictures decode while the loading scene shows, but only once the scene
+// it faded in over has gone with its own: never all three scenes' pictures at once.
+TEST_F(LoadingScreenTest, TheNextScreensPicturesAreAskedForOnlyOnceTheLeavingSceneHasGone) {
+    fw::TextureCache& cache = h.director().textureCache();
+    cache.setDecodeAhead(true);
+    auto listed = game::picturesShownFirst("GiftView");
+    ASSERT_FALSE(listed.empty());
+    auto belongsHere = [&](const std::string& name) {
+        bool loadingOwn = name.rfind("Loading_", 0) == 0 || name.rfind("loading_", 0) == 0;
+        return loadingOwn || std::find(listed.begin(), listed.end(), name) != listed.end();
+    };
+    auto nextAskedFor = [&] {
+        auto names = cache.pictureNames();
+        return std::find(names.begin(), names.end(), std::string(listed[0])) != names.end();
+    };
+    start<LevelScreen>(LevelScreen::createScene());
+    h.step();
+    auto mapPictures = cache.pictureNames();
+    ASSERT_FALSE(std::all_of(mapPictures.begin(), mapPictures.end(), belongsHere))
+        << "the map shows pictures of its own";
+    ASSERT_FALSE(nextAskedFor());
+
+    whichLevel = 6;
+    h.director().replaceSceneWithFade(LoadingScreen::createScene(), 0.5f);
+    int steps = 0;
+    for (; steps < 120 && !nextAskedFor(); ++steps) h.step();
+    ASSERT_TRUE(nextAskedFor()) << "decoded ahead while the loading scene shows";
+    EXPECT_FALSE(h.director().isInTransition());
+    EXPECT_EQ(h.runningSceneName(), "LoadingScreen");
+    for (const std::string& name : cache.pictureNames()) EXPECT_TRUE(belongsHere(name)) << name << " still held";
+}
 
 TEST_F(LoadingScreenTest, NeverTurnsInputOnSoTheBackKeyStaysDeafWhenTheMapSwitchedItOff) {
     h.director().eventDispatcher().setEnabled(false);
