@@ -80,7 +80,9 @@ const Image& Texture::pixels() const {
     return *image;
 }
 
-TextureCache::~TextureCache() {
+TextureCache::~TextureCache() { waitForBackgroundJobs(); }
+
+void TextureCache::waitForBackgroundJobs() {
     std::unique_lock<std::mutex> lock(backgroundMutex_);
     backgroundDone_.wait(lock, [this] { return backgroundJobs_.load() == 0; });
 }
@@ -119,8 +121,12 @@ void TextureCache::decodeInBackground(const std::vector<const Texture*>& texture
         if (!t || t->decodeTried.load(std::memory_order_acquire)) continue;
         auto it = textures_.find(t->name);
         if (it == textures_.end() || it->second.get() != t) continue;
-        // The job holds the texture, so dropping it meanwhile frees nothing under it.
-        jobs.push_back(counted([tex = it->second, codec] { tex->decodeWith(codec); }));
+        // The job holds the texture only while it decodes it: dropping it then frees nothing
+        // under the decoder, and a scene dropped before its pictures' turn takes them along
+        // (a job holding them would keep them in the cache after their scene has gone).
+        jobs.push_back(counted([tex = std::weak_ptr(it->second), codec] {
+            if (auto held = tex.lock()) held->decodeWith(codec);
+        }));
     }
     if (jobs.empty()) return;
     // Handed over at once: one wake, instead of a system call and a contended lock each.

@@ -101,6 +101,8 @@ public:
     bool indexSizesChecked() const { return sizesChecked_.load(std::memory_order_acquire); }
     // Waits until they have been, when a check is under way (tests).
     void waitForIndexSizeCheck();
+    // Waits until every background job the cache handed out has finished (tests).
+    void waitForBackgroundJobs();
 
     TextureCache() = default;
     ~TextureCache();

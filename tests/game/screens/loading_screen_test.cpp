@@ -181,6 +181,9 @@ TEST_F(LoadingScreenTest, TheNextScreensPicturesAreAskedForOnlyOnceTheLeavingSce
     };
     start<LevelScreen>(LevelScreen::createScene());
     h.step();
+    // The map's own decodes done, as they are long before a player leaves it: a decode still
+    // under way keeps its picture until it ends, however slow the machine.
+    cache.waitForBackgroundJobs();
     auto mapPictures = cache.pictureNames();
     ASSERT_FALSE(std::all_of(mapPictures.begin(), mapPictures.end(), belongsHere))
         << "the map shows pictures of its own";
