@@ -7,24 +7,19 @@
 namespace fw {
 
 namespace {
-// Into the run's trace (none outside a run).
-void traced(const std::string& ev, std::vector<TraceField> fields = {}) {
-    if (Trace* trace = runTrace()) trace->emit(ev, std::move(fields));
-}
-
 // Full path of a sound, or empty (with one log line and a missingAsset event) when missing.
 std::string resolveSound(const std::string& file) {
     std::string path = runFiles().fullPathForFilename(file);
     if (path.empty()) {
         warnOnce("missing sound %s", file.c_str());
-        traced("missingAsset", {{"file", file}});
+        traceRun("missingAsset", {{"file", file}});
     }
     return path;
 }
 }  // namespace
 
 void Audio::send(const char* event, void (AudioBackend::*command)()) {
-    traced(event);
+    traceRun(event);
     ((*backend_).*command)();
 }
 
@@ -33,7 +28,7 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
-    traced("music", {{"file", file}, {"loop", loop}});
+    traceRun("music", {{"file", file}, {"loop", loop}});
     std::string path = resolveSound(file);
     if (!path.empty()) backend_->playMusic(path, loop);
 }
@@ -46,7 +41,7 @@ void Audio::resumeBackgroundMusic() { send("musicResume", &AudioBackend::resumeM
 
 void Audio::setBackgroundMusicVolume(float volume) {
     musicVolume_ = volume;
-    traced("musicVolume", {{"volume", volume}});
+    traceRun("musicVolume", {{"volume", volume}});
     backend_->setMusicVolume(volume);
 }
 
@@ -56,14 +51,14 @@ unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, floa
     if (pitch != 1.f) fields.emplace_back("pitch", pitch);
     if (pan != 0.f) fields.emplace_back("pan", pan);
     if (gain != 1.f) fields.emplace_back("gain", gain);
-    traced("effect", std::move(fields));
+    traceRun("effect", std::move(fields));
     std::string path = resolveSound(file);
     if (!path.empty()) backend_->playEffect(id, path, loop, pitch, pan, gain);
     return id;
 }
 
 void Audio::stopEffect(unsigned id) {
-    traced("effectStop", {{"id", id}});
+    traceRun("effectStop", {{"id", id}});
     backend_->stopEffect(id);
 }
 

@@ -15,7 +15,7 @@ bool g_toStderr = true;
 bool g_warningsToStderr = true;
 
 void traceLine(const std::string& text) {
-    if (Trace* trace = runTrace()) trace->emit("log", {{"text", text}});
+    traceRun("log", {{"text", text}});
 }
 
 std::string format(const char* fmt, va_list args) {

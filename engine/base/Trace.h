@@ -67,5 +67,12 @@ std::string jsonEscape(const std::string& s);
 // The running game's trace (see RunHandle).
 inline Trace* runTrace() { return RunHandle<Trace>::get(); }
 inline void setRunTrace(Trace* trace) { RunHandle<Trace>::set(trace); }
+// An event into the running game's trace; outside a run there is none, and nothing is kept.
+inline void traceRun(const std::string& ev, std::initializer_list<TraceField> fields = {}) {
+    if (Trace* trace = runTrace()) trace->emit(ev, fields);
+}
+inline void traceRun(const std::string& ev, std::vector<TraceField> fields) {
+    if (Trace* trace = runTrace()) trace->emit(ev, std::move(fields));
+}
 
 }  // namespace fw

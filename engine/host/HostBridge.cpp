@@ -9,7 +9,7 @@ void HostBridge::callStaticVoid(const std::string& className, const std::string&
     std::vector<TraceField> fields{{"method", method}, {"signature", signature}};
     if (arg) fields.emplace_back("arg", *arg);
     fields.emplace_back("found", found);
-    if (Trace* trace = runTrace()) trace->emit("host", std::move(fields));
+    traceRun("host", std::move(fields));
 }
 
 }  // namespace fw

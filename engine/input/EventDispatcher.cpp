@@ -28,7 +28,7 @@ void EventDispatcher::removeListeners(Node* node) {
 
 void EventDispatcher::setEnabled(bool enabled) {
     enabled_ = enabled;
-    if (Trace* trace = runTrace()) trace->emit("input", {{"enabled", enabled}});
+    traceRun("input", {{"enabled", enabled}});
 }
 
 void EventDispatcher::queueTouch(TouchPhase phase, int id, Vec2 location) {

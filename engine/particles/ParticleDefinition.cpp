@@ -131,7 +131,7 @@ ParticleDefinition ParticleDefinition::load(const std::string& file) {
     // dictionary is broken and is reported here.
     if (!v.isDict() && !runFiles().fullPathForFilename(file).empty()) {
         warnOnce("broken particle definition %s", file.c_str());
-        if (Trace* trace = runTrace()) trace->emit("missingAsset", {{"file", file}});
+        traceRun("missingAsset", {{"file", file}});
     }
     return fromValue(v, file);
 }

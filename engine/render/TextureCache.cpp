@@ -207,7 +207,7 @@ void TextureCache::reportBroken(const std::string& name, const std::string& why)
     if (reported_[name]) return;
     reported_[name] = true;
     warn("%s %s", why.c_str(), name.c_str());
-    if (Trace* trace = runTrace()) trace->emit("missingAsset", {{"file", name}});
+    traceRun("missingAsset", {{"file", name}});
 }
 
 TexturePtr TextureCache::get(const std::string& name) {

@@ -159,7 +159,7 @@ Value readFile(const std::string& nameOrPath) {
     auto text = path.empty() ? std::nullopt : FileUtils::readFile(path);
     if (!text) {
         warnOnce("missing file %s", nameOrPath.c_str());
-        if (Trace* trace = runTrace()) trace->emit("missingAsset", {{"file", nameOrPath}});
+        traceRun("missingAsset", {{"file", nameOrPath}});
         return Value();
     }
     return parse(*text, nameOrPath);

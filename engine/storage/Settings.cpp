@@ -74,14 +74,13 @@ bool Settings::getBoolForKey(const std::string& key, bool defaultValue) const {
 
 void Settings::setBoolForKey(const std::string& key, bool value) {
     values_[key] = value;
-    if (Trace* trace = runTrace()) trace->emit("setting", {{"key", key}, {"value", value}});
+    traceRun("setting", {{"key", key}, {"value", value}});
 }
 
 bool Settings::flush() {
     writeError_ = write();
-    Trace* trace = runTrace();
-    if (trace && writeError_ == 0) trace->emit("flush", {{"ok", true}});
-    else if (trace) trace->emit("flush", {{"ok", false}, {"error", std::strerror(writeError_)}});
+    if (writeError_ == 0) traceRun("flush", {{"ok", true}});
+    else traceRun("flush", {{"ok", false}, {"error", std::strerror(writeError_)}});
     return writeError_ == 0;
 }
 

@@ -22,7 +22,7 @@ void reportUnusable(const std::string& fontFile) {
     static std::set<std::string> reported;
     if (!reported.insert(fontFile).second) return;
     warnOnce("missing font %s", fontFile.c_str());
-    if (Trace* trace = runTrace()) trace->emit("missingAsset", {{"file", fontFile}});
+    traceRun("missingAsset", {{"file", fontFile}});
 }
 
 // Said once: a label asks for its font at every change of text.
